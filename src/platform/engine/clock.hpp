@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+
+namespace mg {
+
+// Game time runs at the time scale (and stops at 0); real time always runs. Physics steps
+// are counted in game time at a fixed 0.02 s.
+class Clock {
+public:
+    static constexpr double PhysicsStep = 0.02;
+    // A long stall (a debugger, a slow load) counts as this much at most, so the physics
+    // does not try to catch up for seconds.
+    static constexpr double MaxFrameDelta = 1.0 / 3.0;
+
+    double gameTime() const { return game; }
+    double realTime() const { return real; }
+    double frameDelta() const { return scaledDelta; }    // game seconds of this frame
+    double realFrameDelta() const { return realDelta; }  // real seconds of this frame
+    double timeScale() const { return scale; }
+    void setTimeScale(double value) { scale = value < 0.0 ? 0.0 : value; }
+    std::uint64_t frameCount() const { return frames; }
+
+    // Starts a frame that took realSeconds; returns how many physics steps it owes.
+    int beginFrame(double realSeconds);
+
+private:
+    double game = 0.0;
+    double real = 0.0;
+    double scaledDelta = 0.0;
+    double realDelta = 0.0;
+    double scale = 1.0;
+    double physicsOwed = 0.0;
+    std::uint64_t frames = 0;
+};
+
+}  // namespace mg

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace mg {
+
+class Input;
+class AudioBackend;
+class Analytics;
+class VideoAds;
+class BannerAds;
+class Device;
+struct Settings;
+
+// The platform services that game code reaches through its component. The application
+// fills these in before the first frame; tests fill in the scriptable ones.
+struct Services {
+    Input* input = nullptr;
+    AudioBackend* audio = nullptr;
+    Analytics* analytics = nullptr;
+    VideoAds* videoAds = nullptr;
+    BannerAds* bannerAds = nullptr;
+    Device* device = nullptr;
+    const Settings* settings = nullptr;
+};
+
+}  // namespace mg
