@@ -1,0 +1,15 @@
+#pragma once
+#include <filesystem>
+
+namespace mg {
+
+// The folder that holds the preference store and the analytics log: the one asked for, or
+// $XDG_DATA_HOME/marrowgate, or ~/.local/share/marrowgate. It is created when missing;
+// failure is an exception that says which folder.
+std::filesystem::path prepareDataDirectory(const std::filesystem::path& requested);
+
+// The folder that holds settings.toml, sounds and pictures: $MARROWGATE_ASSETS, or the
+// first "assets" folder found walking up from the executable.
+std::filesystem::path findAssetsDirectory();
+
+}  // namespace mg

@@ -1,0 +1,159 @@
+#include "app/game_host.hpp"
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include "app/data_directory.hpp"
+#include "content/scenes.hpp"
+#include "frontend/frontend.hpp"
+#include "platform/audio/null_audio_backend.hpp"
+#include "platform/audio/sdl_mixer_backend.hpp"
+#include "platform/prefs/prefs.hpp"
+#include "platform/prefs/sqlite_preference_store.hpp"
+#include "platform/services/jsonl_analytics.hpp"
+#include "platform/services/local_banner_ads.hpp"
+#include "platform/services/local_device.hpp"
+#include "platform/services/local_video_ads.hpp"
+#include "platform/services/recording_analytics.hpp"
+#include "platform/services/scripted_device.hpp"
+#include "platform/services/scripted_video_ads.hpp"
+#include "platform/settings/settings_loader.hpp"
+
+namespace mg {
+
+namespace {
+
+// The layout's reference size: the screen a headless run pretends to have.
+constexpr glm::ivec2 HeadlessScreen{1920, 1080};
+
+}  // namespace
+
+GameHost::GameHost(const LaunchOptions& options, bool scripted)
+    : launch(options), assets(findAssetsDirectory()) {
+    const auto userSettings = launch.settingsFile;
+    gameSettings =
+        loadSettings(assets / "settings.toml", userSettings.empty() ? nullptr : &userSettings);
+    const auto dataDir = prepareDataDirectory(launch.dataDir);
+    preferences = std::make_unique<SqlitePreferenceStore>(dataDir / "prefs.sqlite3");
+    Prefs::bind(preferences.get());
+
+    const bool windowed = !launch.headless && (!scripted || launch.windowed);
+    analyticsFile = std::make_unique<JsonlAnalytics>(dataDir / "analytics.jsonl");
+    analyticsLog = std::make_unique<RecordingAnalytics>(analyticsFile.get());
+    if (scripted) {
+        auto recorded = std::make_unique<NullAudioBackend>();
+        scriptedAudio = recorded.get();
+        audio = std::move(recorded);
+        auto scriptedDev = std::make_unique<ScriptedDevice>(gameSettings.applicationId,
+                                                            gameSettings.applicationName);
+        scriptDevice = scriptedDev.get();
+        device = std::move(scriptedDev);
+        auto ads = std::make_unique<ScriptedVideoAds>();
+        scriptVideoAds = ads.get();
+        videoAds = std::move(ads);
+    } else {
+        if (windowed)
+            audio = std::make_unique<SdlMixerBackend>(assets);
+        else
+            audio = std::make_unique<NullAudioBackend>();
+        device =
+            std::make_unique<LocalDevice>(gameSettings.applicationId, gameSettings.applicationName);
+        videoAds = std::make_unique<LocalVideoAds>(gameSettings.standInAds);
+    }
+    bannerAds = std::make_unique<LocalBannerAds>(gameSettings.standInAds);
+
+    Services& services = gameEngine.services();
+    services.input = &touchInput;
+    services.audio = audio.get();
+    services.analytics = analyticsLog.get();
+    services.videoAds = videoAds.get();
+    services.bannerAds = bannerAds.get();
+    services.device = device.get();
+    services.settings = &gameSettings;
+    if (launch.seed) gameEngine.random().seed(*launch.seed);
+
+    if (windowed) {
+        FrontendOptions frontendOptions;
+        frontendOptions.width = launch.width;
+        frontendOptions.height = launch.height;
+        frontendOptions.fontPath = gameSettings.fontPath;
+        frontendOptions.assetsDir = assets;
+        frontendOptions.showFps = launch.showFps;
+        window = std::make_unique<Frontend>(frontendOptions);
+        gameEngine.setDrawHook([this] { window->draw(gameEngine); });
+    } else {
+        touchInput.setScreenSize(HeadlessScreen);
+    }
+    registerScenes(gameEngine);
+}
+
+GameHost::~GameHost() {
+    preferences->flush();
+    Prefs::bind(nullptr);
+}
+
+void GameHost::start() {
+    std::string first = launch.scene.empty() ? "Boot" : launch.scene;
+    if (launch.level > 0) {
+        preferences->setInt("currentLevel", launch.level);
+        if (launch.scene.empty()) first = "Game";
+    }
+    if (!gameEngine.hasScene(first)) throw std::runtime_error("no scene named \"" + first + "\"");
+    gameEngine.loadScene(first);
+}
+
+void GameHost::step(double realSeconds) {
+    stepAndCapture(realSeconds, {});
+}
+
+bool GameHost::stepAndCapture(double realSeconds, const std::filesystem::path& png) {
+    if (window && !window->pollEvents(touchInput, uiEvents)) windowClosed = true;
+    uiEvents.update(touchInput);
+    gameEngine.frame(realSeconds);
+    videoAds->deliverPending();
+    bannerAds->deliverPending();
+    bool captured = false;
+    if (window) {
+        // The back buffer holds the frame only until it is presented.
+        if (!png.empty()) captured = window->saveScreenshot(png);
+        window->present();
+    }
+    touchInput.endFrame();
+    return captured;
+}
+
+bool GameHost::quitRequested() const {
+    return windowClosed || device->quitRequested();
+}
+
+int GameHost::play() {
+    start();
+    using Clock = std::chrono::steady_clock;
+    constexpr double HeadlessFrame = 1.0 / 60.0;
+    auto last = Clock::now();
+    if (!launch.screenshotFile.empty() && (!window || launch.frames <= 0)) {
+        std::cerr << "marrowgate: --screenshot needs a window and --frames\n";
+        return 2;
+    }
+    bool captured = false;
+    for (int frame = 0; !quitRequested(); ++frame) {
+        double seconds = HeadlessFrame;
+        if (window) {
+            const auto now = Clock::now();
+            if (frame > 0) seconds = std::chrono::duration<double>(now - last).count();
+            last = now;
+        }
+        const bool finalFrame = launch.frames > 0 && frame + 1 == launch.frames;
+        captured =
+            stepAndCapture(seconds, finalFrame ? launch.screenshotFile : std::filesystem::path{});
+        if (finalFrame) break;
+    }
+    if (!launch.screenshotFile.empty() && !captured) {
+        std::cerr << "marrowgate: cannot write " << launch.screenshotFile.string() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace mg

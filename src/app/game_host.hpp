@@ -1,0 +1,83 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/launch_options.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/input/input.hpp"
+#include "platform/settings/settings.hpp"
+#include "platform/ui/ui_event_system.hpp"
+
+namespace mg {
+
+class Analytics;
+class AudioBackend;
+class NullAudioBackend;
+class PreferenceStore;
+class RecordingAnalytics;
+class Device;
+class ScriptedDevice;
+class VideoAds;
+class ScriptedVideoAds;
+class BannerAds;
+class Frontend;
+
+// Everything a running game is made of: the settings, the preference store, the services,
+// the engine with the game's scenes, the touch router and, when there is a window, the
+// front end. One step is one frame.
+class GameHost {
+public:
+    // Under a QA script the services are the scriptable ones (recorded sounds, no ads,
+    // no links opened) and frames have a fixed length.
+    GameHost(const LaunchOptions& options, bool scripted);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    // Queues the first scene; nothing runs until the first step.
+    void start();
+    // One frame of realSeconds: window events, touch routing, the engine frame, drawing.
+    void step(double realSeconds);
+    // A step that also writes the drawn frame as PNG; false when it could not.
+    bool stepAndCapture(double realSeconds, const std::filesystem::path& png);
+    // The window was closed or the game asked to quit.
+    bool quitRequested() const;
+    // Plays until quit or until --frames; returns the exit code.
+    int play();
+
+    Engine& engine() { return gameEngine; }
+    Input& input() { return touchInput; }
+    UiEventSystem& ui() { return uiEvents; }
+    PreferenceStore& store() { return *preferences; }
+    const Settings& settings() const { return gameSettings; }
+    const LaunchOptions& options() const { return launch; }
+    Frontend* frontend() { return window.get(); }
+    // Only under a QA script.
+    NullAudioBackend* recordedAudio() { return scriptedAudio; }
+    RecordingAnalytics& analytics() { return *analyticsLog; }
+    ScriptedDevice* scriptedDevice() { return scriptDevice; }
+    ScriptedVideoAds* scriptedVideoAds() { return scriptVideoAds; }
+
+private:
+    LaunchOptions launch;
+    std::filesystem::path assets;
+    Settings gameSettings;
+    std::unique_ptr<PreferenceStore> preferences;
+    std::unique_ptr<AudioBackend> audio;
+    std::unique_ptr<Analytics> analyticsFile;
+    std::unique_ptr<RecordingAnalytics> analyticsLog;
+    std::unique_ptr<Device> device;
+    std::unique_ptr<VideoAds> videoAds;
+    std::unique_ptr<BannerAds> bannerAds;
+    NullAudioBackend* scriptedAudio = nullptr;
+    ScriptedDevice* scriptDevice = nullptr;
+    ScriptedVideoAds* scriptVideoAds = nullptr;
+    Input touchInput;
+    Engine gameEngine;
+    UiEventSystem uiEvents{gameEngine};
+    std::unique_ptr<Frontend> window;
+    bool windowClosed = false;
+};
+
+}  // namespace mg

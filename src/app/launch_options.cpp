@@ -1,0 +1,64 @@
+#include "app/launch_options.hpp"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+namespace mg {
+
+namespace {
+
+bool parseWindowSize(const std::string& text, int& width, int& height) {
+    return std::sscanf(text.c_str(), "%dx%d", &width, &height) == 2 && width >= 160 &&
+           height >= 120 && width <= 8192 && height <= 8192;
+}
+
+}  // namespace
+
+std::optional<int> parseLaunchOptions(int argc, char** argv, LaunchOptions& options) {
+    CLI::App cli{"Marrowgate: a first-person military shooter.", "marrowgate"};
+    std::string window;
+    std::uint32_t seed = 0;
+    cli.add_option("--data-dir", options.dataDir,
+                   "Where progress and the analytics log are kept "
+                   "(default: $XDG_DATA_HOME/marrowgate)");
+    cli.add_option("--settings", options.settingsFile, "A settings file over assets/settings.toml")
+        ->check(CLI::ExistingFile);
+    cli.add_flag("--headless", options.headless, "No window: frames run as fast as possible");
+    cli.add_option("--script", options.scriptFile, "Run a QA script and exit 0 when it held")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--scene", options.scene, "Start in this scene instead of Boot");
+    cli.add_option("--level", options.level, "Store this level as currentLevel and start in Game")
+        ->check(CLI::Range(1, 100000));
+    cli.add_flag("--autoplay", options.autoplay, "Hand the player to the bot");
+    auto* seedOption = cli.add_option("--seed", seed, "Seed of the random draws");
+    cli.add_option("--window", window, "Open a window of this size (WxH), also with --script")
+        ->expected(0, 1)
+        ->default_str("1280x720");
+    cli.add_option("--frames", options.frames, "Stop after this many frames")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--screenshot", options.screenshotFile, "Write the last frame as PNG");
+    cli.add_option("--fps", options.fps, "Frames per second of a script's frames")
+        ->check(CLI::Range(1.0, 1000.0));
+    cli.add_flag("--show-fps", options.showFps, "Show a frame-time counter");
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return cli.exit(error);
+    }
+    if (seedOption->count() > 0) options.seed = seed;
+    if (cli.count("--window") > 0) {
+        options.windowed = true;
+        if (!window.empty() && !parseWindowSize(window, options.width, options.height)) {
+            std::fprintf(stderr, "marrowgate: --window takes WIDTHxHEIGHT, as 1280x720\n");
+            return 2;
+        }
+    }
+    if (options.headless && options.windowed) {
+        std::fprintf(stderr, "marrowgate: --headless and --window exclude each other\n");
+        return 2;
+    }
+    return std::nullopt;
+}
+
+}  // namespace mg

@@ -1,0 +1,69 @@
+#include "app/script_line.hpp"
+
+namespace mg {
+
+namespace {
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+}  // namespace
+
+std::optional<ScriptLine> ScriptLine::parse(std::string_view text, int number, std::string& error) {
+    ScriptLine line;
+    line.raw = std::string(text);
+    line.lineNumber = number;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (isSpace(text[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        if (text[i] == '#') break;
+        std::string word;
+        if (text[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < text.size()) {
+                const char c = text[i++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c != '\\') {
+                    word += c;
+                    continue;
+                }
+                if (i >= text.size()) break;
+                const char escaped = text[i++];
+                if (escaped == 'n')
+                    word += '\n';
+                else if (escaped == '"' || escaped == '\\')
+                    word += escaped;
+                else {
+                    error = std::string("unknown escape \\") + escaped;
+                    return std::nullopt;
+                }
+            }
+            if (!closed) {
+                error = "a quoted text is not closed";
+                return std::nullopt;
+            }
+        } else {
+            while (i < text.size() && !isSpace(text[i])) word += text[i++];
+        }
+        line.words.push_back({std::move(word), start});
+    }
+    return line;
+}
+
+std::string ScriptLine::restFrom(std::size_t i) const {
+    if (i >= words.size()) return {};
+    std::string rest = raw.substr(words[i].offset);
+    while (!rest.empty() && isSpace(rest.back())) rest.pop_back();
+    return rest;
+}
+
+}  // namespace mg

@@ -1,0 +1,363 @@
+#include "app/script_runner.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/game_host.hpp"
+#include "frontend/frontend.hpp"
+#include "platform/audio/null_audio_backend.hpp"
+#include "platform/prefs/preference_store.hpp"
+#include "platform/services/recording_analytics.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/input_field.hpp"
+#include "platform/ui/slider.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/toggle.hpp"
+
+namespace mg {
+
+namespace {
+
+// An expectation that did not hold: reported, and the script goes on.
+struct ExpectFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// A script that cannot go on: a bad command, a missing object.
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '"' || c == '\\')
+            out += std::string("\\") + c;
+        else
+            out += c;
+    }
+    return out + "\"";
+}
+
+// The events sent so far, for a failure message: LevelStart{V119=7} MainMenuPlay{...}
+std::string describeEvents(const RecordingAnalytics& analytics) {
+    std::string out;
+    for (const auto& event : analytics.events()) {
+        out += (out.empty() ? "" : " ") + event.name + "{";
+        bool first = true;
+        for (const auto& [key, value] : event.data) {
+            out += (first ? "" : ",") + key + "=" + analyticsText(value);
+            first = false;
+        }
+        out += "}";
+    }
+    return out.empty() ? "none" : out;
+}
+
+std::string shortest(double value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(GameHost& host, std::ostream& out, std::ostream& err)
+    : host(host), out(out), err(err), frameSeconds(1.0 / host.options().fps) {
+    registerCommands();
+}
+
+int ScriptRunner::run(const std::filesystem::path& script) {
+    std::ifstream file(script);
+    if (!file) {
+        err << script.string() << ": cannot read the script\n";
+        return 1;
+    }
+    host.start();
+    std::string text;
+    int number = 0;
+    while (std::getline(file, text)) {
+        ++number;
+        std::string parseError;
+        const auto line = ScriptLine::parse(text, number, parseError);
+        const std::string where = script.string() + ":" + std::to_string(number) + ": ";
+        if (!line) {
+            err << where << parseError << "\n";
+            return 1;
+        }
+        if (line->empty()) continue;
+        try {
+            execute(*line);
+        } catch (const ExpectFailure& failure) {
+            ++failures;
+            err << where << text << "\n    " << failure.what() << "\n";
+        } catch (const std::exception& error) {
+            err << where << text << "\n    error: " << error.what() << "\n";
+            return 1;
+        }
+        if (host.quitRequested()) break;
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+void ScriptRunner::execute(const ScriptLine& line) {
+    const auto command = commands.find(line[0]);
+    if (command == commands.end()) throw ScriptError("unknown command \"" + line[0] + "\"");
+    command->second(line);
+}
+
+void ScriptRunner::runFrames(int count) {
+    runFramesOf(count, frameSeconds);
+}
+
+void ScriptRunner::runFramesOf(int count, double seconds) {
+    for (int i = 0; i < count && !host.quitRequested(); ++i) host.step(seconds);
+}
+
+void ScriptRunner::needWords(const ScriptLine& line, std::size_t count, const char* usage) {
+    if (line.size() < count) throw ScriptError(std::string("usage: ") + usage);
+}
+
+double ScriptRunner::number(const std::string& word) {
+    double value = 0.0;
+    const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (result.ec != std::errc{} || result.ptr != word.data() + word.size())
+        throw ScriptError("\"" + word + "\" is not a number");
+    return value;
+}
+
+bool ScriptRunner::onOff(const std::string& word, const char* on, const char* off) {
+    if (word == on) return true;
+    if (word == off) return false;
+    throw ScriptError("expected " + std::string(on) + " or " + off + ", not \"" + word + "\"");
+}
+
+SceneObject& ScriptRunner::object(const std::string& path) const {
+    SceneObject* found = host.engine().findPath(path, true);
+    if (!found) throw ScriptError("no object \"" + path + "\"");
+    return *found;
+}
+
+template <class T>
+T& ScriptRunner::component(const std::string& path, const char* kind) const {
+    T* found = object(path).get<T>();
+    if (!found) throw ScriptError("\"" + path + "\" has no " + kind);
+    return *found;
+}
+
+void ScriptRunner::registerCommands() {
+    commands["scene"] = [this](const ScriptLine& l) {
+        needWords(l, 2, "scene NAME");
+        if (!host.engine().hasScene(l[1])) throw ScriptError("no scene \"" + l[1] + "\"");
+        host.engine().loadScene(l[1]);
+        runFrames(1);
+    };
+    commands["frames"] = [this](const ScriptLine& l) {
+        needWords(l, 2, "frames N");
+        runFrames(static_cast<int>(number(l[1])));
+    };
+    commands["wait"] = [this](const ScriptLine& l) {
+        needWords(l, 2, "wait SECONDS");
+        runFrames(static_cast<int>(std::ceil(number(l[1]) / frameSeconds - 1e-6)));
+    };
+    commands["physics"] = [this](const ScriptLine& l) {
+        needWords(l, 2, "physics N");
+        const double scale = host.engine().clock().timeScale();
+        if (scale <= 0.0) throw ScriptError("no physics steps run at time scale 0");
+        runFramesOf(static_cast<int>(number(l[1])), Clock::PhysicsStep / scale);
+    };
+    commands["tap"] = [this](const ScriptLine& l) {
+        needWords(l, 2, "tap PATH");
+        auto& button = component<Button>(l[1], "button");
+        if (!button.object().activeInScene()) throw ExpectFailure(l[1] + " is not active");
+        if (!button.interactable) throw ExpectFailure(l[1] + " is not interactable");
+        button.press();
+    };
+    commands["slide"] = [this](const ScriptLine& l) {
+        needWords(l, 3, "slide PATH VALUE");
+        if (!component<Slider>(l[1], "slider").userSetValue(static_cast<float>(number(l[2]))))
+            throw ExpectFailure(l[1] + " is not active or not interactable");
+    };
+    commands["toggle"] = [this](const ScriptLine& l) {
+        needWords(l, 3, "toggle PATH on|off");
+        if (!component<Toggle>(l[1], "toggle").userSetIsOn(onOff(l[2], "on", "off")))
+            throw ExpectFailure(l[1] + " is not active or not interactable");
+    };
+    commands["type"] = [this](const ScriptLine& l) {
+        needWords(l, 3, "type PATH TEXT");
+        auto& field = component<InputField>(l[1], "input field");
+        if (!field.focus()) throw ExpectFailure(l[1] + " is not active or not interactable");
+        // A quoted TEXT is taken as quoted; a bare one runs to the end of the line.
+        const std::string raw = l.restFrom(2);
+        field.typeText(raw.front() == '"' ? l[2] : raw);
+        field.unfocus();
+    };
+    commands["key"] = [this](const ScriptLine& l) {
+        needWords(l, 2, "key back");
+        if (l[1] != "back") throw ScriptError("the only key is back");
+        host.input().pressBack();
+    };
+    commands["touch"] = [this](const ScriptLine& l) { touchCommand(l); };
+    commands["pref"] = [this](const ScriptLine& l) { prefCommand(l); };
+    commands["rng"] = [this](const ScriptLine& l) {
+        needWords(l, 3, "rng next VALUE");
+        host.engine().random().queueNext(number(l[2]));
+    };
+    commands["print"] = [this](const ScriptLine& l) { printCommand(l); };
+    commands["expect"] = [this](const ScriptLine& l) { expectCommand(l); };
+    commands["dump"] = [this](const ScriptLine& l) {
+        if (l.size() >= 2) {
+            dump(object(l[1]), 0);
+            return;
+        }
+        for (const auto& root : host.engine().roots()) dump(*root, 0);
+    };
+    commands["screenshot"] = [this](const ScriptLine& l) {
+        needWords(l, 2, "screenshot FILE");
+        if (!host.frontend()) throw ScriptError("screenshot needs --window");
+        if (!host.stepAndCapture(frameSeconds, l[1])) throw ScriptError("cannot write " + l[1]);
+    };
+}
+
+void ScriptRunner::touchCommand(const ScriptLine& l) {
+    needWords(l, 4, "touch down|move|up X Y [FINGER]");
+    const glm::vec2 at{static_cast<float>(number(l[2])), static_cast<float>(number(l[3]))};
+    const int finger = l.size() >= 5 ? static_cast<int>(number(l[4])) : 0;
+    Input& input = host.input();
+    if (l[1] == "down")
+        input.touchDown(finger, at);
+    else if (l[1] == "move")
+        input.touchMove(finger, at);
+    else if (l[1] == "up")
+        input.touchUp(finger, at);
+    else
+        throw ScriptError("touch takes down, move or up");
+}
+
+void ScriptRunner::prefCommand(const ScriptLine& l) {
+    PreferenceStore& store = host.store();
+    needWords(l, 3, "pref set KEY int|float|text VALUE | pref del KEY");
+    if (l[1] == "del") {
+        store.deleteKey(l[2]);
+        return;
+    }
+    if (l[1] != "set") throw ScriptError("pref takes set or del");
+    needWords(l, 5, "pref set KEY int|float|text VALUE");
+    const std::string value = l.restFrom(4);
+    if (l[3] == "int") {
+        const double n = number(value);
+        if (n != std::floor(n) || std::abs(n) > 2147483647.0)
+            throw ScriptError("\"" + value + "\" is not a 32-bit integer");
+        store.setInt(l[2], static_cast<int>(n));
+    } else if (l[3] == "float") {
+        store.setFloat(l[2], static_cast<float>(number(value)));
+    } else if (l[3] == "text") {
+        store.setText(l[2], value);
+    } else {
+        throw ScriptError("a preference is int, float or text");
+    }
+}
+
+std::string ScriptRunner::prefValue(const std::string& key) const {
+    const PreferenceStore& store = host.store();
+    switch (store.typeOf(key).value_or(PreferenceType::Text)) {
+        case PreferenceType::Int:
+            return std::to_string(store.getInt(key));
+        case PreferenceType::Float:
+            return shortest(store.getFloat(key));
+        case PreferenceType::Text:
+            return store.getText(key);
+    }
+    return {};
+}
+
+void ScriptRunner::printCommand(const ScriptLine& l) {
+    needWords(l, 3, "print pref KEY | print text PATH");
+    if (l[1] == "pref")
+        out << (host.store().hasKey(l[2]) ? prefValue(l[2]) : "(absent)") << "\n";
+    else if (l[1] == "text")
+        out << component<Text>(l[2], "text").text << "\n";
+    else
+        throw ScriptError("print takes pref or text");
+}
+
+void ScriptRunner::expectCommand(const ScriptLine& l) {
+    needWords(l, 3, "expect WHAT ...");
+    const std::string& what = l[1];
+    if (what == "pref") {
+        const std::string& key = l[2];
+        const bool present = host.store().hasKey(key);
+        needWords(l, 4, "expect pref KEY == VALUE | expect pref KEY absent");
+        if (l[3] == "absent") {
+            if (present) throw ExpectFailure("actual: " + quoted(prefValue(key)));
+            return;
+        }
+        needWords(l, 5, "expect pref KEY == VALUE");
+        if (l[3] != "==") throw ScriptError("expect pref KEY == VALUE");
+        const std::string wanted = l.restFrom(4);
+        if (!present) throw ExpectFailure("actual: absent");
+        const std::string actual = prefValue(key);
+        bool same = actual == wanted;
+        if (!same && host.store().typeOf(key) == PreferenceType::Float) {
+            try {
+                same = static_cast<float>(number(wanted)) == host.store().getFloat(key);
+            } catch (const ScriptError&) {
+            }
+        }
+        if (!same) throw ExpectFailure("actual: " + actual);
+    } else if (what == "text") {
+        needWords(l, 5, "expect text PATH == \"TEXT\"");
+        const std::string& actual = component<Text>(l[2], "text").text;
+        if (actual != l[4]) throw ExpectFailure("actual: " + quoted(actual));
+    } else if (what == "active") {
+        needWords(l, 4, "expect active PATH true|false");
+        const bool actual = object(l[2]).activeInScene();
+        if (actual != onOff(l[3], "true", "false"))
+            throw ExpectFailure(std::string("actual: ") + (actual ? "true" : "false"));
+    } else if (what == "interactable") {
+        needWords(l, 4, "expect interactable PATH true|false");
+        const auto* control = object(l[2]).get<Selectable>();
+        if (!control) throw ScriptError("\"" + l[2] + "\" is not a control");
+        if (control->interactable != onOff(l[3], "true", "false"))
+            throw ExpectFailure(std::string("actual: ") +
+                                (control->interactable ? "true" : "false"));
+    } else if (what == "scene") {
+        if (host.engine().activeScene() != l[2])
+            throw ExpectFailure("actual: " + host.engine().activeScene());
+    } else if (what == "event") {
+        std::map<std::string, std::string> fields;
+        for (std::size_t i = 3; i < l.size(); ++i) {
+            const auto eq = l[i].find('=');
+            if (eq == std::string::npos) throw ScriptError("event fields are KEY=VALUE");
+            fields[l[i].substr(0, eq)] = l[i].substr(eq + 1);
+        }
+        if (!host.analytics().hasEvent(l[2], fields))
+            throw ExpectFailure("no such event; sent: " + describeEvents(host.analytics()));
+    } else if (what == "sound") {
+        const auto* audio = host.recordedAudio();
+        if (!audio) throw ScriptError("sounds are recorded only under a script");
+        if (!audio->played(l[2])) throw ExpectFailure("not played");
+    } else if (what == "timescale") {
+        const double actual = host.engine().clock().timeScale();
+        if (std::abs(actual - number(l[2])) > 1e-6)
+            throw ExpectFailure("actual: " + shortest(actual));
+    } else {
+        throw ScriptError("unknown expectation \"" + what + "\"");
+    }
+}
+
+void ScriptRunner::dump(const SceneObject& o, int depth) const {
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << o.name
+        << (o.activeInScene() ? ""
+            : o.activeSelf()  ? " (inactive parent)"
+                              : " (inactive)");
+    if (const auto* text = o.get<Text>()) out << " " << quoted(text->text);
+    out << "\n";
+    for (const auto& c : o.children()) dump(*c, depth + 1);
+}
+
+}  // namespace mg

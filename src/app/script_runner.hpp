@@ -1,0 +1,58 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "app/script_line.hpp"
+
+namespace mg {
+
+class GameHost;
+class SceneObject;
+
+// Runs a QA script against a game: one command a line (see README, "QA scripts"). Every
+// failed expectation is reported with the script's file and line and the actual value;
+// an unknown command or a missing object ends the run as an error.
+class ScriptRunner {
+public:
+    ScriptRunner(GameHost& host, std::ostream& out, std::ostream& err);
+
+    // Returns the exit code: 0 when every expect held, 1 otherwise.
+    int run(const std::filesystem::path& script);
+
+private:
+    // A command returns normally when it held; it throws ScriptFailure otherwise.
+    using Command = std::function<void(const ScriptLine&)>;
+
+    void registerCommands();
+    void execute(const ScriptLine& line);
+    void runFrames(int count);
+    void runFramesOf(int count, double seconds);
+
+    // Arguments.
+    static void needWords(const ScriptLine& line, std::size_t count, const char* usage);
+    static double number(const std::string& word);
+    static bool onOff(const std::string& word, const char* on, const char* off);
+    SceneObject& object(const std::string& path) const;
+    template <class T>
+    T& component(const std::string& path, const char* kind) const;
+
+    // The command groups.
+    void prefCommand(const ScriptLine& line);
+    void expectCommand(const ScriptLine& line);
+    void printCommand(const ScriptLine& line);
+    void touchCommand(const ScriptLine& line);
+    void dump(const SceneObject& object, int depth) const;
+    std::string prefValue(const std::string& key) const;
+
+    GameHost& host;
+    std::ostream& out;
+    std::ostream& err;
+    std::map<std::string, Command> commands;
+    double frameSeconds;
+    int failures = 0;
+};
+
+}  // namespace mg

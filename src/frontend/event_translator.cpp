@@ -1,0 +1,155 @@
+#include "frontend/event_translator.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/input/input.hpp"
+#include "platform/ui/ui_event_system.hpp"
+
+namespace mg {
+namespace {
+
+// Physical key positions, so that the movement keys sit under the left hand on any layout.
+std::optional<Key> gameKey(SDL_Scancode code) {
+    switch (code) {
+        case SDL_SCANCODE_W:
+            return Key::W;
+        case SDL_SCANCODE_A:
+            return Key::A;
+        case SDL_SCANCODE_S:
+            return Key::S;
+        case SDL_SCANCODE_D:
+            return Key::D;
+        case SDL_SCANCODE_LSHIFT:
+        case SDL_SCANCODE_RSHIFT:
+            return Key::Shift;
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        case SDL_SCANCODE_G:
+            return Key::G;
+        case SDL_SCANCODE_H:
+            return Key::H;
+        case SDL_SCANCODE_Q:
+            return Key::Q;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool isBackKey(const SDL_KeyboardEvent& key) {
+    return key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+           key.keysym.scancode == SDL_SCANCODE_AC_BACK || key.keysym.sym == SDLK_AC_BACK;
+}
+
+}  // namespace
+
+void EventTranslator::setScreen(glm::ivec2 drawablePixels, glm::vec2 pixelsPerPoint) {
+    drawable = drawablePixels;
+    scale = pixelsPerPoint;
+}
+
+glm::vec2 EventTranslator::fingerPosition(float x, float y) const {
+    return glm::vec2(x, y) * glm::vec2(drawable);
+}
+
+glm::vec2 EventTranslator::mousePosition(int x, int y) const {
+    return glm::vec2(static_cast<float>(x), static_cast<float>(y)) * scale;
+}
+
+int EventTranslator::fingerId(SDL_FingerID finger) {
+    if (const auto it = fingers.find(finger); it != fingers.end()) return it->second;
+    int id = 1;
+    while (std::any_of(fingers.begin(), fingers.end(),
+                       [id](const auto& known) { return known.second == id; }))
+        ++id;
+    fingers.emplace(finger, id);
+    return id;
+}
+
+void EventTranslator::loseFocus(Input& input) {
+    input.cancelTouches();
+    fingers.clear();
+    for (int k = 0; k < KeyCount; ++k) input.setKey(static_cast<Key>(k), false);
+}
+
+EventTranslator::Outcome EventTranslator::translate(const SDL_Event& event, Input& input,
+                                                    UiEventSystem& ui) {
+    switch (event.type) {
+        case SDL_QUIT:
+            return Outcome::Quit;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    return Outcome::Resized;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    loseFocus(input);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            loseFocus(input);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Fingers arrive as finger events; SDL's mouse copies of them would press twice.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                break;
+            if (event.type == SDL_MOUSEBUTTONDOWN)
+                input.mouseDown(mousePosition(event.button.x, event.button.y));
+            else
+                input.mouseUp(mousePosition(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+            input.mouseMove(mousePosition(event.motion.x, event.motion.y),
+                            glm::vec2(static_cast<float>(event.motion.xrel),
+                                      static_cast<float>(event.motion.yrel)) *
+                                scale);
+            break;
+        case SDL_FINGERDOWN:
+            input.touchDown(fingerId(event.tfinger.fingerId),
+                            fingerPosition(event.tfinger.x, event.tfinger.y));
+            break;
+        case SDL_FINGERMOTION:
+            if (const auto it = fingers.find(event.tfinger.fingerId); it != fingers.end())
+                input.touchMove(it->second, fingerPosition(event.tfinger.x, event.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            if (const auto it = fingers.find(event.tfinger.fingerId); it != fingers.end()) {
+                input.touchUp(it->second, fingerPosition(event.tfinger.x, event.tfinger.y));
+                fingers.erase(it);
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const bool down = event.type == SDL_KEYDOWN;
+            const SDL_KeyboardEvent& key = event.key;
+            if (isBackKey(key)) {
+                if (down && !key.repeat) input.pressBack();
+                break;
+            }
+            if (ui.focusedField()) {
+                // While a field has the keyboard, keys edit it and steer nothing.
+                if (down && key.keysym.scancode == SDL_SCANCODE_BACKSPACE) ui.backspace();
+                if (down && (key.keysym.scancode == SDL_SCANCODE_RETURN ||
+                             key.keysym.scancode == SDL_SCANCODE_KP_ENTER))
+                    ui.clearFocus();
+                if (down) break;
+            }
+            if (const auto mapped = gameKey(key.keysym.scancode); mapped && !key.repeat)
+                input.setKey(*mapped, down);
+            break;
+        }
+        case SDL_TEXTINPUT:
+            if (ui.focusedField()) ui.typeText(event.text.text);
+            break;
+        default:
+            break;
+    }
+    return Outcome::Handled;
+}
+
+}  // namespace mg

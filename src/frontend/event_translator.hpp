@@ -1,0 +1,40 @@
+#pragma once
+#include <SDL_events.h>
+
+#include <glm/glm.hpp>
+#include <map>
+
+namespace mg {
+
+class Input;
+class UiEventSystem;
+
+// Turns window-library events into the game's input: the left mouse button as the mouse
+// contact, each finger as a touch with a small id of its own (1 up, reused after it lifts),
+// Escape and the phone's back key as the back key, typed text and Backspace to the focused
+// text field, and the desktop keys that stand in for the touch controls.
+class EventTranslator {
+public:
+    enum class Outcome { Handled, Resized, Quit };
+
+    // Drawable pixels per window coordinate (more than 1 on a high-density screen), and the
+    // drawable size that finger positions (0..1 of the window) scale to.
+    void setScreen(glm::ivec2 drawablePixels, glm::vec2 pixelsPerPoint);
+
+    Outcome translate(const SDL_Event& event, Input& input, UiEventSystem& ui);
+
+    // Fingers known to be down, for tests and for lifting them all when focus goes.
+    std::size_t fingersDown() const { return fingers.size(); }
+
+private:
+    int fingerId(SDL_FingerID finger);
+    glm::vec2 fingerPosition(float x, float y) const;
+    glm::vec2 mousePosition(int x, int y) const;
+    void loseFocus(Input& input);
+
+    glm::ivec2 drawable{1};
+    glm::vec2 scale{1.0f};
+    std::map<SDL_FingerID, int> fingers;
+};
+
+}  // namespace mg

@@ -1,0 +1,178 @@
+#include "frontend/frontend.hpp"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "frontend/event_translator.hpp"
+#include "frontend/frame_pacer.hpp"
+#include "frontend/frame_time_counter.hpp"
+#include "frontend/gl_window.hpp"
+#include "frontend/render/busy_spinner.hpp"
+#include "frontend/render/frame_capture.hpp"
+#include "frontend/render/picture_cache.hpp"
+#include "frontend/render/quad_batch.hpp"
+#include "frontend/render/ui_renderer.hpp"
+#include "frontend/text/font_library.hpp"
+#include "frontend/text/font_locator.hpp"
+#include "frontend/text/text_renderer.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/input/input.hpp"
+#include "platform/services/device.hpp"
+#include "platform/ui/input_field.hpp"
+#include "platform/ui/ui_event_system.hpp"
+#include "platform/ui/ui_layout.hpp"
+
+namespace mg {
+namespace {
+
+// The game's texts are Simplified Chinese; a collection font must open at that face.
+constexpr const char* TextLanguage = "zh-cn";
+constexpr float FrameTimeTextSize = 16.0f;  // pixels on a 720-pixel-high screen
+
+std::unique_ptr<FontLibrary> openFonts(const std::string& fontPath) {
+    if (!fontPath.empty()) {
+        FontFace face = FontLocator::inFile(fontPath, TextLanguage);
+        return std::make_unique<FontLibrary>(face, face);
+    }
+    const auto regular = FontLocator::find(TextLanguage, false);
+    if (!regular)
+        throw std::runtime_error(
+            "no font found for Chinese text: install fonts-noto-cjk or set a font path");
+    auto bold = FontLocator::find(TextLanguage, true);
+    if (!bold) bold = FontFace{regular->file, regular->index, true};
+    return std::make_unique<FontLibrary>(*regular, *bold);
+}
+
+}  // namespace
+
+Frontend::Frontend(const FrontendOptions& opts)
+    : options(opts),
+      window(std::make_unique<GlWindow>("Marrowgate", glm::ivec2(opts.width, opts.height))),
+      fonts(openFonts(opts.fontPath)),
+      batch(std::make_unique<QuadBatch>()),
+      pictures(std::make_unique<PictureCache>(opts.assetsDir)),
+      text(std::make_unique<TextRenderer>(*fonts)),
+      ui(std::make_unique<UiRenderer>(*batch, *pictures, *text)),
+      spinner(std::make_unique<BusySpinner>()),
+      events(std::make_unique<EventTranslator>()),
+      pacer(std::make_unique<FramePacer>(opts.maxFps)),
+      frameTimes(std::make_unique<FrameTimeCounter>()) {
+    const glm::ivec2 points = window->windowSize();
+    events->setScreen(window->drawableSize(), glm::vec2(window->drawableSize()) /
+                                                  glm::vec2(glm::max(points, glm::ivec2(1))));
+    // The keyboard (on a phone, the on-screen one) shows only while a field has focus.
+    SDL_StopTextInput();
+}
+
+Frontend::~Frontend() = default;
+
+glm::ivec2 Frontend::drawableSize() const {
+    return window->drawableSize();
+}
+
+bool Frontend::pollEvents(Input& input, UiEventSystem& uiEvents) {
+    bool open = !quitAsked;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (events->translate(event, input, uiEvents)) {
+            case EventTranslator::Outcome::Quit:
+                open = false;
+                break;
+            case EventTranslator::Outcome::Resized: {
+                const glm::ivec2 points = glm::max(window->windowSize(), glm::ivec2(1));
+                events->setScreen(drawableSize(), glm::vec2(drawableSize()) / glm::vec2(points));
+                break;
+            }
+            case EventTranslator::Outcome::Handled:
+                break;
+        }
+    }
+    input.setScreenSize(drawableSize());
+
+    const InputField* field = uiEvents.focusedField();
+    if ((field != nullptr) != typing) {
+        typing = field != nullptr;
+        if (typing) {
+            // Tells the system where the field is, so that the keyboard keeps it visible.
+            if (const auto placed = UiLayout::place(field->object(), glm::vec2(drawableSize()))) {
+                const glm::vec2 perPoint = glm::vec2(drawableSize()) /
+                                           glm::vec2(glm::max(window->windowSize(), glm::ivec2(1)));
+                const glm::vec2 min = placed->screen.min / perPoint,
+                                size = placed->screen.size() / perPoint;
+                SDL_Rect area{static_cast<int>(min.x), static_cast<int>(min.y),
+                              static_cast<int>(size.x), static_cast<int>(size.y)};
+                SDL_SetTextInputRect(&area);
+            }
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    }
+    return open;
+}
+
+void Frontend::draw(Engine& engine) {
+    const glm::ivec2 size = drawableSize();
+    batch->begin(size);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ui->draw(engine, glm::vec2(size));
+
+    const Services& services = engine.services();
+    bool lock = services.input && services.input->pointerLocked();
+    if (const Device* device = services.device) {
+        const BusyIndicator& busy = device->busyIndicator();
+        if (busy.spinning)
+            spinner->draw(*batch, glm::vec2(size), busy.style, engine.clock().realTime());
+        quitAsked = quitAsked || device->quitRequested();
+        lock = lock || device->pointerLocked();
+    }
+    applyPointerLock(lock);
+    if (options.showFps) drawFrameTime();
+    batch->flush();
+    text->endFrame();
+    frameDrawn = true;
+}
+
+void Frontend::drawFrameTime() {
+    const std::string& label = frameTimes->label();
+    if (label.empty()) return;
+    const float scale = static_cast<float>(drawableSize().y) / 720.0f;
+    const TextRun run{label, FrameTimeTextSize, Color{}, false};
+    const glm::vec2 margin(6.0f * scale);
+    TextRenderer::Placement where{{margin, glm::vec2(drawableSize())}, scale, {0, 0}, false};
+    const glm::vec2 extent = text->measure({&run, 1}, where);
+    batch->addRect({glm::vec2(0.0f), margin * 2.0f + extent}, Color{0.0f, 0.0f, 0.0f, 0.6f});
+    text->draw(*batch, {&run, 1}, where, Color{});
+}
+
+void Frontend::applyPointerLock(bool locked) {
+    if (locked == pointerLocked) return;
+    pointerLocked = locked;
+    SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+}
+
+void Frontend::present() {
+    window->swap();
+    frameDrawn = false;
+    frameTimes->frameDone(pacer->waitForNextFrame());
+}
+
+std::optional<FrameCapture> Frontend::captureFrame() const {
+    if (!frameDrawn) return std::nullopt;
+    return FrameCapture::readBack(drawableSize());
+}
+
+bool Frontend::saveScreenshot(const std::filesystem::path& png) {
+    const auto frame = captureFrame();
+    if (!frame) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION,
+                     "screenshot %s: no frame drawn since the last present", png.c_str());
+        return false;
+    }
+    return frame->savePng(png);
+}
+
+}  // namespace mg

@@ -1,0 +1,77 @@
+#pragma once
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+
+#include "frontend/frontend_options.hpp"
+
+namespace mg {
+
+class BusySpinner;
+class Engine;
+class EventTranslator;
+class FontLibrary;
+class FramePacer;
+class FrameTimeCounter;
+class GlWindow;
+class Input;
+class PictureCache;
+class QuadBatch;
+class TextRenderer;
+class UiEventSystem;
+class UiRenderer;
+struct FrameCapture;
+
+// The window the game runs in: feeds the player's input to the game, draws every active
+// canvas with the busy spinner and the frame-time readout over it, paces the frames and
+// saves screenshots. The main loop calls pollEvents, then runs the engine's frame (which
+// calls draw), then present.
+class Frontend {
+public:
+    // Opens the window with its GL context and the game's font; throws std::runtime_error
+    // saying what is missing.
+    explicit Frontend(const FrontendOptions& options);
+    ~Frontend();
+    Frontend(const Frontend&) = delete;
+    Frontend& operator=(const Frontend&) = delete;
+
+    // Hands pending window events to the input and the UI. False once the window was closed
+    // or the game asked the device to quit.
+    bool pollEvents(Input& input, UiEventSystem& ui);
+    // Clears and draws the frame (every active canvas, the busy spinner); also applies the
+    // device's and the game's pointer lock. Reads the services, so the engine is not const.
+    void draw(Engine& engine);
+    // Shows the frame, then sleeps to hold the frame-rate cap.
+    void present();
+
+    // The frame drawn since the last present, or nullopt when none is (the back buffer is
+    // undefined after a swap).
+    std::optional<FrameCapture> captureFrame() const;
+    // The same frame as a PNG file; false if there is no such frame or it cannot be written.
+    bool saveScreenshot(const std::filesystem::path& png);
+
+    glm::ivec2 drawableSize() const;
+
+private:
+    void applyPointerLock(bool locked);
+    void drawFrameTime();
+
+    FrontendOptions options;
+    std::unique_ptr<GlWindow> window;
+    std::unique_ptr<FontLibrary> fonts;
+    std::unique_ptr<QuadBatch> batch;
+    std::unique_ptr<PictureCache> pictures;
+    std::unique_ptr<TextRenderer> text;
+    std::unique_ptr<UiRenderer> ui;
+    std::unique_ptr<BusySpinner> spinner;
+    std::unique_ptr<EventTranslator> events;
+    std::unique_ptr<FramePacer> pacer;
+    std::unique_ptr<FrameTimeCounter> frameTimes;
+    bool frameDrawn = false;  // the back buffer holds a frame not yet presented
+    bool quitAsked = false;
+    bool pointerLocked = false;
+    bool typing = false;
+};
+
+}  // namespace mg

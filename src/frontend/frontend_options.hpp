@@ -1,0 +1,16 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace mg {
+
+// How the window and its drawing are set up.
+struct FrontendOptions {
+    int width = 1280, height = 720;
+    std::string fontPath;             // empty: the system's Simplified Chinese font
+    std::filesystem::path assetsDir;  // pictures are read from its "pictures" folder
+    bool showFps = false;
+    int maxFps = 60;  // 0: no cap
+};
+
+}  // namespace mg

@@ -1,0 +1,68 @@
+#include "frontend/gl_window.hpp"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace mg {
+namespace {
+
+[[noreturn]] void fail(const char* step) {
+    throw std::runtime_error(std::string(step) + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+GlWindow::GlWindow(const std::string& title, glm::ivec2 size) {
+    // A touch must stay a touch and the mouse a mouse: the input layer tells them apart.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        fail("cannot start the video system");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                              size.y,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        const std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("cannot open a window: " + reason);
+    }
+    context = SDL_GL_CreateContext(window);
+    if (!context) {
+        const std::string reason = SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("cannot create an OpenGL ES 3.0 context: " + reason);
+    }
+    vsync = SDL_GL_SetSwapInterval(1) == 0;
+}
+
+GlWindow::~GlWindow() {
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+glm::ivec2 GlWindow::drawableSize() const {
+    glm::ivec2 size{0};
+    SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 GlWindow::windowSize() const {
+    glm::ivec2 size{0};
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    return size;
+}
+
+void GlWindow::swap() {
+    SDL_GL_SwapWindow(window);
+}
+
+}  // namespace mg

@@ -1,0 +1,34 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <string>
+
+struct SDL_Window;
+
+namespace mg {
+
+// The resizable window with its OpenGL ES 3.0 context, current on the calling thread for
+// the window's life. Works on a desktop, under a virtual X server, and with SDL's offscreen
+// video driver (no display at all).
+class GlWindow {
+public:
+    // Throws std::runtime_error saying which step failed and why.
+    GlWindow(const std::string& title, glm::ivec2 size);
+    ~GlWindow();
+    GlWindow(const GlWindow&) = delete;
+    GlWindow& operator=(const GlWindow&) = delete;
+
+    SDL_Window* handle() const { return window; }
+    // Pixels to render into; more than windowSize() on a high-density screen.
+    glm::ivec2 drawableSize() const;
+    glm::ivec2 windowSize() const;
+    // Whether the driver syncs swaps to the display (it does not on a software renderer).
+    bool hasVsync() const { return vsync; }
+    void swap();
+
+private:
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    bool vsync = false;
+};
+
+}  // namespace mg

@@ -1,0 +1,79 @@
+#include "frontend/render/ui_renderer.hpp"
+
+#include "frontend/render/image_shape.hpp"
+#include "frontend/render/picture_cache.hpp"
+#include "frontend/render/quad_batch.hpp"
+#include "frontend/text/text_renderer.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/scroll_view.hpp"
+#include "platform/ui/selectable.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/ui_layout.hpp"
+
+namespace mg {
+namespace {
+
+glm::vec2 alignmentOf(Text::Alignment alignment) {
+    const auto index = static_cast<int>(alignment);
+    return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
+}
+
+}  // namespace
+
+void UiRenderer::draw(const Engine& engine, glm::vec2 screenPixels) {
+    screen = screenPixels;
+    tints.clear();
+    for (const Selectable* control : engine.findAll<Selectable>())
+        if (control->targetGraphic) tints[control->targetGraphic] = control->currentTint();
+    viewports.clear();
+    for (const ScrollView* view : engine.findAll<ScrollView>())
+        viewports.insert(&view->viewportObject());
+
+    for (const Canvas* canvas : Canvas::inDrawOrder(engine))
+        drawTree(canvas->object(), UiLayout::canvasBox(screen), std::nullopt);
+    batch.setClip(std::nullopt);
+}
+
+void UiRenderer::drawTree(const SceneObject& object, const UiBox& reference,
+                          std::optional<UiBox> clip) {
+    const UiBox rect = UiLayout::referenceToScreen(reference, screen);
+    if (viewports.contains(&object)) clip = clip ? clip->intersect(rect) : rect;
+    if (clip && clip->empty()) return;
+    batch.setClip(clip);
+    for (const auto& component : object.components()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (!graphic || !graphic->isActiveAndEnabled()) continue;
+        if (const auto* image = dynamic_cast<const Image*>(graphic))
+            drawImage(*image, rect, tintOf(*graphic));
+        else if (const auto* label = dynamic_cast<const Text*>(graphic))
+            drawText(*label, rect, tintOf(*graphic));
+    }
+    for (const auto& child : object.children())
+        if (child->activeInScene())
+            drawTree(*child, UiLayout::placeInParent(*child, reference), clip);
+}
+
+Color UiRenderer::tintOf(const Graphic& graphic) const {
+    const auto it = tints.find(&graphic);
+    return it == tints.end() ? Color{} : it->second;
+}
+
+void UiRenderer::drawImage(const Image& image, const UiBox& rect, Color tint) {
+    const GlTexture* picture = image.picture.empty() ? nullptr : pictures.get(image.picture);
+    std::optional<glm::vec2> pictureSize;
+    if (picture) pictureSize = glm::vec2(picture->width(), picture->height());
+    const ImageShape shape = imageShape(image, rect, pictureSize);
+    batch.addFan(shape.points, shape.uvs, image.color * tint, picture ? picture->id() : 0);
+}
+
+void UiRenderer::drawText(const Text& label, const UiBox& rect, Color tint) {
+    const auto runs = label.runs();
+    if (runs.empty()) return;
+    const TextRenderer::Placement where{rect, UiLayout::scale(screen), alignmentOf(label.alignment),
+                                        label.horizontalOverflow == Text::Overflow::Wrap};
+    text.draw(batch, runs, where, tint);
+}
+
+}  // namespace mg

@@ -1,0 +1,93 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/input/contact_list.hpp"
+#include "platform/input/key.hpp"
+#include "platform/input/touch.hpp"
+
+namespace mg {
+
+// What the player's fingers, mouse and keys did, as the game reads it during one frame.
+// The front end (or the QA script) feeds events between frames and calls endFrame() after
+// every frame; events fed before a frame are seen by that frame. Knows nothing of the
+// window library: the front end translates its events into these calls.
+//
+// The pointer mirrors the first touch on the screen, or the mouse button when no finger
+// touches. It goes down in the frame its contact shows Began and up in the frame it shows
+// Ended or Canceled; when the first finger lifts while others stay, the pointer moves on to
+// the next finger, held, without a new press.
+class Input {
+public:
+    // A phone screen until the front end says otherwise.
+    static constexpr glm::ivec2 DefaultScreenSize{1920, 1080};
+
+    // --- read by the game
+    int touchCount() const { return static_cast<int>(fingers.touches().size()); }
+    // In the order the fingers went down; index below touchCount().
+    const Touch& touch(int i) const { return fingers.touches().at(static_cast<std::size_t>(i)); }
+    const std::vector<Touch>& touches() const { return fingers.touches(); }
+
+    bool pointerPressed() const;   // went down this frame
+    bool pointerHeld() const;      // down this frame, including the frame it went down
+    bool pointerReleased() const;  // went up this frame
+    // Where the pointer is, or where it was last when nothing touches.
+    glm::vec2 pointerPosition() const;
+
+    glm::ivec2 screenSize() const { return screen; }
+    // The same point measured from the bottom left corner, y growing upwards.
+    glm::vec2 bottomLeftOrigin(glm::vec2 screenPoint) const {
+        return {screenPoint.x, static_cast<float>(screen.y) - screenPoint.y};
+    }
+
+    // The back key (Escape on a keyboard) went down this frame.
+    bool backPressed() const { return backThisFrame; }
+
+    bool keyHeld(Key key) const { return keysHeld[index(key)]; }
+    // Went down this frame; stays true for the frame even if the key is already up again.
+    bool keyPressed(Key key) const { return keysPressed[index(key)]; }
+
+    // The mouse's own movement this frame in pixels, reported even while the pointer is
+    // locked and its position no longer changes (mouse look on the desktop).
+    glm::vec2 mouseMotion() const { return motionThisFrame; }
+
+    // The game asks for the pointer to be held in the window (the mission's mouse look) or
+    // released (the menus); the front end applies it.
+    bool pointerLocked() const { return lockWanted; }
+    void setPointerLocked(bool locked) { lockWanted = locked; }
+
+    // --- fed by the front end and the QA script
+    void touchDown(int id, glm::vec2 position);
+    void touchMove(int id, glm::vec2 position);
+    void touchUp(int id, glm::vec2 position);
+    // Every finger still down ends as Canceled (the app went to the background).
+    void cancelTouches();
+    void mouseDown(glm::vec2 position);
+    void mouseMove(glm::vec2 position, glm::vec2 motion);
+    void mouseUp(glm::vec2 position);
+    void pressBack() { backThisFrame = true; }
+    void setScreenSize(glm::ivec2 size) { screen = size; }
+    void setKey(Key key, bool down);
+
+    // After every frame: ended touches go, the others rest as Stationary until they move,
+    // deltas and this frame's presses are cleared.
+    void endFrame();
+
+private:
+    static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
+    const Touch* pointerContact() const;
+
+    ContactList fingers;
+    ContactList mouseButton;  // at most one contact: the left button
+    glm::vec2 restingPointer{0.0f};
+    glm::vec2 motionThisFrame{0.0f};
+    glm::ivec2 screen = DefaultScreenSize;
+    std::array<bool, KeyCount> keysHeld{};
+    std::array<bool, KeyCount> keysPressed{};
+    bool backThisFrame = false;
+    bool lockWanted = false;
+};
+
+}  // namespace mg

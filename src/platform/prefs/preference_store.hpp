@@ -1,0 +1,37 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mg {
+
+// The persistent key-value store that holds the player's progress, balances, inventory and
+// the save record. Keys are case-sensitive; a value is a 32-bit integer, a 32-bit float or a
+// text. Every key holds one value of one type: a key stored with one type reads as absent
+// through the getters of the other two (0, 0.0f, ""), while hasKey still reports it.
+// No operation reports an error; an absent key reads as its type's default.
+// All calls come from the main thread.
+enum class PreferenceType { Int, Float, Text };
+
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+
+    virtual int getInt(std::string_view key) const = 0;
+    virtual void setInt(std::string_view key, int value) = 0;
+    virtual float getFloat(std::string_view key) const = 0;
+    virtual void setFloat(std::string_view key, float value) = 0;
+    virtual std::string getText(std::string_view key) const = 0;
+    virtual void setText(std::string_view key, std::string_view value) = 0;
+    virtual bool hasKey(std::string_view key) const = 0;
+    // The type of the value stored under key; nullopt when absent. The game never asks;
+    // the QA harness does, to show a value as it is stored.
+    virtual std::optional<PreferenceType> typeOf(std::string_view key) const = 0;
+    virtual void deleteKey(std::string_view key) = 0;
+
+    // Called when the game is paused or sent to the background: the last chance the
+    // store may get to settle its files before the system ends the process.
+    virtual void flush() {}
+};
+
+}  // namespace mg

@@ -1,0 +1,64 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/prefs/preference_store.hpp"
+#include "platform/prefs/sqlite_connection.hpp"
+#include "platform/prefs/sqlite_statement.hpp"
+#include "platform/prefs/wal_checkpointer.hpp"
+
+namespace mg {
+
+// The game's preference store: one SQLite file, one row per key holding its type and value.
+// Every set is committed before it returns. Commits go to a write-ahead log without waiting
+// for the disk (WAL, synchronous NORMAL), which keeps a write to a few microseconds while a
+// killed process still loses no write that returned and never leaves a damaged file. The log
+// is copied back into the database by a background thread and by flush(), never inside a
+// write, so no frame waits on a checkpoint.
+//
+// A file that is not a database, or a damaged one, is moved aside (with its log) as
+// "<file>.corrupt-<UTC time>", one line goes to stderr, and the store starts empty. A
+// directory that cannot be created or a file that cannot be opened for writing throws
+// std::runtime_error.
+class SqlitePreferenceStore : public PreferenceStore {
+public:
+    // The policy of the background checkpoints; tests and benchmarks tune it.
+    explicit SqlitePreferenceStore(std::filesystem::path file,
+                                   WalCheckpointer::Policy checkpoints = {});
+
+    int getInt(std::string_view key) const override;
+    void setInt(std::string_view key, int value) override;
+    float getFloat(std::string_view key) const override;
+    void setFloat(std::string_view key, float value) override;
+    std::string getText(std::string_view key) const override;
+    void setText(std::string_view key, std::string_view value) override;
+    bool hasKey(std::string_view key) const override;
+    std::optional<PreferenceType> typeOf(std::string_view key) const override;
+    void deleteKey(std::string_view key) override;
+    // Copies the log into the database file now, on the calling thread.
+    void flush() override;
+
+private:
+    // Stored in the file's "type" column: never renumber.
+    enum class ValueType { Int = 0, Float = 1, Text = 2 };
+
+    // The value under key if it is of the given type (column reads it from the row), else
+    // the type's default. A failed read counts as absent.
+    template <class T, class Column>
+    T read(std::string_view key, ValueType type, Column column) const;
+    template <class T>
+    void write(std::string_view key, ValueType type, const T& value);
+
+    const std::filesystem::path file;
+    SqliteConnection db;
+    // Prepared once for the life of the store; a read runs and resets them, hence mutable.
+    mutable SqliteStatement selectValue;
+    mutable SqliteStatement selectKey;
+    SqliteStatement upsertValue;
+    SqliteStatement deleteRow;
+    // Declared last, so it stops before the statements and the connection close.
+    WalCheckpointer checkpointer;
+};
+
+}  // namespace mg

@@ -1,0 +1,57 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/services/busy_indicator.hpp"
+
+namespace mg {
+
+// The phone platform's services to the game: opening links outside the game, the share
+// sheet, network reachability, the busy indicator, the application's identity, quitting
+// and the pointer lock. The busy indicator, quitting and the pointer lock are states
+// that the front end reads every frame and acts on. All calls come from the main thread.
+class Device {
+public:
+    Device(std::string applicationId, std::string applicationName);
+    virtual ~Device() = default;
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    // Hands url to the system to open in another application. Only what isOpenableUrl
+    // accepts is passed on; false when refused or when it could not be handed on. Nothing
+    // is reported back about what the other application does with it.
+    bool openUrl(std::string_view url);
+    // The platform's share facility with a subject, a text and the chooser's title.
+    virtual void share(std::string_view subject, std::string_view text,
+                       std::string_view chooserTitle) = 0;
+    virtual bool networkReachable() const = 0;
+
+    void startBusyIndicator(BusyStyle style);
+    void stopBusyIndicator();
+    const BusyIndicator& busyIndicator() const { return busy; }
+
+    const std::string& applicationId() const { return id; }
+    const std::string& applicationName() const { return name; }
+
+    // Asks the main loop to end the application after the current frame.
+    void quit() { quitAsked = true; }
+    bool quitRequested() const { return quitAsked; }
+
+    // Whether the pointer is captured for looking around (a mission) or free for menus.
+    void lockPointer() { pointerIsLocked = true; }
+    void releasePointerLock() { pointerIsLocked = false; }
+    bool pointerLocked() const { return pointerIsLocked; }
+
+protected:
+    // Opens url, which isOpenableUrl has accepted; false when that failed at once.
+    virtual bool launchUrl(const std::string& url) = 0;
+
+private:
+    std::string id;
+    std::string name;
+    BusyIndicator busy;
+    bool quitAsked = false;
+    bool pointerIsLocked = false;
+};
+
+}  // namespace mg

@@ -1,0 +1,73 @@
+#include "platform/services/local_device.hpp"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+extern char** environ;
+
+namespace mg {
+
+namespace {
+
+constexpr const char* Opener = "xdg-open";
+
+// Percent-encoding of a mailto header value: everything but the unreserved characters.
+std::string percentEncoded(std::string_view text) {
+    constexpr std::string_view Hex = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                                (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' ||
+                                byte == '_' || byte == '~';
+        if (unreserved) {
+            out += c;
+        } else {
+            out += '%';
+            out += Hex[byte >> 4];
+            out += Hex[byte & 0x0f];
+        }
+    }
+    return out;
+}
+
+void reapWhenDone(pid_t child) {
+    std::thread([child] {
+        while (waitpid(child, nullptr, 0) == -1 && errno == EINTR) {
+        }
+    }).detach();
+}
+
+}  // namespace
+
+LocalDevice::LocalDevice(std::string applicationId, std::string applicationName, std::ostream& out)
+    : Device(std::move(applicationId), std::move(applicationName)), out(out) {}
+
+void LocalDevice::share(std::string_view subject, std::string_view text,
+                        std::string_view chooserTitle) {
+    out << chooserTitle << ": " << subject << "\n" << text << std::endl;
+    openUrl("mailto:?subject=" + percentEncoded(subject) + "&body=" + percentEncoded(text));
+}
+
+bool LocalDevice::launchUrl(const std::string& url) {
+    char* const argv[] = {const_cast<char*>(Opener), const_cast<char*>(url.c_str()), nullptr};
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    pid_t child = 0;
+    const int failed = posix_spawnp(&child, Opener, nullptr, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
+    if (failed != 0) {
+        std::cerr << "device: cannot start " << Opener << ": " << std::strerror(failed) << '\n';
+        return false;
+    }
+    reapWhenDone(child);
+    return true;
+}
+
+}  // namespace mg

@@ -1,0 +1,31 @@
+#pragma once
+#include <iostream>
+#include <ostream>
+
+#include "platform/services/device.hpp"
+
+namespace mg {
+
+// The desktop device. Links open with xdg-open, started directly (no shell) with the
+// address as its one argument and in a process group of its own, so that stopping the
+// game from its terminal leaves the opened browser alone; the child is reaped by a
+// waiting thread, never by the frame. Sharing prints the share to out and opens a mail
+// draft with the subject and text, the desktop's nearest share facility. The network
+// counts as reachable.
+class LocalDevice : public Device {
+public:
+    LocalDevice(std::string applicationId, std::string applicationName,
+                std::ostream& out = std::cout);
+
+    void share(std::string_view subject, std::string_view text,
+               std::string_view chooserTitle) override;
+    bool networkReachable() const override { return true; }
+
+protected:
+    bool launchUrl(const std::string& url) override;
+
+private:
+    std::ostream& out;
+};
+
+}  // namespace mg

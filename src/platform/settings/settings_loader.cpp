@@ -1,0 +1,218 @@
+#include "platform/settings/settings_loader.hpp"
+
+#include <toml++/toml.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <variant>
+
+namespace mg {
+
+namespace {
+
+using GameLinks = std::array<std::string, 4>;
+using Member = std::variant<std::string Settings::*, bool Settings::*, GameLinks Settings::*>;
+
+struct Field {
+    std::string_view table;
+    std::string_view key;
+    Member member;
+    // For a text setting with a required form: the test and its description.
+    bool (*validText)(std::string_view) = nullptr;
+    std::string_view form = {};
+};
+
+// Where each setting lives in the files. The defaults themselves are the initialisers
+// of Settings.
+constexpr std::array Fields = {
+    Field{"save", "hash", &Settings::hash, isPassPhrase,
+          "six digits, two punctuation characters and three lower-case letters"},
+    Field{"app", "id", &Settings::applicationId},
+    Field{"app", "name", &Settings::applicationName},
+    Field{"store", "address", &Settings::storeAddress},
+    Field{"store", "publisher_page", &Settings::publisherPageUrl},
+    Field{"feedback", "mail", &Settings::supportMail},
+    Field{"feedback", "subject", &Settings::feedbackSubject},
+    Field{"share", "chooser_title", &Settings::shareChooserTitle},
+    Field{"links", "privacy_policy", &Settings::privacyPolicyUrl},
+    Field{"links", "website", &Settings::websiteUrl},
+    Field{"links", "facebook", &Settings::facebookUrl},
+    Field{"links", "twitter", &Settings::twitterUrl},
+    Field{"links", "youtube", &Settings::youtubeUrl},
+    Field{"links", "instagram", &Settings::instagramUrl},
+    Field{"links", "games", &Settings::gameLinks},
+    Field{"video_ads", "game_id", &Settings::videoGameId},
+    Field{"video_ads", "placement", &Settings::rewardedPlacement},
+    Field{"video_ads", "test_mode", &Settings::videoTestMode},
+    Field{"banner_ads", "app_id", &Settings::bannerAppId},
+    Field{"banner_ads", "banner_unit", &Settings::bannerUnitId},
+    Field{"banner_ads", "interstitial_unit", &Settings::interstitialUnitId},
+    Field{"desktop", "stand_in_ads", &Settings::standInAds},
+    Field{"ui", "font_path", &Settings::fontPath},
+};
+
+std::string fullKey(const Field& field) {
+    return std::string(field.table) + "." + std::string(field.key);
+}
+
+std::optional<GameLinks> gameLinksFrom(const toml::node& node) {
+    const toml::array* list = node.as_array();
+    if (!list || list->size() > GameLinks{}.size()) return std::nullopt;
+    GameLinks links;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const auto text = (*list)[i].value_exact<std::string>();
+        if (!text) return std::nullopt;
+        links[i] = *text;
+    }
+    return links;
+}
+
+// Sets the field from node; false when node has the wrong type or form.
+bool assign(const Field& field, const toml::node& node, Settings& settings) {
+    struct Assign {
+        const Field& field;
+        const toml::node& node;
+        Settings& settings;
+
+        bool operator()(std::string Settings::*member) const {
+            const toml::value<std::string>* text = node.as_string();
+            if (!text || (field.validText && !field.validText(text->get()))) return false;
+            settings.*member = text->get();
+            return true;
+        }
+        bool operator()(bool Settings::*member) const {
+            const toml::value<bool>* flag = node.as_boolean();
+            if (!flag) return false;
+            settings.*member = flag->get();
+            return true;
+        }
+        bool operator()(GameLinks Settings::*member) const {
+            const std::optional<GameLinks> links = gameLinksFrom(node);
+            if (!links) return false;
+            settings.*member = *links;
+            return true;
+        }
+    };
+    return std::visit(Assign{field, node, settings}, field.member);
+}
+
+std::string_view expected(const Field& field) {
+    if (field.validText) return field.form;
+    struct Describe {
+        std::string_view operator()(std::string Settings::*) const { return "a text"; }
+        std::string_view operator()(bool Settings::*) const { return "true or false"; }
+        std::string_view operator()(GameLinks Settings::*) const {
+            return "a list of up to 4 texts";
+        }
+    };
+    return std::visit(Describe{}, field.member);
+}
+
+bool known(std::string_view table, std::string_view key) {
+    return std::any_of(Fields.begin(), Fields.end(), [&](const Field& field) {
+        return field.table == table && field.key == key;
+    });
+}
+
+bool knownTable(std::string_view table) {
+    return std::any_of(Fields.begin(), Fields.end(),
+                       [&](const Field& field) { return field.table == table; });
+}
+
+class Layer {
+public:
+    Layer(const std::filesystem::path& file, std::ostream& report) : file(file), report(report) {}
+
+    void apply(const toml::table& document, Settings& settings) const {
+        for (const Field& field : Fields) {
+            const toml::node* node = document[field.table][field.key].node();
+            if (node && !assign(field, *node, settings)) {
+                warn(fullKey(field) + " must be " + std::string(expected(field)) + "; ignored");
+            }
+        }
+        reportUnknownKeys(document);
+    }
+
+    void warn(const std::string& message) const {
+        report << "settings: " << file.string() << ": " << message << '\n';
+    }
+
+private:
+    // A misspelt key would otherwise leave its setting at the default without a word.
+    void reportUnknownKeys(const toml::table& document) const {
+        for (const auto& [tableName, node] : document) {
+            const toml::table* table = node.as_table();
+            if (!table || !knownTable(tableName.str())) {
+                warn("unknown setting " + std::string(tableName.str()) + "; ignored");
+                continue;
+            }
+            for (const auto& [key, value] : *table) {
+                if (!known(tableName.str(), key.str())) {
+                    warn("unknown setting " + std::string(tableName.str()) + "." +
+                         std::string(key.str()) + "; ignored");
+                }
+            }
+        }
+    }
+
+    const std::filesystem::path& file;
+    std::ostream& report;
+};
+
+std::string describe(const toml::parse_error& error) {
+    const auto& where = error.source().begin;
+    std::string text(error.description());
+    if (where) text += " (line " + std::to_string(where.line) + ")";
+    return text;
+}
+
+}  // namespace
+
+Settings loadSettings(const std::filesystem::path& defaults, const std::filesystem::path* userFile,
+                      std::ostream& report) {
+    Settings settings;
+    try {
+        Layer(defaults, report).apply(toml::parse_file(defaults.string()), settings);
+    } catch (const toml::parse_error& error) {
+        throw SettingsError("settings: " + defaults.string() + ": " + describe(error));
+    }
+    if (userFile) {
+        const Layer user(*userFile, report);
+        try {
+            user.apply(toml::parse_file(userFile->string()), settings);
+        } catch (const toml::parse_error& error) {
+            user.warn(describe(error) + "; the whole file is ignored");
+        }
+    }
+    if (settings.hash.empty()) {
+        throw SettingsError("settings: " + defaults.string() +
+                            ": save.hash, the save pass phrase, is missing or not valid");
+    }
+    return settings;
+}
+
+std::vector<std::string> settingKeys() {
+    std::vector<std::string> keys;
+    for (const Field& field : Fields) keys.push_back(fullKey(field));
+    return keys;
+}
+
+bool isPassPhrase(std::string_view text) {
+    constexpr std::size_t Digits = 6, Punctuation = 2, Letters = 3;
+    if (text.size() != Digits + Punctuation + Letters) return false;
+    const auto all = [&](std::size_t from, std::size_t count, auto test) {
+        return std::all_of(text.begin() + from, text.begin() + from + count,
+                           [&](char c) { return test(static_cast<unsigned char>(c)); });
+    };
+    // Compared by hand, not through <cctype>, so that no locale widens the classes.
+    const auto digit = [](unsigned char c) { return c >= '0' && c <= '9'; };
+    const auto lower = [](unsigned char c) { return c >= 'a' && c <= 'z'; };
+    const auto punctuation = [&](unsigned char c) {
+        return c > ' ' && c < 0x7f && !digit(c) && !lower(c) && !(c >= 'A' && c <= 'Z');
+    };
+    return all(0, Digits, digit) && all(Digits, Punctuation, punctuation) &&
+           all(Digits + Punctuation, Letters, lower);
+}
+
+}  // namespace mg

@@ -1,0 +1,38 @@
+#pragma once
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/component.hpp"
+
+namespace mg {
+
+class Engine;
+
+// The root of a tree of widgets. Its rectangle is the whole screen in reference units: the
+// layout scales uniformly so that 1080 reference pixels fill the screen height, and the
+// width follows the screen's aspect. Canvases with a higher sort order draw, and take
+// touches, on top. A canvas nested in another lays out as an ordinary child rectangle.
+class Canvas : public Component {
+public:
+    enum class RenderMode { ScreenOverlay, CameraSpace };
+
+    RenderMode renderMode = RenderMode::ScreenOverlay;
+    int sortOrder = 0;
+    // Distance in front of the camera for CameraSpace canvases; the front end draws there.
+    float planeDistance = 100.0f;
+
+    // The screen size in pixels that layout queries on this canvas use. The UI event system
+    // refreshes it from the input every frame; until then it is the reference layout.
+    glm::vec2 screenSize() const { return screenPixels; }
+    void setScreenSize(glm::vec2 pixels) { screenPixels = pixels; }
+
+    // The active, enabled root canvases of the scene, the one drawn first (lowest sort order)
+    // first; equal sort orders keep tree order, so the later one is on top.
+    static std::vector<Canvas*> inDrawOrder(const Engine& engine);
+
+private:
+    glm::vec2 screenPixels{1920.0f, 1080.0f};
+};
+
+}  // namespace mg

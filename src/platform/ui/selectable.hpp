@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/ui/color.hpp"
+#include "platform/ui/ui_control.hpp"
+
+namespace mg {
+
+class Graphic;
+class UiEventSystem;
+
+// A control the player presses: it has an interactable flag and the tints its target graphic
+// takes when normal, held down and not interactable (the front end multiplies the graphic's
+// colour by currentTint()).
+class Selectable : public UiControl {
+public:
+    struct Tints {
+        Color normal{1.0f, 1.0f, 1.0f, 1.0f};
+        Color pressed = Color::bytes(200, 200, 200);
+        Color disabled = Color::bytes(200, 200, 200, 128);
+    };
+
+    bool interactable = true;
+    Graphic* targetGraphic = nullptr;
+    Tints tints;
+
+    // Active in the scene, enabled and interactable: the player can use it.
+    bool usable() const;
+    // A finger holds it down right now.
+    bool isPressed() const { return pressed; }
+    Color currentTint() const;
+
+private:
+    friend class UiEventSystem;
+    bool pressed = false;
+};
+
+}  // namespace mg

@@ -1,0 +1,16 @@
+#include "platform/ui/text.hpp"
+
+#include "platform/ui/rich_text.hpp"
+
+namespace mg {
+
+std::vector<TextRun> Text::runs() const {
+    const TextRun base{.text = {}, .size = fontSize, .color = color, .bold = bold};
+    if (richText) return RichText::parse(text, base);
+    if (text.empty()) return {};
+    TextRun whole = base;
+    whole.text = text;
+    return {whole};
+}
+
+}  // namespace mg

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/ui/graphic.hpp"
+#include "platform/ui/text_run.hpp"
+
+namespace mg {
+
+// A label. With richText on, the markup that RichText reads styles the runs; with it off
+// (text typed by the player) every character shows as written. Not a raycast target unless
+// asked, so that HUD labels over the game view do not swallow touches.
+class Text : public Graphic {
+public:
+    enum class Alignment {
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight,
+    };
+    enum class Overflow { Wrap, Overflow };  // lines wider than the rectangle
+
+    Text() { raycastTarget = false; }
+
+    std::string text;  // UTF-8
+    float fontSize = 40.0f;
+    Alignment alignment = Alignment::UpperLeft;
+    bool richText = true;
+    bool bold = false;
+    Overflow horizontalOverflow = Overflow::Wrap;
+
+    // The text as the front end draws it: styled runs in reading order.
+    std::vector<TextRun> runs() const;
+};
+
+}  // namespace mg

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ScriptResult {
+    int exitCode;
+    std::string output;  // standard output and error together
+};
+
+// Runs the game binary on a script in a fresh data directory.
+ScriptResult runScript(const std::string& script) {
+    const fs::path dir = fs::temp_directory_path() / ("mg-script-" + std::to_string(::getpid()) +
+                                                      "-" + std::to_string(std::rand()));
+    fs::create_directories(dir);
+    const fs::path file = dir / "test.txt";
+    std::ofstream(file) << script;
+    const std::string command = std::string(MG_GAME_BINARY) + " --data-dir " +
+                                (dir / "data").string() + " --script " + file.string() + " 2>&1";
+    ScriptResult run{0, {}};
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
+    const int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    fs::remove_all(dir);
+    return run;
+}
+
+TEST(ScriptRunner, FailingExpectationReportsLineAndActualValue) {
+    const ScriptResult run = runScript(
+        "scene WidgetGallery\n"
+        "# a comment line\n"
+        "expect text ClickCount == \"5\"\n"
+        "expect text ClickCount == \"0\"\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("test.txt:3:"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("actual: \"0\""), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("test.txt:4:"), std::string::npos) << "line 4 held";
+}
+
+TEST(ScriptRunner, ErrorsNameTheLineAndStopTheScript) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    for (const Case c : {
+             Case{"scene WidgetGallery\nfly away\n", "test.txt:2:"},
+             Case{"scene WidgetGallery\ntap NoSuchButton\n", "no object \"NoSuchButton\""},
+             Case{"scene Nowhere\n", "no scene \"Nowhere\""},
+             Case{"expect text \"open quote\n", "not closed"},
+             Case{"frames many\n", "not a number"},
+             Case{"pref set gold int 1.5\n", "not a 32-bit integer"},
+         }) {
+        const ScriptResult run = runScript(c.script);
+        EXPECT_EQ(run.exitCode, 1) << c.script;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.script << run.output;
+    }
+}
+
+TEST(ScriptRunner, PassingScriptExitsZeroAndPrints) {
+    const ScriptResult run = runScript(
+        "pref set Name text 兵 \"一\"\n"
+        "print pref Name\n"
+        "print pref Missing\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("兵 \"一\"\n(absent)\n"), std::string::npos) << run.output;
+}
+
+}  // namespace
