@@ -9,6 +9,8 @@ void registerScenes(Engine& engine);
 
 // The individual scene builders.
 void buildBootScene(Engine& engine);
+void buildMainMenuScene(Engine& engine);
+void buildGamePlaceholderScene(Engine& engine);
 void buildWidgetGalleryScene(Engine& engine);
 
 }  // namespace mg

@@ -11,10 +11,13 @@ TEST(FrameCache, DropsWhatFramesStopUsing) {
     FrameCache<std::string, int> cache(10, 3);
     cache.insert("kept", 1);
     cache.insert("dropped", 2);
-    for (int frame = 0; frame < 3; ++frame) {
+    // Both are used in the frame they went in; "dropped" then sits out three more frames.
+    for (int frame = 0; frame < 4; ++frame) {
+        EXPECT_EQ(cache.size(), 2u) << frame;
         ASSERT_NE(cache.find("kept"), nullptr);
         cache.endFrame();
     }
+    EXPECT_EQ(cache.size(), 1u);
     EXPECT_EQ(cache.find("dropped"), nullptr);
     ASSERT_NE(cache.find("kept"), nullptr);
     EXPECT_EQ(*cache.find("kept"), 1);

@@ -76,10 +76,8 @@ TEST(ImageShape, RadialFillSweepsClockwiseFromItsOrigin) {
         glm::vec2 end;
     };
     const Case cases[] = {
-        {Origin::Top, 0.25f, {0.5f, 0}, {1, 0.5f}},
-        {Origin::Top, 0.5f, {0.5f, 0}, {0.5f, 1}},
-        {Origin::Right, 0.25f, {1, 0.5f}, {0.5f, 1}},
-        {Origin::Bottom, 0.75f, {0.5f, 1}, {1, 0.5f}},
+        {Origin::Top, 0.25f, {0.5f, 0}, {1, 0.5f}},   {Origin::Top, 0.5f, {0.5f, 0}, {0.5f, 1}},
+        {Origin::Right, 0.25f, {1, 0.5f}, {0.5f, 1}}, {Origin::Bottom, 0.75f, {0.5f, 1}, {1, 0.5f}},
         {Origin::Left, 0.125f, {0, 0.5f}, {0, 0}},
     };
     for (const Case& c : cases) {
@@ -94,8 +92,9 @@ TEST(ImageShape, RadialFillSweepsClockwiseFromItsOrigin) {
         EXPECT_NEAR(glm::distance(shape.uvs[1], c.start), 0.0f, 1e-4f);
         EXPECT_NEAR(glm::distance(shape.uvs.back(), c.end), 0.0f, 1e-4f);
         // Quarters of a turn cover quarters of the rectangle, by symmetry.
-        if (std::fmod(c.amount, 0.25f) == 0.0f)
+        if (std::fmod(c.amount, 0.25f) == 0.0f) {
             EXPECT_NEAR(area(shape.points), c.amount * 100 * 50, 1e-2f);
+        }
     }
 }
 

@@ -189,7 +189,10 @@ std::vector<PlacedRun> mergeRuns(std::span<const TextSpan> spans, const Line& li
             span.text.substr(line.atoms[i].begin, line.atoms[j - 1].end - line.atoms[i].begin);
         if (j == line.atoms.size()) text = trimTrailingSpaces(text);
         if (!text.empty())
-            runs.push_back({.text = std::string(text), .span = spanIndex, .size = span.size, .bold = span.bold});
+            runs.push_back({.text = std::string(text),
+                            .span = spanIndex,
+                            .size = span.size,
+                            .bold = span.bold});
         i = j;
     }
     return runs;

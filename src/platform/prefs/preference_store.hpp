@@ -5,14 +5,15 @@
 
 namespace mg {
 
+// The three kinds of value a preference holds.
+enum class PreferenceType { Int, Float, Text };
+
 // The persistent key-value store that holds the player's progress, balances, inventory and
 // the save record. Keys are case-sensitive; a value is a 32-bit integer, a 32-bit float or a
 // text. Every key holds one value of one type: a key stored with one type reads as absent
 // through the getters of the other two (0, 0.0f, ""), while hasKey still reports it.
 // No operation reports an error; an absent key reads as its type's default.
 // All calls come from the main thread.
-enum class PreferenceType { Int, Float, Text };
-
 class PreferenceStore {
 public:
     virtual ~PreferenceStore() = default;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/prefs/memory_preference_store.hpp"
@@ -35,17 +36,15 @@ protected:
     std::unique_ptr<PreferenceStore> store = GetParam().make(dir);
 };
 
-enum class Type { Int, Float, Text };
-
-void set(PreferenceStore& store, Type type, const std::string& key) {
+void set(PreferenceStore& store, PreferenceType type, const std::string& key) {
     switch (type) {
-        case Type::Int:
+        case PreferenceType::Int:
             store.setInt(key, 42);
             break;
-        case Type::Float:
+        case PreferenceType::Float:
             store.setFloat(key, 2.5f);
             break;
-        case Type::Text:
+        case PreferenceType::Text:
             store.setText(key, "枪1");
             break;
     }
@@ -53,20 +52,22 @@ void set(PreferenceStore& store, Type type, const std::string& key) {
 
 TEST_P(EveryStore, AbsentKeyReadsDefaults) {
     EXPECT_FALSE(store->hasKey("Experience"));
+    EXPECT_EQ(store->typeOf("Experience"), std::nullopt);
     EXPECT_EQ(store->getInt("Experience"), 0);
     EXPECT_EQ(store->getFloat("Val"), 0.0f);
     EXPECT_EQ(store->getText("Name"), "");
 }
 
 TEST_P(EveryStore, KeyOfOneTypeReadsAbsentThroughTheOthers) {
-    for (const Type type : {Type::Int, Type::Float, Type::Text}) {
+    for (const auto type : {PreferenceType::Int, PreferenceType::Float, PreferenceType::Text}) {
         const std::string key = "key" + std::to_string(static_cast<int>(type));
         SCOPED_TRACE(key);
         set(*store, type, key);
         EXPECT_TRUE(store->hasKey(key));
-        EXPECT_EQ(store->getInt(key), type == Type::Int ? 42 : 0);
-        EXPECT_EQ(store->getFloat(key), type == Type::Float ? 2.5f : 0.0f);
-        EXPECT_EQ(store->getText(key), type == Type::Text ? "枪1" : "");
+        EXPECT_EQ(store->typeOf(key), type);
+        EXPECT_EQ(store->getInt(key), type == PreferenceType::Int ? 42 : 0);
+        EXPECT_EQ(store->getFloat(key), type == PreferenceType::Float ? 2.5f : 0.0f);
+        EXPECT_EQ(store->getText(key), type == PreferenceType::Text ? "枪1" : "");
     }
 }
 
@@ -76,6 +77,7 @@ TEST_P(EveryStore, SetReplacesValueAndType) {
     EXPECT_EQ(store->getInt("gold"), 250);
 
     store->setText("gold", "250");
+    EXPECT_EQ(store->typeOf("gold"), PreferenceType::Text);
     EXPECT_EQ(store->getInt("gold"), 0);
     EXPECT_EQ(store->getText("gold"), "250");
 
@@ -90,6 +92,7 @@ TEST_P(EveryStore, DeleteRemovesOnlyThatKey) {
     store->deleteKey("save");
     store->deleteKey("never-stored");
     EXPECT_FALSE(store->hasKey("save"));
+    EXPECT_EQ(store->typeOf("save"), std::nullopt);
     EXPECT_EQ(store->getText("save"), "");
     EXPECT_EQ(store->getInt("saved"), 1);
 

@@ -74,6 +74,7 @@ TEST_F(SqliteStore, ValuesSurviveClosingAndReopening) {
     EXPECT_EQ(store.getText("WeaponName"), "枪1");
     EXPECT_TRUE(store.hasKey("Name"));
     EXPECT_EQ(store.getFloat("gold"), 0.0f);
+    EXPECT_EQ(store.typeOf("Val"), PreferenceType::Float);
     EXPECT_FALSE(store.hasKey("deleted"));
 }
 

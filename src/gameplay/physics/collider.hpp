@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+
+#include "gameplay/physics/collision_layers.hpp"
+#include "gameplay/physics/collision_shape.hpp"
+#include "platform/engine/component.hpp"
+
+namespace mg {
+
+class PhysicsWorld;
+
+// A solid that ray tests, overlaps and character sweeps meet, placed where its object is.
+// It joins the scene's PhysicsWorld while enabled and active (an inactive layout's walls
+// are not in the world) and leaves it when disabled or destroyed. The object's scale at
+// that moment scales the shape.
+//
+// A static collider (level geometry) is placed once when it joins. A moving one follows its
+// object's position and rotation: the world re-reads it before the first query of each
+// frame and before each physics step (hit zones on walking or falling enemies, the player).
+class Collider : public Component {
+public:
+    CollisionShape shape;
+    std::uint32_t layer = collision::Level;
+    bool moving = false;
+
+    Collider() = default;
+    Collider(CollisionShape shape, std::uint32_t layer, bool moving)
+        : shape(shape), layer(layer), moving(moving) {}
+    ~Collider() override;
+
+    bool inWorld() const { return world != nullptr; }
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    friend class PhysicsWorld;
+    PhysicsWorld* world = nullptr;
+    int slot = -1;  // the world's entry for this collider
+};
+
+}  // namespace mg

@@ -1,0 +1,75 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "gameplay/physics/physics_queries.hpp"
+#include "platform/engine/component.hpp"
+
+namespace mg {
+
+class Collider;
+class Engine;
+class RigidBody;
+
+// The scene's collision world: the colliders of the level, the enemies and the player, the
+// rigid bodies of grenades and dead enemies, and the queries that gameplay asks of them
+// (rays, sphere overlaps, character sweeps). One per scene, on a root object named
+// ObjectName; it steps with the engine's fixed physics step, after every component's own
+// physics step. Queries see moving colliders where their objects were at the start of the
+// query's frame or the last physics step, whichever is later.
+class PhysicsWorld : public Component {
+public:
+    static constexpr const char* ObjectName = "PhysicsWorld";
+    static constexpr float Gravity = 9.81f;
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    // The scene's world (a lookup: callers keep the pointer), or nullptr.
+    static PhysicsWorld* of(const Engine& engine);
+    // Creates the world's object and component in the engine's current scene.
+    static PhysicsWorld& create(Engine& engine);
+
+    // The nearest collider on one of the mask's layers along the ray (direction need not be
+    // normalised), within maxDistance.
+    std::optional<RayHit> raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                  std::uint32_t mask) const;
+    // Every collider on the mask's layers that the sphere touches; out is cleared first.
+    void overlapSphere(glm::vec3 center, float radius, std::uint32_t mask,
+                       std::vector<OverlapHit>& out) const;
+    // Moves a standing capsule (centre, radius, total height) by motion, sliding along what
+    // it meets on the mask's layers instead of passing through it.
+    CharacterMove moveCharacter(glm::vec3 center, glm::vec3 motion, float radius, float height,
+                                std::uint32_t mask) const;
+
+    // Brings moving colliders up to where their objects are now (a teleport, a test).
+    void syncColliders() const;
+    // Advances the rigid bodies by seconds of game time.
+    void step(double seconds);
+
+    int colliderCount() const;
+    int bodyCount() const;
+
+protected:
+    void onCreate() override;
+    void onDestroy() override;
+
+private:
+    friend class Collider;
+    friend class RigidBody;
+    struct Impl;
+
+    void add(Collider& collider);
+    void remove(Collider& collider);
+    void add(RigidBody& body);
+    void remove(RigidBody& body);
+    void syncIfStale() const;
+
+    std::unique_ptr<Impl> impl;
+};
+
+}  // namespace mg

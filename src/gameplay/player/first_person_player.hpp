@@ -1,0 +1,72 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "gameplay/player/player_input.hpp"
+#include "platform/engine/component.hpp"
+
+namespace mg {
+
+class Engine;
+class FadeOverlay;
+class LookControl;
+class MovementControl;
+class SceneObject;
+class WeaponInventory;
+
+// The player character: hit points, aiming, and the parts that move, turn, fight and fade
+// the screen. Its object is the player's capsule (position = the capsule's centre); the
+// camera child named CameraName turns with the vertical look angle and carries the weapons.
+//
+// Every frame, unless the scene is the tutorial, it tells the mission whether the player
+// aims down the sights (the sniper scope). At 0 hit points the player is down: it stops
+// moving, turning and firing, and its body may tip, until the mission revives it.
+class FirstPersonPlayer : public Component {
+public:
+    static constexpr const char* ObjectName = "Player";
+    static constexpr const char* CameraName = "mainCamera";
+    static constexpr float FullHitPoints = 100.0f;
+    static constexpr float EyeHeight = 0.8f;  // above the capsule's centre
+
+    float hitPoints = FullHitPoints;
+    MovementControl* movement = nullptr;
+    LookControl* look = nullptr;
+    WeaponInventory* inventory = nullptr;
+    FadeOverlay* fade = nullptr;
+    SceneObject* fadeOverlayObject = nullptr;
+    SceneObject* camera = nullptr;  // the mainCamera child
+    PlayerInput input;
+    // The body stays upright while frozen; it is released when the player goes down.
+    bool rotationFrozen = true;
+
+    // The first live player of the engine's scene, or nullptr.
+    static FirstPersonPlayer* find(const Engine& engine);
+
+    bool aiming() const;
+    bool dead() const { return hitPoints <= 0.0f; }
+    // The damage entry: refreshes the mission's HUD first (so it shows the hit points as
+    // they were), adds the damage of the higher levels, then takes the damage.
+    void ApplyDamage(float amount);
+    // The extra damage per hit above level 30: one flat step for every such level.
+    static float damageByLevel(int level);
+
+    glm::vec3 position() const;     // the capsule's centre, in the world
+    glm::vec3 eyePosition() const;  // where the view and the shots start
+    glm::vec3 forward() const;      // where the camera looks
+
+    // Gunfire that enemies can hear: the game time and place of the last shot.
+    void noteShot();
+    double lastShotTime() const { return lastShot; }
+    int shotsFired() const { return shots; }
+
+protected:
+    void onCreate() override;
+    void onFrame() override;
+
+private:
+    void goDown();
+
+    double lastShot = -1.0e9;
+    int shots = 0;
+};
+
+}  // namespace mg

@@ -1,0 +1,42 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/engine/component.hpp"
+
+namespace mg {
+
+class FirstPersonPlayer;
+class SceneObject;
+
+// Turns the player: the horizontal angle turns the body about the vertical axis, the
+// vertical angle tilts the camera child. Angles are in degrees, as rotations of the world:
+// horizontal about +y (positive turns left, 0 looks along -z), vertical about the camera's
+// +x (positive looks up). Disabled, the view stays where it is (a downed player).
+class LookControl : public Component {
+public:
+    static constexpr float MaxVerticalAngle = 80.0f;
+    static constexpr float AimSensitivityRatio = 0.4f;  // scoped aim turns slower
+
+    float sensitivity = 1.0f;
+    float horizontalAngle = 0.0f;
+    float verticalAngle = 0.0f;
+    SceneObject* body = nullptr;    // turned about the vertical axis
+    SceneObject* camera = nullptr;  // tilted about its horizontal axis
+
+    // The horizontal and vertical angles that face like rotation does.
+    static glm::vec2 anglesOf(const glm::quat& rotation);
+    // Turns by degrees (x right, y up) scaled by the sensitivity.
+    void turn(glm::vec2 degrees);
+    // Puts the body and the camera at the current angles.
+    void apply();
+
+protected:
+    void onCreate() override;
+    void onFrame() override;
+
+private:
+    FirstPersonPlayer* player = nullptr;
+};
+
+}  // namespace mg

@@ -1,0 +1,86 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "gameplay/physics/collision_layers.hpp"
+#include "platform/engine/component.hpp"
+
+namespace mg {
+
+class FirstPersonPlayer;
+struct Weapon;
+
+// One weapon in the player's hands (or the bare hands, or the grenade): its ammunition,
+// its magazine and reload, and how it shoots. Its object is active only while the weapon
+// is in hand; shots leave from the player's eye along the object's forward (-z) direction.
+//
+// Every frame of an active handler, in auto-shoot mode with an assault weapon selected in
+// the game scene, a ray along the sights that meets an enemy hit zone turns the crosshair
+// red and pulls the trigger.
+class WeaponHandler : public Component {
+public:
+    static constexpr float DefaultFieldOfView = 60.0f;
+
+    // The inventory's flags for this slot.
+    bool owned = false;
+    bool cyclable = true;
+    bool unarmed = false;
+    bool usesAmmunition = true;  // a gun or the grenade; false for bare hands
+    bool scoped = false;         // a sniper rifle: aiming looks through its scope
+
+    int ammunition = 0;  // carried besides the magazine
+    int maxAmmunition = 0;
+    int roundsInMagazine = 0;
+
+    // The statistics that InitializeWeapon copies from a weapon record.
+    int damage = 10;
+    float reloadTime = 1.5f;
+    float zoomedFieldOfView = 40.0f;
+    int magazineSize = 30;
+    int roundsPerReload = 30;
+    float fireRate = 0.1f;  // seconds between shots
+    float range = 100.0f;
+    float spread = 0.02f;  // greatest angle off the sights, radians, from the hip
+    float kickUp = 0.5f;   // degrees the view climbs per shot
+    float kickSide = 0.2f;
+    float climbSide = 0.1f;
+    bool viewClimb = true;
+
+    std::uint32_t bulletMask = collision::BulletMask;
+    FirstPersonPlayer* player = nullptr;
+
+    // Copies the statistics of weapons[currentIndex] (a weapon is being drawn).
+    void InitializeWeapon(const std::vector<Weapon>& weapons, int currentIndex);
+    // The fire operation: a shot leaves if the weapon is ready, the fire rate allows it and
+    // the magazine holds a round; an empty magazine starts a reload instead.
+    void Fire();
+    // Refills the magazine from the carried rounds after the reload time.
+    void Reload();
+    // Stops a half-done trigger pull or pin pull (the weapon is put away).
+    void CancelPull();
+
+    bool reloading() const { return isReloading; }
+    bool ready() const;  // in hand, not reloading, and the fire rate allows a shot
+    int shotsFired() const { return shots; }
+    glm::vec3 forward() const;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+    void onFrame() override;
+
+private:
+    Sequence ReloadSequence();
+    void AutoShoot();
+    void Shoot();
+    glm::vec3 spreadDirection(glm::vec3 sights);
+
+    double lastShotTime = -1.0e9;
+    bool isReloading = false;
+    bool triggerPulled = false;
+    int shots = 0;
+};
+
+}  // namespace mg

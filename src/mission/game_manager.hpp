@@ -1,0 +1,182 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "gameplay/mission_hooks.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/ui/color.hpp"
+
+namespace mg {
+
+class AudioClip;
+class AudioManager;
+class Button;
+class Camera;
+class FirstPersonPlayer;
+class HudMarker;
+class Image;
+class LookControl;
+class SceneObject;
+class Slider;
+class Text;
+class Toggle;
+
+// The mission controller of the "Game" scene: picks and activates the layout, places the
+// player, applies the settings, keeps the HUD, the kill count and the mission flags, and
+// switches the mission panels. The gameplay layer reaches it through MissionHooks while it
+// is the live controller. Fields are references set by the scene builder, in the order the
+// mission's data is grouped: player and cameras, panels, clips, HUD, settings, results,
+// failure, layouts, then mission state.
+class GameManager : public Component, public MissionHooks {
+public:
+    static constexpr int LayoutCount = 30;
+    static constexpr int FullHealth = 100;
+    static constexpr int RewardDisplayCount = 8;
+    // The mission camera's far clip while a panel covers the screen and while playing.
+    static constexpr float CoveredFarClip = 1.0f;
+    static constexpr float PlayFarClip = 120.0f;
+
+    // --- player and cameras
+    FirstPersonPlayer* fpsPlayer = nullptr;
+    LookControl* fpsCamera = nullptr;
+    Camera* mainCamera = nullptr;
+
+    // --- panels and screen objects
+    SceneObject* fpsUICanvasPanel = nullptr;
+    SceneObject* settingPanel = nullptr;
+    SceneObject* levelPausePanel = nullptr;
+    SceneObject* levelFailPanel = nullptr;
+    SceneObject* levelCompleteLabel = nullptr;
+    SceneObject* levelCompletePanel = nullptr;
+    SceneObject* levelUpPanel = nullptr;
+    SceneObject* rateUsPanel = nullptr;
+    SceneObject* rewardPanel = nullptr;
+    SceneObject* loadingPanel = nullptr;
+    SceneObject* animatedHeadShotText = nullptr;
+    SceneObject* scopeImage_1 = nullptr;
+    SceneObject* scopeImage_2 = nullptr;
+    SceneObject* sniper_1 = nullptr;
+    SceneObject* sniper_1_Updated = nullptr;
+    SceneObject* sniper_2 = nullptr;
+    SceneObject* sniper_2_Updated = nullptr;
+    SceneObject* leftFireButton = nullptr;
+    SceneObject* rightFireButton = nullptr;
+
+    // --- clips, played through the scene's AudioManager
+    const AudioClip* gameplay_1 = nullptr;
+    const AudioClip* gameplay_2 = nullptr;
+    const AudioClip* headshot = nullptr;
+    const AudioClip* gameOver = nullptr;
+    const AudioClip* getReady = nullptr;
+    const AudioClip* medicKit = nullptr;
+
+    // --- HUD
+    Text* remainingEnemyText = nullptr;
+    Text* remainingTimeText = nullptr;
+    Text* remainingGrenadeText = nullptr;
+    Text* remainingMedicKitText = nullptr;
+    Text* playerHealthText = nullptr;
+    Text* alertText = nullptr;
+    Image* playerHealthFillImage = nullptr;
+    Image* crossHair = nullptr;
+
+    // --- settings panel
+    Toggle* autoShoot = nullptr;
+    Slider* soundFxSlider = nullptr;
+    Slider* backgroundMusicSlider = nullptr;
+    Slider* controlSenstivitySlider = nullptr;
+    Slider* sprintSpeedSlider = nullptr;
+
+    // --- results screen
+    Text* enemyKillAmountText = nullptr;
+    Text* headShotAmountText = nullptr;
+    Text* levelBonusAmountText = nullptr;
+    Text* totalRewardText = nullptr;
+    Text* goldText = nullptr;
+    Text* spText = nullptr;
+    SceneObject* freeSecretBonusButton = nullptr;
+    SceneObject* homeButton = nullptr;
+    SceneObject* restartButton = nullptr;
+    SceneObject* nextButton = nullptr;
+    Button* freeSecretVideoButton = nullptr;
+    SceneObject* videoRewardPanel = nullptr;
+    Text* rewardText = nullptr;
+    std::vector<SceneObject*> rewards = std::vector<SceneObject*>(RewardDisplayCount, nullptr);
+
+    // --- failure screen
+    Text* levelFailReasonText = nullptr;
+    Button* freeRetryVideoButton = nullptr;
+    SceneObject* popup = nullptr;
+    Image* popupImage = nullptr;
+    std::vector<std::string> popupSprites;  // picture names, one per weapon index
+
+    // Position i holds layout number i + 1; all start inactive.
+    std::vector<SceneObject*> levels;
+
+    // --- mission state
+    int totalEnemies = 0;
+    int enemyKilled = 0;
+    int headShot = 0;
+    int totalTime = 0;
+    int levelIndex = 0;  // the layout number in use, 1 to 30
+    bool isLevelFailed = false;
+    bool isLevelCompleted = false;
+    std::vector<HudMarker*> hudIcons;
+    int levelBonus = 100;
+    int totalReward = 0;
+    int sp = 0;
+    int gold = 0;
+    float startPlayTime = 0.0f;
+    std::string levelFailReason;
+    std::vector<int> lockedWeaponIndexes;
+    int CurrentExp = 0;
+    int LastLevel = 0;
+    bool levelup = false;
+    bool isMedicKitSoundPlayed = false;
+    bool freeRetryButtonPressed = false;
+    bool freeSecretButtonPressed = false;
+
+    // --- class-wide
+    static inline GameManager* Instance = nullptr;
+    static inline bool purchaseButtonPresed = false;
+    static inline int currentPopupIndex = 0;
+
+    // The layout's enemy total from the fixed table; 0 outside 1 to 30.
+    static int enemiesInLayout(int layout);
+
+    void EnableCurrentLevel();
+    void SetTotalEnemies();
+    void InitializeTime();
+    // Hides every mission panel, then shows panelToShow.
+    void ShowPanel(SceneObject* panelToShow);
+    void EnableHudIcons();
+    void DisableHudIcons();
+    void _MedicKitButton();
+
+    // --- MissionHooks
+    void OnEnemyKilled() override;
+    void ShowScope() override;
+    void HideScope() override;
+    void UpdateText() override;
+    void ShowHeadShotText() override;
+    void HideHeadShotText() override;
+    void AddHeadShot() override;
+    void ShowAlert(bool isMedicKitButton) override;
+    void ToggleFireButtons() override;
+    void SetCrossHairColor(Color color) override;
+    void ReviveFinished() override;
+
+protected:
+    void onCreate() override;  // set-up: singleton, layout choice, start time
+    void onStart() override;   // mission start
+    void onDestroy() override;
+
+private:
+    AudioManager* audioManager() const;
+    void playEffect(const AudioClip* clip) const;
+    void placePlayer();
+    void applySettings();
+    void setHudIcons(bool enabled);
+};
+
+}  // namespace mg

@@ -1,0 +1,88 @@
+#include <string>
+
+#include "gameplay/player/first_person_player.hpp"
+#include "mission/game_manager.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/engine/scene_object.hpp"
+#include "platform/prefs/prefs.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/toggle.hpp"
+#include "player_data/preference_keys.hpp"
+#include "player_data/save_manager.hpp"
+#include "presentation/audio_manager.hpp"
+
+namespace mg {
+
+namespace {
+
+constexpr float InjectionHealth = 25.0f;
+constexpr int LastAutomaticWeapon = 5;  // 6 to 9 are the sniper rifles
+
+}  // namespace
+
+void GameManager::ToggleFireButtons() {
+    bool buttonsShown = true;
+    if (SaveManager::Instance->state.autoShoot == 1) {
+        // The toggle only shows the stored setting here; its own handler must not run.
+        autoShoot->setIsOnWithoutNotify(true);
+        buttonsShown = Prefs::getInt(keys::selectedWeaponIndex) > LastAutomaticWeapon;
+    } else {
+        autoShoot->setIsOnWithoutNotify(false);
+    }
+    leftFireButton->setActive(buttonsShown);
+    rightFireButton->setActive(buttonsShown);
+}
+
+void GameManager::UpdateText() {
+    const float hitPoints = fpsPlayer->hitPoints;
+    playerHealthFillImage->setFillAmount(hitPoints / FullHealth);
+    playerHealthText->text = std::to_string(static_cast<int>(hitPoints)) + "%";
+    remainingEnemyText->text = std::to_string(enemyKilled) + "/" + std::to_string(totalEnemies);
+    remainingGrenadeText->text = std::to_string(Prefs::getInt(keys::Grenade));
+    remainingMedicKitText->text = std::to_string(Prefs::getInt(keys::Injection));
+}
+
+void GameManager::ShowHeadShotText() {
+    playEffect(headshot);
+    animatedHeadShotText->setActive(true);
+}
+
+void GameManager::HideHeadShotText() {
+    animatedHeadShotText->setActive(false);
+}
+
+void GameManager::AddHeadShot() {
+    ++headShot;
+}
+
+void GameManager::ShowAlert(bool isMedicKitButton) {
+    alertText->text.clear();
+    alertText->text = isMedicKitButton ? "你没有足够的肾上腺素" : "你没有足够的手雷";
+    alertText->object().setActive(true);
+}
+
+void GameManager::SetCrossHairColor(Color color) {
+    crossHair->color = color;
+}
+
+void GameManager::_MedicKitButton() {
+    if (AudioManager* audio = audioManager()) audio->ButtonClick();
+    const int injections = Prefs::getInt(keys::Injection);
+    if (injections <= 0) {
+        ShowAlert(true);
+        return;
+    }
+    float& hitPoints = fpsPlayer->hitPoints;
+    if (hitPoints == FullHealth) return;
+    hitPoints += InjectionHealth;
+    if (hitPoints > FullHealth) hitPoints = FullHealth;
+    Prefs::setInt(keys::Injection, injections - 1);
+    UpdateText();
+}
+
+void GameManager::playEffect(const AudioClip* clip) const {
+    audioManager()->otherAudioSource->playOneShot(*clip);
+}
+
+}  // namespace mg

@@ -1,0 +1,123 @@
+#include <cmath>
+#include <cstddef>
+
+#include <glm/glm.hpp>
+
+#include "gameplay/player/first_person_player.hpp"
+#include "gameplay/player/look_control.hpp"
+#include "gameplay/player/movement_control.hpp"
+#include "mission/game_manager.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/scene_object.hpp"
+#include "platform/prefs/prefs.hpp"
+#include "platform/services/analytics.hpp"
+#include "platform/ui/slider.hpp"
+#include "player_data/preference_keys.hpp"
+#include "player_data/save_manager.hpp"
+#include "presentation/audio_manager.hpp"
+
+namespace mg {
+
+namespace {
+
+// Enemies per layout, layout 1 first.
+constexpr int LayoutEnemies[GameManager::LayoutCount] = {
+    2, 5, 6, 6, 5, 7, 5, 4,  3, 4,  5,  7,  6,  8,  5,
+    10, 3, 5, 9, 6, 8, 10, 8, 10, 10, 10, 15, 13, 16, 20,
+};
+
+// A reference point's yaw (about the vertical axis) and pitch (about the sideways axis), in
+// degrees, read from where its rotation turns the +z axis. Decomposing the quaternion into
+// Euler angles instead would flip a spawn point turned round by 180 degrees into a
+// pitch and roll of 180.
+glm::vec2 yawAndPitch(const glm::quat& rotation) {
+    const glm::vec3 ahead = rotation * glm::vec3(0.0f, 0.0f, 1.0f);
+    const float yaw = std::atan2(ahead.x, ahead.z);
+    const float pitch = std::asin(glm::clamp(-ahead.y, -1.0f, 1.0f));
+    return glm::degrees(glm::vec2(yaw, pitch));
+}
+
+}  // namespace
+
+int GameManager::enemiesInLayout(int layout) {
+    if (layout < 1 || layout > LayoutCount) return 0;
+    return LayoutEnemies[layout - 1];
+}
+
+void GameManager::onCreate() {
+    if (Instance && Instance != this) {
+        engine().destroy(object());
+    } else {
+        Instance = this;
+        MissionHooks::setLive(this);
+    }
+
+    const int currentLevel = Prefs::getInt(keys::currentLevel);
+    levelIndex = currentLevel <= LayoutCount ? currentLevel : Prefs::getInt(keys::LevelIndex);
+    // A level of 0 (never chosen) or a layout the scene does not hold has no layout of its
+    // own; the first one is always there.
+    const int layouts = levels.empty() ? LayoutCount : static_cast<int>(levels.size());
+    if (levelIndex < 1 || levelIndex > layouts) levelIndex = 1;
+
+    EnableCurrentLevel();
+    startPlayTime = static_cast<float>(engine().clock().gameTime());
+}
+
+void GameManager::onDestroy() {
+    if (Instance != this) return;
+    Instance = nullptr;
+    if (MissionHooks::live() == this) MissionHooks::setLive(nullptr);
+}
+
+void GameManager::EnableCurrentLevel() {
+    if (levels.empty()) return;
+    levels[static_cast<std::size_t>(levelIndex - 1)]->setActive(true);
+}
+
+void GameManager::SetTotalEnemies() {
+    if (levelIndex >= 1 && levelIndex <= LayoutCount) totalEnemies = enemiesInLayout(levelIndex);
+}
+
+void GameManager::onStart() {
+    SetTotalEnemies();
+    placePlayer();
+    applySettings();
+    ToggleFireButtons();
+    UpdateText();
+    InitializeTime();
+    services().analytics->customEvent("LevelStart",
+                                      {{"V119", Prefs::getInt(keys::currentLevel)}});
+    playEffect(getReady);
+}
+
+void GameManager::placePlayer() {
+    const glm::vec3 start = engine().findWithTag("PlayerPosition")->worldPosition();
+    fpsPlayer->movement->startPosition = start;
+    fpsPlayer->object().transform.position = start;
+
+    const SceneObject& spawn = *engine().find("PlayerSpawnPoint");
+    const glm::vec2 angles = yawAndPitch(spawn.transform.rotation);
+    fpsCamera->horizontalAngle = angles.x;
+    fpsCamera->verticalAngle = angles.y;
+}
+
+void GameManager::applySettings() {
+    const SaveState& state = SaveManager::Instance->state;
+    AudioManager* audio = audioManager();
+    audio->ChangeBackgroundVolume(state.backgroundVolume);
+    audio->ChangeSoundFxVolume(state.soundFxVolume);
+
+    soundFxSlider->setValue(state.soundFxVolume);
+    backgroundMusicSlider->setValue(state.backgroundVolume);
+    controlSenstivitySlider->setValue(state.controlSensitivity);
+    sprintSpeedSlider->setValue(state.sprintSpeed);
+
+    fpsCamera->sensitivity = state.controlSensitivity;
+    fpsPlayer->movement->sprintSpeed = state.sprintSpeed;
+}
+
+AudioManager* GameManager::audioManager() const {
+    return AudioManager::find(engine());
+}
+
+}  // namespace mg

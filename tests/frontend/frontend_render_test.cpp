@@ -1,0 +1,246 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <numbers>
+#include <stdexcept>
+
+#include "frontend/frontend.hpp"
+#include "frontend/render/frame_capture.hpp"
+#include "platform/services/scripted_device.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/scroll_view.hpp"
+#include "platform/ui/text.hpp"
+#include "scene_fixture.hpp"
+
+namespace mg {
+namespace {
+
+constexpr glm::ivec2 Screen{1280, 720};
+const Color Background{0.2f, 0.2f, 0.2f, 1.0f};
+
+glm::u8vec4 bytes(Color c) {
+    return glm::u8vec4(glm::round(glm::vec4(c.r, c.g, c.b, c.a) * 255.0f));
+}
+
+// Straight alpha over an opaque ground, as the blend does it.
+Color over(Color top, Color ground) {
+    const auto mix = [&](float a, float b) { return a * top.a + b * (1.0f - top.a); };
+    return {mix(top.r, ground.r), mix(top.g, ground.g), mix(top.b, ground.b), 1.0f};
+}
+
+bool near(glm::u8vec4 a, glm::u8vec4 b, int tolerance = 3) {
+    for (int c = 0; c < 3; ++c)
+        if (std::abs(int(a[c]) - int(b[c])) > tolerance) return false;
+    return true;
+}
+
+std::string show(glm::u8vec4 p) {
+    return std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b);
+}
+
+// One window for the whole suite, on SDL's offscreen driver unless the environment names
+// another; the suite skips where no GL ES context can be made.
+class FrontendRender : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        folder = std::filesystem::temp_directory_path() /
+                 ("marrowgate_frontend_" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder / "pictures");
+        try {
+            FrontendOptions options;
+            options.width = Screen.x;
+            options.height = Screen.y;
+            options.assetsDir = folder;
+            options.maxFps = 0;
+            frontend = std::make_unique<Frontend>(options);
+        } catch (const std::runtime_error& e) {
+            skipReason = e.what();
+        }
+    }
+    static void TearDownTestSuite() {
+        frontend.reset();
+        std::filesystem::remove_all(folder);
+    }
+    void SetUp() override {
+        if (!frontend) GTEST_SKIP() << "no GL ES context here: " << skipReason;
+        ASSERT_EQ(frontend->drawableSize(), Screen);
+        scene.widget("background", {0, 0}, {1920, 1080}).add<Image>().color = Background;
+    }
+
+    Image& swatch(const std::string& name, glm::vec2 corner, Color color) {
+        auto& image = scene.widget(name, corner, {200, 200}).add<Image>();
+        image.color = color;
+        return image;
+    }
+    glm::u8vec4 pixelAt(const FrameCapture& frame, glm::vec2 reference) const {
+        const glm::vec2 p = scene.onScreen(reference, {0, 0}).min;
+        return frame.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+    FrameCapture drawn() {
+        frontend->draw(scene.engine);
+        auto frame = frontend->captureFrame();
+        EXPECT_TRUE(frame.has_value());
+        return frame ? std::move(*frame) : FrameCapture{};
+    }
+
+    static inline std::unique_ptr<Frontend> frontend;
+    static inline std::filesystem::path folder;
+    static inline std::string skipReason;
+    test::SceneFixture scene{Screen};
+};
+
+TEST_F(FrontendRender, ImagesShowTheirColourTintFillAndPicture) {
+    // A 2 x 2 picture: red, green / blue, white.
+    const FrameCapture quads{{2, 2},
+                             {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}};
+    ASSERT_TRUE(quads.savePng(folder / "pictures" / "quads.png"));
+
+    swatch("plain", {50, 50}, Color{0, 1, 0, 1});
+    swatch("halfSeen", {300, 50}, Color{1, 0, 0, 0.5f});
+    auto& disabled = swatch("disabled", {550, 50}, Color{});
+    auto& button = disabled.object().add<Button>();
+    button.targetGraphic = &disabled;
+    button.interactable = false;
+    auto& bar = swatch("bar", {800, 50}, Color{0, 0, 1, 1});
+    bar.setFillAmount(0.5f);
+    auto& pie = swatch("pie", {1050, 50}, Color{1, 1, 0, 1});
+    pie.fillMethod = Image::FillMethod::Radial360;
+    pie.fillOrigin = Image::FillOrigin::Top;
+    pie.setFillAmount(0.25f);
+    swatch("picture", {1300, 50}, Color{}).picture = "quads";
+    swatch("missingPicture", {1550, 50}, Color{0, 1, 1, 1}).picture = "no_such_picture";
+
+    const FrameCapture frame = drawn();
+    struct Probe {
+        const char* what;
+        glm::vec2 at;  // reference point
+        Color expected;
+    };
+    const Color disabledTint = button.tints.disabled;
+    const Probe probes[] = {
+        {"plain colour", {150, 150}, {0, 1, 0, 1}},
+        {"blended over the background", {400, 150}, over({1, 0, 0, 0.5f}, Background)},
+        {"disabled tint", {650, 150}, over(disabledTint, Background)},
+        {"filled half of the bar", {850, 150}, {0, 0, 1, 1}},
+        {"empty half of the bar", {950, 150}, Background},
+        {"first quarter of the pie", {1200, 200}, {1, 1, 0, 1}},
+        {"rest of the pie", {1100, 100}, Background},
+        {"picture, top left", {1350, 200}, {1, 0, 0, 1}},
+        {"picture, top right", {1450, 200}, {0, 1, 0, 1}},
+        {"picture, bottom left", {1350, 100}, {0, 0, 1, 1}},
+        {"picture, bottom right", {1450, 100}, {1, 1, 1, 1}},
+        {"a missing picture shows its colour", {1650, 150}, {0, 1, 1, 1}},
+    };
+    for (const Probe& p : probes) {
+        const glm::u8vec4 seen = pixelAt(frame, p.at);
+        EXPECT_TRUE(near(seen, bytes(p.expected)))
+            << p.what << ": " << show(seen) << " expected " << show(bytes(p.expected));
+    }
+}
+
+TEST_F(FrontendRender, RichTextRunsKeepTheirColourAndSize) {
+    auto& label = scene.widget("label", {100, 700}, {1700, 300}).add<Text>();
+    label.text = "枪手<size=70><color=orange>火力全开</color></size>";
+    label.fontSize = 40;
+    label.color = Color{};
+    const FrameCapture frame = drawn();
+
+    const UiBox area = scene.onScreen({100, 700}, {1700, 300});
+    const glm::u8vec4 orange = bytes(*Color::fromName("orange"));
+    UiBox orangeBox{glm::vec2(1e9f), glm::vec2(-1e9f)}, whiteBox = orangeBox;
+    int orangeCount = 0, whiteCount = 0;
+    for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.max.y); ++y)
+        for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.max.x); ++x) {
+            const glm::u8vec4 p = frame.pixel(x, y);
+            const glm::vec2 at(x, y);
+            if (near(p, orange, 12)) {
+                ++orangeCount;
+                orangeBox = {glm::min(orangeBox.min, at), glm::max(orangeBox.max, at)};
+            } else if (near(p, {255, 255, 255, 255}, 12)) {
+                ++whiteCount;
+                whiteBox = {glm::min(whiteBox.min, at), glm::max(whiteBox.max, at)};
+            }
+        }
+    ASSERT_GT(orangeCount, 200);
+    ASSERT_GT(whiteCount, 100);
+    // The orange run follows the white one on the same line, in glyphs 70/40 as tall, and the
+    // text starts at the top left of its rectangle.
+    EXPECT_GT(orangeBox.min.x, whiteBox.max.x);
+    EXPECT_GT(orangeBox.size().y, whiteBox.size().y * 1.4f);
+    EXPECT_LT(whiteBox.min.x - area.min.x, 10.0f);
+    EXPECT_LT(orangeBox.min.y - area.min.y, 25.0f);
+    // Baselines meet: the bottoms of the glyphs are close.
+    EXPECT_NEAR(orangeBox.max.y, whiteBox.max.y, 6.0f);
+}
+
+TEST_F(FrontendRender, AScrollViewClipsItsContent) {
+    SceneObject& viewport = scene.widget("viewport", {1500, 600}, {300, 150});
+    auto& view = viewport.add<ScrollView>();
+    SceneObject& content = scene.widget("content", {1450, 550}, {400, 250}, &viewport);
+    content.add<Image>().color = Color{1, 0, 1, 1};
+    (void)view;
+    const FrameCapture frame = drawn();
+    EXPECT_TRUE(near(pixelAt(frame, {1650, 675}), bytes({1, 0, 1, 1})));
+    EXPECT_TRUE(near(pixelAt(frame, {1470, 675}), bytes(Background)));
+    EXPECT_TRUE(near(pixelAt(frame, {1650, 780}), bytes(Background)));
+}
+
+TEST_F(FrontendRender, TheBusySpinnerShowsWhileTheDeviceIsBusy) {
+    ScriptedDevice device("test.app", "Test");
+    scene.engine.services().device = &device;
+    const glm::vec2 centre = glm::vec2(Screen) * 0.5f;
+    const float radius = static_cast<float>(Screen.y) * 0.06f;
+    // At real time 0 the lead spoke points straight up; between spokes the dark plate shows.
+    const glm::vec2 spoke = centre + glm::vec2(0, -0.7f * radius);
+    const float between = -75.0f * std::numbers::pi_v<float> / 180.0f;
+    const glm::vec2 plate =
+        centre + 0.7f * radius * glm::vec2(std::cos(between), std::sin(between));
+    const auto at = [](const FrameCapture& f, glm::vec2 p) { return f.pixel(int(p.x), int(p.y)); };
+
+    FrameCapture idle = drawn();
+    EXPECT_TRUE(near(at(idle, spoke), bytes(Background)));
+
+    device.startBusyIndicator(BusyStyle::LargeInverted);
+    const FrameCapture busy = drawn();
+    EXPECT_TRUE(near(at(busy, spoke), {255, 255, 255, 255})) << show(at(busy, spoke));
+    EXPECT_TRUE(near(at(busy, plate), bytes(over({0, 0, 0, 0.6f}, Background))))
+        << show(at(busy, plate));
+    scene.engine.services().device = nullptr;
+}
+
+TEST_F(FrontendRender, AScreenshotIsThePngOfTheFrameNotYetPresented) {
+    swatch("plain", {50, 50}, Color{0, 1, 0, 1});
+    frontend->draw(scene.engine);
+    const std::filesystem::path file = folder / "shot.png";
+    ASSERT_TRUE(frontend->saveScreenshot(file));
+
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(glm::ivec2(rgba->w, rgba->h), Screen);
+    const glm::vec2 p = scene.onScreen({150, 150}, {0, 0}).min;
+    const auto* row =
+        static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<int>(p.y) * rgba->pitch;
+    const std::uint8_t* px = row + static_cast<int>(p.x) * 4;
+    EXPECT_TRUE(near({px[0], px[1], px[2], px[3]}, {0, 255, 0, 255}));
+    EXPECT_EQ(px[3], 255);
+    SDL_FreeSurface(rgba);
+
+    frontend->present();
+    EXPECT_FALSE(frontend->captureFrame().has_value());
+    EXPECT_FALSE(frontend->saveScreenshot(folder / "after_present.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "after_present.png"));
+}
+
+}  // namespace
+}  // namespace mg
