@@ -7,6 +7,8 @@
 #   tools/generate_sounds.sh [OUTPUT_DIR]      (default: assets/sounds)
 #
 # Needs sox and espeak-ng.
+# The note lists that repeat prints are meant to split into one word a note.
+# shellcheck disable=SC2046
 set -euo pipefail
 
 for tool in sox espeak-ng; do
@@ -18,6 +20,9 @@ out=${1:-"$(cd "$(dirname "$0")/.." && pwd)/assets/sounds"}
 mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+# Noise and dither are seeded, so that the same script makes the same files.
+sox() { command sox -R "$@"; }
 
 # Parts stay in 32-bit float so that layers mix and fade without repeated dithering; only a
 # finished sound becomes 16-bit. Oscillators run at twice the rate (the plucked string
@@ -54,45 +59,48 @@ delayed() {
     sox "$2" "${raw[@]}" "$1" pad "$3"
 }
 
-# finish NAME PEAK_DB PART [EFFECTS...]: writes assets/sounds/NAME.wav, its loudest sample
-# at PEAK_DB below full scale.
+# finish NAME LEVEL PART [EFFECTS...]: writes assets/sounds/NAME.wav at the RMS LEVEL (of
+# full scale), so that sounds of one kind are equally loud; the gain stops short of taking
+# the loudest sample above -1 dB.
 finish() {
-    local name=$1 peak=$2 part=$3
+    local name=$1 level=$2 part=$3 stats gain
     shift 3
-    sox "$part" -r "$RATE" -c 1 -b 16 -e signed-integer "$out/$name.wav" "$@" gain -n "$peak"
+    sox "$part" "${raw[@]}" "$work/finished.wav" "$@"
+    stats=$(sox "$work/finished.wav" -n stat 2>&1)
+    gain=$(awk -v level="$level" '
+        /Maximum amplitude/ { peak = $3 }
+        /Minimum amplitude/ { if (-$3 > peak) peak = -$3 }
+        /RMS +amplitude/ { rms = $3 }
+        END {
+            g = level / rms
+            if (g * peak > 0.89) g = 0.89 / peak
+            printf "%.2f", 20 * log(g) / log(10)
+        }' <<<"$stats")
+    sox "$work/finished.wav" -r "$RATE" -c 1 -b 16 -e signed-integer "$out/$name.wav" gain "$gain"
 }
+
+# Loudness of each kind of sound: the clicks sit under the voice, the music under both.
+readonly CLICK=0.1 VOICE=0.16 MUSIC=0.09
 
 # speak FILE PINYIN [WORDS_PER_MINUTE [PITCH]]: a Mandarin voice line. The plain Mandarin
 # voice reads tone digits aloud, so the lines are written in pinyin with tone numbers.
 speak() {
     local file=$1 text=$2 speed=${3:-145} pitch=${4:-42}
     espeak-ng -v cmn-latn-pinyin -s "$speed" -p "$pitch" -w "$work/speech.wav" "$text"
-    # A little low cut and presence, and a short room, so that the line sits with the music.
-    sox "$work/speech.wav" "${raw[@]}" "$file" gain -6 highpass 110 equalizer 2800 1.2q 3 \
-        reverb 18 50 40 pad 0.02 0.05 gain -n -1
-}
-
-# Semitones from A4 for a note name such as C4, F#3 or Bb2 (sox takes "%N" as a frequency).
-semitones() {
-    local letter=${1:0:1} rest=${1:1} accidental=0 base
-    case $letter in
-        C) base=0 ;; D) base=2 ;; E) base=4 ;; F) base=5 ;; G) base=7 ;; A) base=9 ;; B) base=11 ;;
-        *) echo "generate_sounds: bad note $1" >&2; exit 1 ;;
-    esac
-    case $rest in
-        \#*) accidental=1 rest=${rest:1} ;;
-        b*) accidental=-1 rest=${rest:1} ;;
-    esac
-    echo $(((rest - 4) * 12 + base + accidental - 9))
+    # The speaker's own leading and trailing silence goes; a little low cut, presence and
+    # compression and a short room make the line clear over the music.
+    sox "$work/speech.wav" "${raw[@]}" "$file" silence 1 0.01 0.5% reverse silence 1 0.01 0.5% \
+        reverse gain -6 highpass 110 equalizer 2800 1.2q 3 \
+        compand 0.01,0.2 -70,-70,-40,-22,0,-8 0 -90 0.01 reverb 18 50 40 pad 0.02 0.05
 }
 
 # --- music: notes and patterns on a grid of sixteenth notes --------------------------------
 # Lengths are whole samples so that every layer of a loop is exactly as long as the others
 # and the loop closes on a note boundary, which is what keeps its seam clean.
 
-# note VOICE SAMPLES FILE NOTES: NOTES is a note name, several joined by "+" (a chord) or
-# "." for a rest. Every voice fades in and out over its own length, so notes join without
-# clicks.
+# note VOICE SAMPLES FILE NOTES: NOTES is a note name as sox reads it (C4, F#3, Bb2),
+# several joined by "+" (a chord) or "." for a rest. Every voice fades in and out over its
+# own length, so notes join without clicks.
 note() {
     local voice=$1 length=$2 file=$3 notes=$4
     if [[ $notes == . ]]; then
@@ -111,7 +119,7 @@ note() {
             effects=(lowpass 1100 tremolo 7 45 fade q $((n / 8))s "${n}s" $((n / 4))s) ;;
         pluck)  # arpeggios and ostinatos
             kind=pluck
-            effects=(fade q 30s "${n}s" $((n / 3))s) ;;
+            effects=(lowpass 3500 fade q 30s "${n}s" $((n / 3))s) ;;
         bass)
             kind=triangle
             effects=(lowpass 450 fade q 80s "${n}s" $((n / 3))s) ;;
@@ -120,7 +128,7 @@ note() {
             effects=(lowpass 1800 fade q 300s "${n}s" $((n / 4))s) ;;
         *) echo "generate_sounds: no voice $voice" >&2; exit 1 ;;
     esac
-    for name in "${names[@]}"; do oscillators+=("$kind" "%$(semitones "$name")"); done
+    for name in "${names[@]}"; do oscillators+=("$kind" "$name"); done
     sox -r "$SYNTH_RATE" -c "${#names[@]}" -b 32 -e floating-point -n "${raw[@]}" "$file" \
         synth "${n}s" "${oscillators[@]}" gain -12 remix - "${effects[@]}"
 }
@@ -147,6 +155,12 @@ repeat() {
     local count=$1 i
     shift
     for ((i = 0; i < count; i++)); do printf '%s\n' "$@"; done
+}
+
+# bars COUNT PATTERN: a drum pattern of one bar, COUNT times over.
+bars() {
+    local i
+    for ((i = 0; i < $1; i++)); do printf '%s' "$2"; done
 }
 
 # hits FILE STEP SOUND PATTERN: one drum of a loop, "x" a hit and "." a rest per step; a hit
@@ -183,9 +197,9 @@ hits() {
 # kept, so that the room's echo of its last bar carries over into its first.
 loop() {
     local name=$1 part=$2 length
-    length=$(sox --i -s "$part")
-    sox "$part" "$part" "${raw[@]}" "$work/twice.wav" reverb 25 50 60 trim "${length}s" "${length}s"
-    finish "$name" -3 "$work/twice.wav"
+    length=$(soxi -s "$part")
+    sox "$part" "$part" "${raw[@]}" "$work/twice.wav" reverb 25 50 60
+    finish "$name" "$MUSIC" "$work/twice.wav" trim "${length}s" "${length}s"
 }
 
 # The drum kit, and a rest longer than any drum, to fill a step after a short hit.
@@ -214,15 +228,15 @@ drums() {
 
 # Main menu: A minor, steady and hopeful, four bars at 105 beats a minute.
 main_menu() {
-    local s=3150 bar=(A3+C4+E4 F3+A3+C4 G3+C4+E4 G3+B3+D4)
-    line "$work/pad.wav" $s pad "${bar[@]/%/:16}"
+    local s=3150
+    line "$work/pad.wav" $s pad A3+C4+E4:16 F3+A3+C4:16 G3+C4+E4:16 G3+B3+D4:16
     line "$work/bass.wav" $s bass $(repeat 2 A2:2 A2:2 A3:2 A2:2) $(repeat 2 F2:2 F2:2 F3:2 F2:2) \
         $(repeat 2 C3:2 C3:2 C4:2 C3:2) $(repeat 2 G2:2 G2:2 G3:2 G2:2)
     line "$work/arp.wav" $s pluck \
         $(repeat 2 A4:2 E5:2 C5:2 E5:2) $(repeat 2 F4:2 C5:2 A4:2 C5:2) \
         $(repeat 2 G4:2 E5:2 C5:2 E5:2) $(repeat 2 G4:2 D5:2 B4:2 D5:2)
-    drums "$work/drums.wav" $s "$(repeat 4 x.......x.x..... | tr -d '\n')" \
-        "$(repeat 4 ....x.......x... | tr -d '\n')" "$(repeat 4 ..x...x...x...x. | tr -d '\n')"
+    drums "$work/drums.wav" $s "$(bars 4 x.......x.x.....)" \
+        "$(bars 4 ....x.......x...)" "$(bars 4 ..x...x...x...x.)"
     mix "$work/music.wav" -v 0.8 "$work/pad.wav" -v 0.9 "$work/bass.wav" -v 0.7 "$work/arp.wav" \
         -v 0.6 "$work/drums.wav"
     loop music_main_menu "$work/music.wav"
@@ -236,8 +250,8 @@ level_selection() {
     line "$work/arp.wav" $s pluck \
         $(repeat 2 C5:2 G4:2 E5:2 G4:2) $(repeat 2 A4:2 E4:2 C5:2 E4:2) \
         $(repeat 2 A4:2 F4:2 C5:2 F4:2) $(repeat 2 B4:2 G4:2 D5:2 G4:2)
-    drums "$work/drums.wav" $s "$(repeat 4 x.....x...x..... | tr -d '\n')" \
-        "$(repeat 4 ................ | tr -d '\n')" "$(repeat 4 x.x.x.x.x.x.x.x. | tr -d '\n')"
+    drums "$work/drums.wav" $s "$(bars 4 x.....x...x.....)" \
+        "$(bars 4 ................)" "$(bars 4 x.x.x.x.x.x.x.x.)"
     mix "$work/music.wav" -v 0.8 "$work/pad.wav" -v 0.8 "$work/bass.wav" -v 0.8 "$work/arp.wav" \
         -v 0.5 "$work/drums.wav"
     loop music_level_selection "$work/music.wav"
@@ -250,10 +264,9 @@ mission() {
     line "$work/bass.wav" $s bass $(for r in D2 D2 Bb1 C2; do repeat 8 $r:2; done)
     line "$work/arp.wav" $s pluck \
         $(repeat 2 .:2 D5:2 .:2 A4:2 .:2 F5:2 .:2 A4:2) \
-        $(repeat 1 .:2 D5:2 .:2 Bb4:2 .:2 F5:2 .:2 Bb4:2) \
-        $(repeat 1 .:2 E5:2 .:2 C5:2 .:2 G5:2 .:2 C5:2)
-    drums "$work/drums.wav" $s "$(repeat 4 x.....x.x...x... | tr -d '\n')" \
-        "$(repeat 4 ....x.......x... | tr -d '\n')" "$(repeat 4 x.xxx.xxx.xxx.xx | tr -d '\n')"
+        .:2 D5:2 .:2 Bb4:2 .:2 F5:2 .:2 Bb4:2 .:2 E5:2 .:2 C5:2 .:2 G5:2 .:2 C5:2
+    drums "$work/drums.wav" $s "$(bars 4 x.....x.x...x...)" \
+        "$(bars 4 ....x.......x...)" "$(bars 4 x.xxx.xxx.xxx.xx)"
     mix "$work/music.wav" -v 0.7 "$work/pad.wav" -v 1 "$work/bass.wav" -v 0.6 "$work/arp.wav" \
         -v 0.7 "$work/drums.wav"
     loop music_mission "$work/music.wav"
@@ -268,8 +281,8 @@ mission_closing() {
         $(repeat 16 B1)
     line "$work/arp.wav" $s pluck $(repeat 8 E5:2 B4:2) $(repeat 4 F5:2 C5:2) $(repeat 4 E5:2 B4:2) \
         $(repeat 4 E5:2 G4:2) $(repeat 4 D#5:2 B4:2)
-    hits "$work/beats.wav" $s "$thump" "$(repeat 6 x..x............ | tr -d '\n')"
-    hits "$work/hats.wav" $s "$hat" "$(repeat 6 xxxxxxxxxxxxxxxx | tr -d '\n')"
+    hits "$work/beats.wav" $s "$thump" "$(bars 6 x..x............)"
+    hits "$work/hats.wav" $s "$hat" "$(bars 6 xxxxxxxxxxxxxxxx)"
     mix "$work/music.wav" -v 0.8 "$work/pad.wav" -v 0.8 "$work/bass.wav" -v 0.45 "$work/arp.wav" \
         -v 1 "$work/beats.wav" -v 0.15 "$work/hats.wav"
     loop music_mission_closing "$work/music.wav"
@@ -282,9 +295,9 @@ victory() {
     line "$work/bass.wav" $s bass $(for r in C3 F2 G2 C3; do repeat 4 $r:4; done)
     line "$work/lead.wav" $s brass G4:2 C5:2 E5:2 G5:10 A5:4 F5:4 C5:4 A4:4 \
         B4:4 D5:4 G5:4 F5:4 E5:8 D5:4 C5:4
-    drums "$work/drums.wav" $s "$(repeat 4 x.......x....... | tr -d '\n')" \
-        "$(repeat 3 ....x.......x... | tr -d '\n')....x.......x.xx" \
-        "$(repeat 4 x.x.x.x.x.x.x.x. | tr -d '\n')"
+    drums "$work/drums.wav" $s "$(bars 4 x.......x.......)" \
+        "$(bars 3 ....x.......x...)....x.......x.xx" \
+        "$(bars 4 x.x.x.x.x.x.x.x.)"
     mix "$work/music.wav" -v 0.7 "$work/pad.wav" -v 0.8 "$work/bass.wav" -v 0.7 "$work/lead.wav" \
         -v 0.6 "$work/drums.wav"
     loop music_victory "$work/music.wav"
@@ -296,13 +309,13 @@ victory() {
 synth "$work/a.wav" 0.008 "noise" highpass 2500 fade q 0 0.008 0.006
 synth "$work/b.wav" 0.07 "sine 1500:900" fade q 0.001 0.07 0.06
 mix "$work/click.wav" -v 0.5 "$work/a.wav" -v 1 "$work/b.wav"
-finish button_click -1 "$work/click.wav"
+finish button_click "$CLICK" "$work/click.wav"
 
 # Back: two falling notes.
 synth "$work/a.wav" 0.07 "triangle E5" fade q 0.002 0.07 0.03
 synth "$work/b.wav" 0.11 "triangle A4" fade q 0.002 0.11 0.08
 sox "$work/a.wav" "$work/b.wav" "${raw[@]}" "$work/back.wav"
-finish back_button_click -1 "$work/back.wav"
+finish back_button_click "$CLICK" "$work/back.wav"
 
 # Loadout: a weapon's slide pulled back and let go.
 synth "$work/a.wav" 0.045 "noise" bandpass 3200 1q fade q 0.001 0.045 0.035
@@ -311,49 +324,49 @@ synth "$work/c.wav" 0.09 "sine 150:70" fade q 0.001 0.09 0.08
 mix "$work/latch.wav" -v 0.8 "$work/b.wav" -v 1 "$work/c.wav"
 delayed "$work/d.wav" "$work/latch.wav" 0.1
 mix "$work/loadout.wav" -v 1 "$work/a.wav" -v 1 "$work/d.wav"
-finish loadout_button_click -1 "$work/loadout.wav"
+finish loadout_button_click "$CLICK" "$work/loadout.wav"
 
 # Store: a till's two-note bell.
 synth "$work/a.wav" 0.08 "sine B5" fade q 0.001 0.08 0.05
 synth "$work/b.wav" 0.32 "sine E6" fade q 0.001 0.32 0.3
 sox "$work/a.wav" "$work/b.wav" "${raw[@]}" "$work/store.wav"
-finish store_button_click -1 "$work/store.wav"
+finish store_button_click "$CLICK" "$work/store.wav"
 
 # Level select: a rising blip and its echo an octave up.
 synth "$work/a.wav" 0.1 "sine 600:1200" fade q 0.003 0.1 0.04
 synth "$work/b.wav" 0.08 "sine 1200:2000" fade q 0.003 0.08 0.06
 delayed "$work/c.wav" "$work/b.wav" 0.09
 mix "$work/select.wav" -v 1 "$work/a.wav" -v 0.6 "$work/c.wav"
-finish level_select_button_click -1 "$work/select.wav"
+finish level_select_button_click "$CLICK" "$work/select.wav"
 
 # Play: a bright rising major arpeggio.
 line "$work/play.wav" 1323 pluck C5 E5 G5 C6:6
-finish play_button_click -1 "$work/play.wav"
+finish play_button_click "$CLICK" "$work/play.wav"
 
 # Settings: a dial turned two notches.
 synth "$work/a.wav" 0.05 "square G5" lowpass 3000 fade q 0.001 0.05 0.045
 synth "$work/b.wav" 0.06 "square D6" lowpass 3000 fade q 0.001 0.06 0.055
 delayed "$work/c.wav" "$work/b.wav" 0.08
 mix "$work/setting.wav" -v 0.8 "$work/a.wav" -v 0.8 "$work/c.wav"
-finish setting_button_click -1 "$work/setting.wav"
+finish setting_button_click "$CLICK" "$work/setting.wav"
 
 # Let's go: a rising swell under the call 我们走.
 synth "$work/a.wav" 0.5 "sawtooth 220:880" lowpass 1600 fade q 0.05 0.5 0.25
 speak "$work/voice.wav" "wo3 men5 zou3" 150 50
 delayed "$work/b.wav" "$work/voice.wav" 0.15
 mix "$work/letsgo.wav" -v 0.35 "$work/a.wav" -v 1 "$work/b.wav"
-finish lets_go -1 "$work/letsgo.wav"
+finish lets_go "$VOICE" "$work/letsgo.wav"
 
 # --- voice lines ---------------------------------------------------------------------------
 
 speak "$work/voice.wav" "ni3 jiao4 shen2 me5 ming2 zi5"
-finish whats_your_name -1 "$work/voice.wav"
+finish whats_your_name "$VOICE" "$work/voice.wav"
 speak "$work/voice.wav" "xie4 xie4"
-finish thank_you -1 "$work/voice.wav"
+finish thank_you "$VOICE" "$work/voice.wav"
 speak "$work/voice.wav" "huan1 ying2 hui2 lai2"
-finish welcome_back -1 "$work/voice.wav"
+finish welcome_back "$VOICE" "$work/voice.wav"
 speak "$work/voice.wav" "bu2 ke4 qi5"
-finish youre_welcome -1 "$work/voice.wav"
+finish youre_welcome "$VOICE" "$work/voice.wav"
 
 # --- the mission's clips -------------------------------------------------------------------
 
@@ -364,7 +377,7 @@ sox "$work/a.wav" "$work/gap.wav" "$work/a.wav" "${raw[@]}" "$work/chirp.wav" hi
 speak "$work/voice.wav" "zhun3 bei4 hao3" 140 38
 delayed "$work/b.wav" "$work/voice.wav" 0.25
 mix "$work/ready.wav" -v 0.5 "$work/chirp.wav" -v 1 "$work/b.wav"
-finish get_ready -1 "$work/ready.wav"
+finish get_ready "$VOICE" "$work/ready.wav"
 
 # Adrenaline reminder: a low-health alarm, then 用肾上腺素.
 synth "$work/a.wav" 0.12 "triangle 880" fade q 0.005 0.12 0.04
@@ -373,18 +386,18 @@ sox "$work/a.wav" "$work/gap.wav" "$work/a.wav" "${raw[@]}" "$work/alarm.wav"
 speak "$work/voice.wav" "yong4 shen4 shang4 xian4 su4" 150 40
 delayed "$work/b.wav" "$work/voice.wav" 0.4
 mix "$work/adrenaline.wav" -v 0.45 "$work/alarm.wav" -v 1 "$work/b.wav"
-finish adrenaline_reminder -1 "$work/adrenaline.wav"
+finish adrenaline_reminder "$VOICE" "$work/adrenaline.wav"
 
 # Head shot: a hard thud with a metallic ring.
 synth "$work/a.wav" 0.5 "pluck C7" fade q 0.001 0.5 0.4
 synth "$work/b.wav" 0.5 "pluck G7" fade q 0.001 0.5 0.45
 synth "$work/c.wav" 0.15 "sine 110:55" fade q 0.001 0.15 0.12
 mix "$work/headshot.wav" -v 0.6 "$work/a.wav" -v 0.4 "$work/b.wav" -v 1 "$work/c.wav"
-finish headshot -1 "$work/headshot.wav"
+finish headshot "$CLICK" "$work/headshot.wav"
 
 # Game over: four falling semitones, the last held.
 line "$work/over.wav" 6615 pad G4+D4:1 F#4+C#4:1 F4+C4:1 E4+B3:4
-finish game_over -1 "$work/over.wav"
+finish game_over "$CLICK" "$work/over.wav"
 
 main_menu
 level_selection
@@ -392,4 +405,5 @@ mission
 mission_closing
 victory
 
-echo "generate_sounds: $(ls "$out"/*.wav | wc -l) sounds in $out"
+sounds=("$out"/*.wav)
+echo "generate_sounds: ${#sounds[@]} sounds in $out"

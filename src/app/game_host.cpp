@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "app/data_directory.hpp"
 #include "content/scenes.hpp"
 #include "frontend/frontend.hpp"
+#include "mission/autoplay_referee.hpp"
 #include "platform/audio/null_audio_backend.hpp"
 #include "platform/audio/sdl_mixer_backend.hpp"
 #include "platform/prefs/prefs.hpp"
@@ -137,6 +139,9 @@ int GameHost::play() {
         return 2;
     }
     bool captured = false;
+    // With --autoplay the bot plays the mission; headless, the run ends with its result.
+    std::optional<AutoplayReferee> referee;
+    if (launch.autoplay) referee.emplace();
     for (int frame = 0; !quitRequested(); ++frame) {
         double seconds = HeadlessFrame;
         if (window) {
@@ -147,6 +152,13 @@ int GameHost::play() {
         const bool finalFrame = launch.frames > 0 && frame + 1 == launch.frames;
         captured =
             stepAndCapture(seconds, finalFrame ? launch.screenshotFile : std::filesystem::path{});
+        if (referee) {
+            const auto result = referee->update(gameEngine);
+            if (result != AutoplayReferee::Result::Playing && !window) {
+                std::cout << referee->summary() << "\n";
+                return result == AutoplayReferee::Result::Won ? 0 : 3;
+            }
+        }
         if (finalFrame) break;
     }
     if (!launch.screenshotFile.empty() && !captured) {

@@ -8,6 +8,11 @@
 
 #include "app/game_host.hpp"
 #include "frontend/frontend.hpp"
+#include "gameplay/autoplay/autoplay_bot.hpp"
+#include "gameplay/enemies/enemy_ai.hpp"
+#include "gameplay/enemies/enemy_health.hpp"
+#include "gameplay/enemies/enemy_hit_zone.hpp"
+#include "gameplay/player/first_person_player.hpp"
 #include "platform/audio/null_audio_backend.hpp"
 #include "platform/prefs/preference_store.hpp"
 #include "platform/services/recording_analytics.hpp"
@@ -56,6 +61,20 @@ std::string describeEvents(const RecordingAnalytics& analytics) {
         out += "}";
     }
     return out.empty() ? "none" : out;
+}
+
+// The enemies of the scene still alive, in scene order.
+std::vector<EnemyHealth*> livingEnemies(const Engine& engine) {
+    std::vector<EnemyHealth*> living;
+    for (EnemyHealth* enemy : engine.findAll<EnemyHealth>())
+        if (enemy->enabled() && !enemy->dead()) living.push_back(enemy);
+    return living;
+}
+
+FirstPersonPlayer& scenePlayer(const Engine& engine) {
+    FirstPersonPlayer* player = FirstPersonPlayer::find(engine);
+    if (!player) throw ScriptError("the scene has no player");
+    return *player;
 }
 
 std::string shortest(double value) {
@@ -206,6 +225,33 @@ void ScriptRunner::registerCommands() {
     commands["rng"] = [this](const ScriptLine& l) {
         needWords(l, 3, "rng next VALUE");
         host.engine().random().queueNext(number(l[2]));
+    };
+    commands["kill-enemy"] = [this](const ScriptLine& l) {
+        const int count = l.size() >= 2 ? static_cast<int>(number(l[1])) : 1;
+        const auto living = livingEnemies(host.engine());
+        if (count < 0 || static_cast<std::size_t>(count) > living.size())
+            throw ScriptError("only " + std::to_string(living.size()) + " live enemies");
+        for (int i = 0; i < count; ++i) living[static_cast<std::size_t>(i)]->Die();
+    };
+    commands["hit"] = [this](const ScriptLine& l) {
+        needWords(l, 3, "hit PATH DAMAGE");
+        component<EnemyHitZone>(l[1], "enemy hit zone")
+            .ApplyDamage(static_cast<float>(number(l[2])));
+    };
+    commands["damage-player"] = [this](const ScriptLine& l) {
+        needWords(l, 2, "damage-player AMOUNT");
+        scenePlayer(host.engine()).ApplyDamage(static_cast<float>(number(l[1])));
+    };
+    commands["autoplay"] = [this](const ScriptLine& l) {
+        needWords(l, 2, "autoplay on|off");
+        const bool on = onOff(l[1], "on", "off");
+        auto* bot = scenePlayer(host.engine()).object().get<AutoplayBot>();
+        if (!bot) throw ScriptError("the player has no bot");
+        bot->setEnabled(on);
+    };
+    commands["ai"] = [](const ScriptLine& l) {
+        needWords(l, 2, "ai on|off");
+        EnemyAi::setGlobalEnabled(onOff(l[1], "on", "off"));
     };
     commands["print"] = [this](const ScriptLine& l) { printCommand(l); };
     commands["expect"] = [this](const ScriptLine& l) { expectCommand(l); };

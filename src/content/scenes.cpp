@@ -9,7 +9,7 @@ void registerScenes(Engine& engine) {
     engine.setSceneBootstrap(ensureLongLivedObjects);
     engine.registerScene("Boot", buildBootScene);
     engine.registerScene("MainMenu", buildMainMenuScene);
-    engine.registerScene("Game", buildGamePlaceholderScene);
+    engine.registerScene("Game", buildGameScene);
     engine.registerScene("WidgetGallery", buildWidgetGalleryScene);
 }
 

@@ -11,6 +11,7 @@ void registerScenes(Engine& engine);
 void buildBootScene(Engine& engine);
 void buildMainMenuScene(Engine& engine);
 void buildGamePlaceholderScene(Engine& engine);
+void buildGameScene(Engine& engine);
 void buildWidgetGalleryScene(Engine& engine);
 
 }  // namespace mg

@@ -8,7 +8,8 @@ RenderShape& RenderShape::box(glm::vec3 center, glm::vec3 size, Color color, glm
 }
 
 RenderShape& RenderShape::capsule(glm::vec3 center, float radius, float height, Color color) {
-    parts.push_back({RenderPart::Kind::Capsule, center, glm::vec3(2.0f * radius, height, 2.0f * radius),
+    parts.push_back({RenderPart::Kind::Capsule, center,
+                     glm::vec3(2.0f * radius, height, 2.0f * radius),
                      glm::quat(1.0f, 0.0f, 0.0f, 0.0f), color});
     return *this;
 }

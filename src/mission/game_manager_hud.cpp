@@ -39,8 +39,8 @@ void GameManager::UpdateText() {
     playerHealthFillImage->setFillAmount(hitPoints / FullHealth);
     playerHealthText->text = std::to_string(static_cast<int>(hitPoints)) + "%";
     remainingEnemyText->text = std::to_string(enemyKilled) + "/" + std::to_string(totalEnemies);
-    remainingGrenadeText->text = std::to_string(Prefs::getInt(keys::Grenade));
-    remainingMedicKitText->text = std::to_string(Prefs::getInt(keys::Injection));
+    remainingGrenadeText->text = std::to_string(Prefs::getInt(keys::grenade));
+    remainingMedicKitText->text = std::to_string(Prefs::getInt(keys::injection));
 }
 
 void GameManager::ShowHeadShotText() {
@@ -68,7 +68,7 @@ void GameManager::SetCrossHairColor(Color color) {
 
 void GameManager::_MedicKitButton() {
     if (AudioManager* audio = audioManager()) audio->ButtonClick();
-    const int injections = Prefs::getInt(keys::Injection);
+    const int injections = Prefs::getInt(keys::injection);
     if (injections <= 0) {
         ShowAlert(true);
         return;
@@ -77,12 +77,13 @@ void GameManager::_MedicKitButton() {
     if (hitPoints == FullHealth) return;
     hitPoints += InjectionHealth;
     if (hitPoints > FullHealth) hitPoints = FullHealth;
-    Prefs::setInt(keys::Injection, injections - 1);
+    Prefs::setInt(keys::injection, injections - 1);
     UpdateText();
 }
 
 void GameManager::playEffect(const AudioClip* clip) const {
-    audioManager()->otherAudioSource->playOneShot(*clip);
+    // Without an audio backend the scene's clips are never loaded.
+    if (clip) audioManager()->otherAudioSource->playOneShot(*clip);
 }
 
 }  // namespace mg

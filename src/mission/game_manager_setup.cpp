@@ -1,4 +1,3 @@
-#include <cmath>
 #include <cstddef>
 
 #include <glm/glm.hpp>
@@ -22,20 +21,9 @@ namespace {
 
 // Enemies per layout, layout 1 first.
 constexpr int LayoutEnemies[GameManager::LayoutCount] = {
-    2, 5, 6, 6, 5, 7, 5, 4,  3, 4,  5,  7,  6,  8,  5,
+    2,  5, 6, 6, 5, 7, 5,  4, 3,  4,  5,  7,  6,  8,  5,
     10, 3, 5, 9, 6, 8, 10, 8, 10, 10, 10, 15, 13, 16, 20,
 };
-
-// A reference point's yaw (about the vertical axis) and pitch (about the sideways axis), in
-// degrees, read from where its rotation turns the +z axis. Decomposing the quaternion into
-// Euler angles instead would flip a spawn point turned round by 180 degrees into a
-// pitch and roll of 180.
-glm::vec2 yawAndPitch(const glm::quat& rotation) {
-    const glm::vec3 ahead = rotation * glm::vec3(0.0f, 0.0f, 1.0f);
-    const float yaw = std::atan2(ahead.x, ahead.z);
-    const float pitch = std::asin(glm::clamp(-ahead.y, -1.0f, 1.0f));
-    return glm::degrees(glm::vec2(yaw, pitch));
-}
 
 }  // namespace
 
@@ -53,7 +41,7 @@ void GameManager::onCreate() {
     }
 
     const int currentLevel = Prefs::getInt(keys::currentLevel);
-    levelIndex = currentLevel <= LayoutCount ? currentLevel : Prefs::getInt(keys::LevelIndex);
+    levelIndex = currentLevel <= LayoutCount ? currentLevel : Prefs::getInt(keys::levelIndex);
     // A level of 0 (never chosen) or a layout the scene does not hold has no layout of its
     // own; the first one is always there.
     const int layouts = levels.empty() ? LayoutCount : static_cast<int>(levels.size());
@@ -85,18 +73,17 @@ void GameManager::onStart() {
     ToggleFireButtons();
     UpdateText();
     InitializeTime();
-    services().analytics->customEvent("LevelStart",
-                                      {{"V119", Prefs::getInt(keys::currentLevel)}});
+    services().analytics->customEvent("LevelStart", {{"V119", Prefs::getInt(keys::currentLevel)}});
     playEffect(getReady);
 }
 
 void GameManager::placePlayer() {
     const glm::vec3 start = engine().findWithTag("PlayerPosition")->worldPosition();
-    fpsPlayer->movement->startPosition = start;
+    fpsPlayer->movement->startingPosition = start;
     fpsPlayer->object().transform.position = start;
 
     const SceneObject& spawn = *engine().find("PlayerSpawnPoint");
-    const glm::vec2 angles = yawAndPitch(spawn.transform.rotation);
+    const glm::vec2 angles = LookControl::anglesOf(spawn.transform.rotation);
     fpsCamera->horizontalAngle = angles.x;
     fpsCamera->verticalAngle = angles.y;
 }

@@ -30,10 +30,6 @@ struct StringWriter : pugi::xml_writer {
     }
 };
 
-TripleDes::Key cipherKey() {
-    return Md5::digest(Helper::hash);
-}
-
 // The length of the UTF-8 sequence that lead starts, with the smallest code point that
 // length may encode and the payload bits of lead; length 0 for a byte that starts none.
 struct Utf8Lead {
@@ -98,9 +94,14 @@ bool Helper::readXml(std::string_view xml, std::string_view rootName, const Elem
         return false;
     const pugi::xml_node root = document.document_element();
     if (rootName != root.name()) return false;
-    for (const pugi::xml_node element : root.children(pugi::node_element))
-        if (!visit(element.name(), element.text().get())) return false;
+    for (const pugi::xml_node child : root.children())
+        if (child.type() == pugi::node_element && !visit(child.name(), child.text().get()))
+            return false;
     return true;
+}
+
+TripleDes::Key Helper::cipherKey() {
+    return Md5::digest(hash);
 }
 
 std::string Helper::Encrypt(std::string_view text) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/crypto/triple_des.hpp"
 #include "player_data/xml_value.hpp"
 
 namespace mg {
@@ -35,6 +36,8 @@ public:
     template <class Record>
     static std::optional<Record> Deserialize(std::string_view xml);
 
+    // The cipher key: the MD5 digest of hash.
+    static TripleDes::Key cipherKey();
     // Base64 of the Triple-DES encryption of the text's bytes.
     static std::string Encrypt(std::string_view text);
     // The inverse of Encrypt; nothing when text is not Base64, does not decrypt under the

@@ -4,8 +4,9 @@
 
 namespace mg::keys {
 
-// Every preference key the game uses, defined once. Flags are integers that count as set
-// only when exactly 1; an absent key reads as 0, 0.0 or the empty text.
+// Every preference key the game uses, defined once; each constant is its key's name in
+// lower camel case. Flags are integers that count as set only when exactly 1; an absent key
+// reads as 0, 0.0 or the empty text.
 
 // --- levels and progress
 // Family: "levelUnlocked-" + level index (from 0); 1 when that level can be played.

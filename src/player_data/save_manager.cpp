@@ -45,7 +45,7 @@ void SaveManager::retire() {
 }
 
 void SaveManager::Save() {
-    Prefs::setText(keys::save, Helper::Encrypt(Helper::Serialize(state)));
+    Prefs::setText(keys::save, cipher.encrypt(Helper::Serialize(state)));
 }
 
 void SaveManager::Load() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/component.hpp"
+#include "player_data/record_cipher.hpp"
 #include "player_data/save_state.hpp"
 
 namespace mg {
@@ -19,7 +20,7 @@ public:
 
     ~SaveManager() override;
 
-    // Stores state, serialised and encrypted, under "save".
+    // Stores state under "save": Helper::Serialize, then the encryption of Helper::Encrypt.
     void Save();
     // Reads the stored record into state. Without a stored record, or with one that cannot
     // be read, state takes the defaults and is saved at once; an unreadable text is first
@@ -37,6 +38,8 @@ protected:
 
 private:
     void retire();  // gives up Instance if this is the live manager
+
+    RecordCipher cipher;  // the record is saved on every slider change
 };
 
 }  // namespace mg

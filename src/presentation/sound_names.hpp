@@ -36,11 +36,26 @@ inline constexpr std::string_view musicVictory = "music_victory";
 
 // Every sound above: the asset folder holds one file for each.
 inline constexpr std::array all = {
-    buttonClick,    backButtonClick,    loadoutButtonClick, storeButtonClick,
-    levelSelectButtonClick, playButtonClick, settingButtonClick, letsGo,
-    whatsYourName,  thankYou,           welcomeBack,        youreWelcome,
-    getReady,       adrenalineReminder, headshot,           gameOver,
-    musicMainMenu,  musicLevelSelection, musicMission,      musicMissionClosing,
+    buttonClick,
+    backButtonClick,
+    loadoutButtonClick,
+    storeButtonClick,
+    levelSelectButtonClick,
+    playButtonClick,
+    settingButtonClick,
+    letsGo,
+    whatsYourName,
+    thankYou,
+    welcomeBack,
+    youreWelcome,
+    getReady,
+    adrenalineReminder,
+    headshot,
+    gameOver,
+    musicMainMenu,
+    musicLevelSelection,
+    musicMission,
+    musicMissionClosing,
     musicVictory,
 };
 

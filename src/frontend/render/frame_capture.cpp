@@ -27,7 +27,7 @@ FrameCapture FrameCapture::readBack(glm::ivec2 size) {
 
 glm::u8vec4 FrameCapture::pixel(int x, int y) const {
     const std::size_t at = (static_cast<std::size_t>(y) * size.x + x) * 4;
-    return {rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]};
+    return {rgba.at(at), rgba.at(at + 1), rgba.at(at + 2), rgba.at(at + 3)};
 }
 
 bool FrameCapture::savePng(const std::filesystem::path& file) const {

@@ -1,25 +1,90 @@
 #pragma once
 #include <functional>
+#include <vector>
 
+#include <glm/glm.hpp>
+
+#include "gameplay/autoplay/nav_grid.hpp"
 #include "platform/engine/component.hpp"
 
 namespace mg {
 
+class EnemyHealth;
+class EnemyHitZone;
 class FirstPersonPlayer;
+class PhysicsWorld;
+struct PlayerInput;
 
-// Plays the mission in the player's place: turns to the nearest enemy hit zone in view
-// (the head at short range), walks to get a line of fire, fires, reloads, throws a
-// grenade at a group, uses adrenaline when low and carries the best weapon it owns. It
-// drives the same inputs as a player: the movement's input, the look angles and the
-// weapons.
+// Plays the mission in the player's place, through the same inputs a player has: the
+// movement and fire controls, the look angles, the next-weapon, grenade and adrenaline
+// buttons. It turns to the nearest enemy hit zone in view (the head at short range),
+// walks the level towards the nearest enemy until it has a line of fire, fires and
+// reloads, throws a grenade at a group, uses adrenaline when low and carries the best
+// weapon it owns. It turns and reacts at a human pace rather than snapping to targets.
+// Disabled, it lets go of every control.
 class AutoplayBot : public Component {
 public:
+    static constexpr float DecisionInterval = 0.1f;
+    static constexpr float TurnSpeed = 200.0f;       // degrees per second
+    static constexpr float ReactionTime = 0.25f;     // a new target, before it fires
+    static constexpr float HeadShotRange = 14.0f;    // aims for the head within this
+    static constexpr float LowHealth = 45.0f;        // uses adrenaline below this
+    static constexpr float GrenadeMinRange = 7.0f;
+    static constexpr float GrenadeMaxRange = 18.0f;
+    static constexpr float GroupRadius = 4.0f;       // enemies this close make a group
+    static constexpr float ScopeRange = 18.0f;       // aims down the sights beyond this
+
     // Uses one adrenaline injection (the mission's adrenaline button).
     std::function<void()> useAdrenaline;
+
+    EnemyHitZone* target() const { return aimedZone; }
 
 protected:
     void onStart() override;
     void onFrame() override;
+    void onDisable() override;
+
+private:
+    void decide();
+    void pickTarget();
+    void chooseWeapon();
+    void considerGrenade();
+    void considerAdrenaline();
+    void planRoute();
+    void steer(float dt);
+    void turnToward(glm::vec2 angles, float dt);
+    void walkRoute(PlayerInput& input);
+    void surveyLevel();
+    std::vector<EnemyHealth*>& livingEnemies();
+    glm::vec3 feet() const;
+
+    FirstPersonPlayer* player = nullptr;
+    PhysicsWorld* world = nullptr;
+    NavGrid grid;
+    std::vector<EnemyHealth*> enemies;
+    std::vector<EnemyHealth*> living;
+    std::vector<glm::vec3> route;
+    int routeStep = 0;
+    glm::vec3 routeGoal{0.0f};
+    float replanTimer = 0.0f;
+
+    float decisionTimer = 0.0f;
+    EnemyHitZone* aimedZone = nullptr;
+    glm::vec3 aimOffset{0.0f};  // where on the zone it aims, a little off its centre
+    float targetDistance = 0.0f;
+    float reactionLeft = 0.0f;
+
+    bool throwing = false;
+    bool grenadePressed = false;
+    glm::vec2 throwAngles{0.0f};
+    float throwLeft = 0.0f;
+    float grenadeCooldown = 0.0f;
+    float adrenalineCooldown = 0.0f;
+
+    glm::vec3 lastCheckPosition{0.0f};
+    float stuckTimer = 0.0f;
+    float unstickLeft = 0.0f;
+    float unstickSide = 1.0f;
 };
 
 }  // namespace mg

@@ -1,5 +1,6 @@
 #pragma once
-#include <glm/vec3.hpp>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "gameplay/enemies/enemy_tuning.hpp"
 #include "platform/engine/component.hpp"
@@ -8,13 +9,16 @@ namespace mg {
 
 class EnemyHealth;
 class FirstPersonPlayer;
+class FormationFollower;
+class PhysicsWorld;
+class SquadLeader;
 
 // The brain of one enemy soldier. It patrols with its squad, notices the player by sight
 // (a view cone and a clear line against the level) or by gunfire within its hearing, then
 // closes in or runs to cover and fires bursts whose accuracy falls with distance. It
-// decides on a staggered timer and only moves in between, so that a full layout stays
-// cheap; the switch setGlobalEnabled(false) stops every enemy from noticing, moving and
-// firing.
+// decides on a staggered timer and in between only walks the step it planned, so that a
+// full layout stays cheap. setGlobalEnabled(false) stops every enemy from noticing, moving
+// and firing.
 class EnemyAi : public Component {
 public:
     enum class State { Patrol, Combat, Dead };
@@ -24,6 +28,7 @@ public:
 
     static void setGlobalEnabled(bool on);
     static bool globalEnabled();
+
     State state() const { return current; }
     // Turns to the player at `playerPosition`; the squad is told as well.
     void Notice(glm::vec3 playerPosition);
@@ -31,17 +36,19 @@ public:
     void NoticeQuietly(glm::vec3 playerPosition);
     // Hit by the player: notices it where it is now.
     void Alarm();
-    // The enemy is dead: it stops and never acts again.
+    // The enemy is dead: the squad lets go of it and it never acts again.
     void Stop();
 
     // Whether the last decision found the player in view with a clear line.
     bool seesPlayer() const { return playerInSight; }
-    // The chance that one shot at `distance` hits.
+    // The chance that one shot at `distance` metres hits.
     float hitChance(float distance) const;
     int shotsFired() const { return fired; }
     int shotsHit() const { return hits; }
-    // Where this enemy faces, as a yaw in degrees (0 looks along -z, as the player does).
+    // Where this enemy faces, in degrees about the vertical (0 looks along -z, positive
+    // turns left, as the player's look does).
     float yawDegrees() const { return yaw; }
+    glm::vec3 eyePosition() const;
 
 protected:
     void onStart() override;
@@ -49,27 +56,48 @@ protected:
 
 private:
     void think();
-    void look(const FirstPersonPlayer& player);
-    void chooseGoal(const FirstPersonPlayer& player);
-    void moveTowardGoal(float dt);
-    void turnToward(glm::vec3 point, float dt);
-    void fireIfReady(FirstPersonPlayer& player, float dt);
-    bool findCover(glm::vec3 playerEye);
-    glm::vec3 eye() const;
+    void look();
+    void chooseGoal();
+    void chooseCombatGoal();
+    void planStep();
+    bool findCover();
+    void walk(float dt);
+    void turn(float dt);
+    void fire(float dt);
+    void shoot();
+    void place();
+    SquadLeader* captain() const;
+    FormationFollower* follower() const;
+
+    PhysicsWorld* world = nullptr;
+    FirstPersonPlayer* player = nullptr;
+    glm::mat4 worldToParent{1.0f};
+    glm::quat parentRotationInverse{1.0f, 0.0f, 0.0f, 0.0f};
 
     State current = State::Patrol;
+    glm::vec3 position{0.0f};  // the feet, in the world
     float yaw = 0.0f;
     float thinkTimer = 0.0f;
+
     glm::vec3 goal{0.0f};
     float goalSpeed = 0.0f;
+    glm::vec3 planEnd{0.0f};  // where the current step ends
+    float planSpeed = 0.0f;
+    float detourAngle = 0.0f;
+    float detourLeft = 0.0f;
+
     glm::vec3 lastKnownPlayer{0.0f};
     float playerDistance = 0.0f;
     bool playerInSight = false;
+    double heardUpTo = 0.0;  // the last shot of the player already heard or ignored
+
     bool inCover = false;
+    float coverLeft = 0.0f;   // seconds it stays in cover before it comes out to fight
+    float coverRetry = 0.0f;  // seconds until it may look for cover again
+
     float reactionLeft = 0.0f;
     int burstLeft = 0;
     float shotTimer = 0.0f;
-    float coverRetry = 0.0f;
     int fired = 0;
     int hits = 0;
 };

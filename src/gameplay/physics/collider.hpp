@@ -37,7 +37,8 @@ protected:
 private:
     friend class PhysicsWorld;
     PhysicsWorld* world = nullptr;
-    int slot = -1;  // the world's entry for this collider
+    int slot = -1;              // the world's entry for this collider
+    bool joinedMoving = false;  // which of the world's lists holds the entry
 };
 
 }  // namespace mg

@@ -54,6 +54,8 @@ public:
     int colliderCount() const;
     int bodyCount() const;
 
+    struct Impl;  // the Bullet side, kept out of this header
+
 protected:
     void onCreate() override;
     void onDestroy() override;
@@ -61,12 +63,15 @@ protected:
 private:
     friend class Collider;
     friend class RigidBody;
-    struct Impl;
 
     void add(Collider& collider);
     void remove(Collider& collider);
     void add(RigidBody& body);
     void remove(RigidBody& body);
+    glm::vec3 velocityOf(const RigidBody& body) const;
+    void setVelocityOf(const RigidBody& body, glm::vec3 velocity);
+    void impulseOn(const RigidBody& body, glm::vec3 impulse, glm::vec3 atOffset);
+    void freezeRotationOf(const RigidBody& body, bool frozen);
     void syncIfStale() const;
 
     std::unique_ptr<Impl> impl;

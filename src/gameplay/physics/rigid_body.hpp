@@ -14,7 +14,8 @@ class PhysicsWorld;
 // A body that the physics world moves: it falls, bounces off the level and tumbles, and
 // after every physics step its object is put where the body is (so colliders on the object
 // and its children go with it). Thrown grenades and the bodies of dead enemies are rigid
-// bodies. It joins the world where its object is when it becomes enabled and active.
+// bodies. It joins the world where its object is when it becomes enabled and active. Its
+// mass sits at the shape's centre, wherever the object's origin is.
 class RigidBody : public Component {
 public:
     CollisionShape shape = CollisionShape::sphere(0.1f);
@@ -34,6 +35,8 @@ public:
 
     glm::vec3 velocity() const;
     void setVelocity(glm::vec3 velocity);
+    // A push at a point given in the object's own frame (its origin by default); off the
+    // shape's centre it also spins the body.
     void applyImpulse(glm::vec3 impulse, glm::vec3 atOffset = glm::vec3(0.0f));
     // Keeps the body upright: it still falls but never tips over.
     void freezeRotation(bool frozen);
@@ -48,6 +51,8 @@ private:
     PhysicsWorld* world = nullptr;
     int slot = -1;
     glm::vec3 pendingImpulse{0.0f};  // given before the body joined the world
+    glm::vec3 pendingOffset{0.0f};
+    bool rotationFrozen = false;
 };
 
 }  // namespace mg

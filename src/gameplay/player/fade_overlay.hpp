@@ -15,8 +15,8 @@ public:
     enum class Mode { FadeIn, FadeOut };
     static constexpr double ReviveHold = 1.0;  // black screen after the restore
 
-    SceneObject* overlay = nullptr;      // the overlay object
-    Image* overlayImage = nullptr;       // its picture, whose alpha is the fade
+    SceneObject* overlay = nullptr;  // the overlay object
+    Image* overlayImage = nullptr;   // its picture, whose alpha is the fade
     // Starts a fade to colour over seconds of game time.
     void Fade(Color color, float seconds, Mode mode);
     bool fading() const { return running; }
@@ -25,6 +25,7 @@ private:
     Sequence FadeOut(Color color, float seconds);
     Sequence FadeIn(Color color, float seconds);
     void RestorePlayer();
+    void setOpacity(Color color, float opacity);
 
     bool running = false;
 };

@@ -67,6 +67,7 @@ private:
 
     double lastShot = -1.0e9;
     int shots = 0;
+    float tipped = 0.0f;  // degrees a downed body leans
 };
 
 }  // namespace mg

@@ -28,6 +28,9 @@ public:
     static glm::vec2 anglesOf(const glm::quat& rotation);
     // Turns by degrees (x right, y up) scaled by the sensitivity.
     void turn(glm::vec2 degrees);
+    // A weapon's recoil: the view climbs by up and swings right by side degrees, whatever
+    // the sensitivity.
+    void kick(float up, float side);
     // Puts the body and the camera at the current angles.
     void apply();
 

@@ -17,8 +17,8 @@ class SceneObject;
 // the walls and floors it meets instead of passing through them.
 class MovementControl : public Component {
 public:
-    static constexpr float WalkSpeed = 4.0f;        // units per second
-    static constexpr float JumpSpeed = 4.5f;        // upward speed at take-off
+    static constexpr float WalkSpeed = 4.0f;  // units per second
+    static constexpr float JumpSpeed = 4.5f;  // upward speed at take-off
     static constexpr float CapsuleRadius = 0.4f;
     static constexpr float CapsuleHeight = 1.8f;
     static constexpr float MaxFallSpeed = 30.0f;

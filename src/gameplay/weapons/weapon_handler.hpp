@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -10,6 +11,7 @@
 namespace mg {
 
 class FirstPersonPlayer;
+class PhysicsWorld;
 struct Weapon;
 
 // One weapon in the player's hands (or the bare hands, or the grenade): its ammunition,
@@ -29,6 +31,7 @@ public:
     bool unarmed = false;
     bool usesAmmunition = true;  // a gun or the grenade; false for bare hands
     bool scoped = false;         // a sniper rifle: aiming looks through its scope
+    bool isGrenade = false;      // thrown by the inventory, never fired
 
     int ammunition = 0;  // carried besides the magazine
     int maxAmmunition = 0;
@@ -42,10 +45,11 @@ public:
     int roundsPerReload = 30;
     float fireRate = 0.1f;  // seconds between shots
     float range = 100.0f;
-    float spread = 0.02f;  // greatest angle off the sights, radians, from the hip
-    float kickUp = 0.5f;   // degrees the view climbs per shot
-    float kickSide = 0.2f;
-    float climbSide = 0.1f;
+    float spread = 2.0f;     // greatest angle off the sights from the hip, degrees
+    float kickUp = 0.5f;     // degrees the view climbs per shot
+    float kickSide = 0.2f;   // degrees it may swing either way per shot
+    float climbSide = 0.1f;  // degrees it drifts right per shot while view climb is on
+    static constexpr float AimedSpread = 0.3f;  // share of the spread left when aiming
     bool viewClimb = true;
 
     std::uint32_t bulletMask = collision::BulletMask;
@@ -58,7 +62,7 @@ public:
     void Fire();
     // Refills the magazine from the carried rounds after the reload time.
     void Reload();
-    // Stops a half-done trigger pull or pin pull (the weapon is put away).
+    // Stops what the weapon was in the middle of (a reload): it is being put away.
     void CancelPull();
 
     bool reloading() const { return isReloading; }
@@ -76,11 +80,14 @@ private:
     void AutoShoot();
     void Shoot();
     glm::vec3 spreadDirection(glm::vec3 sights);
+    PhysicsWorld* physics();
 
+    PhysicsWorld* world = nullptr;
     double lastShotTime = -1.0e9;
     bool isReloading = false;
-    bool triggerPulled = false;
     int shots = 0;
+    // Its own draws, so that shooting never takes a value queued for the game's rewards.
+    std::minstd_rand scatter{20240611u};
 };
 
 }  // namespace mg

@@ -16,7 +16,7 @@ class WeaponHandler;
 class WeaponInventory : public Component {
 public:
     static constexpr int UnarmedSlot = 0;
-    static constexpr int WeaponCount = 10;
+    static constexpr int WeaponCount = mg::WeaponCount;
     static constexpr int GrenadeSlot = 11;
     static constexpr int SlotCount = 12;
     static constexpr double LowerTime = 0.25;  // putting a weapon away
@@ -63,10 +63,16 @@ protected:
 private:
     Sequence Switch(int slot);
     Sequence OffHandThrow();
+    // Shows the handler of slot (none for -1) and hides every other.
+    void show(int slot);
+    // The weapon in slot comes up: shown, with the statistics of the selected record.
     void bringUp(int slot);
     void throwGrenade();
+    bool carriesWeapon() const;
+    bool valid(int slot) const;
 
     bool switchRunning = false;
+    int shownSlot = -1;  // whose object is active, -1 while none is
     int thrown = 0;
 };
 

@@ -1,0 +1,92 @@
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/prefs/prefs.hpp"
+#include "platform/prefs/sqlite_preference_store.hpp"
+#include "player_data/helper.hpp"
+#include "player_data/save_manager.hpp"
+
+namespace mg {
+namespace {
+
+// The save manager on a real preference store in a fresh temporary directory, bound as the
+// game binds it; everything is removed afterwards.
+class SaveBenchRun {
+public:
+    SaveBenchRun() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "mg-save-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary directory");
+        dir = pattern;
+        store = std::make_unique<SqlitePreferenceStore>(dir / "prefs.sqlite3");
+        Prefs::bind(store.get());
+        Helper::hash = "save benchmark key";
+    }
+    ~SaveBenchRun() {
+        Prefs::bind(nullptr);
+        store.reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    SaveManager manager;
+
+private:
+    std::filesystem::path dir;
+    std::unique_ptr<SqlitePreferenceStore> store;
+};
+
+// A dragged volume slider: each change of the value rebuilds, encrypts and stores the
+// record. The values are those of a drag across a slider 640 reference pixels wide, whose
+// shortest forms differ in length as real values do.
+void SaveSliderDrag(benchmark::State& state) {
+    SaveBenchRun run;
+    int pixel = 0;
+    for (auto _ : state) {
+        run.manager.state.soundFxVolume = static_cast<float>(pixel++ % 641) / 640.0f;
+        run.manager.Save();
+    }
+}
+BENCHMARK(SaveSliderDrag)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The dearest save: a change near the start that shifts the rest of the text, so that
+// every block is encrypted afresh.
+void SaveWholeRecord(benchmark::State& state) {
+    SaveBenchRun run;
+    int step = 0;
+    for (auto _ : state) {
+        run.manager.state.cash = step++ % 2 ? 5 : 50;
+        run.manager.Save();
+    }
+}
+BENCHMARK(SaveWholeRecord)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The parts of a save, to show where its time goes.
+void SerializeRecord(benchmark::State& state) {
+    SaveState record;
+    for (auto _ : state) benchmark::DoNotOptimize(Helper::Serialize(record));
+}
+BENCHMARK(SerializeRecord);
+
+void EncryptRecord(benchmark::State& state) {
+    Helper::hash = "save benchmark key";
+    const std::string xml = Helper::Serialize(SaveState{});
+    for (auto _ : state) benchmark::DoNotOptimize(Helper::Encrypt(xml));
+}
+BENCHMARK(EncryptRecord);
+
+// What a start costs: decrypting and parsing the stored record.
+void ReadStoredRecord(benchmark::State& state) {
+    Helper::hash = "save benchmark key";
+    const std::string stored = Helper::Encrypt(Helper::Serialize(SaveState{}));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Helper::Deserialize<SaveState>(Helper::Decrypt(stored).value()));
+}
+BENCHMARK(ReadStoredRecord);
+
+}  // namespace
+}  // namespace mg

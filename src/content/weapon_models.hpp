@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+namespace mg {
+
+class SceneObject;
+
+// The first-person models of the player's hands and weapons, as coloured boxes held at the
+// lower right of the view: each of the ten weapons has its own silhouette (barrel, body,
+// stock, magazine, a scope on the sniper rifles) and a muzzle point at the barrel's end.
+
+// The name of weapon index's model object: the sniper rifles are "sniper_1" (6) and its
+// upgrade "sniper_1_Updated" (8), "sniper_2" (7) and "sniper_2_Updated" (9).
+std::string weaponModelName(int weaponIndex);
+// Adds the model of weapon index under slot (the weapon handler's object) and returns it.
+SceneObject& addWeaponModel(SceneObject& slot, int weaponIndex);
+SceneObject& addHandsModel(SceneObject& slot);
+SceneObject& addGrenadeModel(SceneObject& slot);
+
+}  // namespace mg

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace mg {
+
+class PhysicsWorld;
+
+// A survey of where a standing player fits, in square cells over an area of the level,
+// and the shortest walk between two places over it. Built once per mission from the
+// physics world: each cell records the floor under it and whether a player standing there
+// would touch a wall. Neighbouring cells connect when the step between their floors is
+// one a player walks up (any drop is fine).
+class NavGrid {
+public:
+    static constexpr float CellSize = 0.75f;
+    static constexpr float MaxStepUp = 0.45f;
+    static constexpr float MaxDrop = 2.5f;
+
+    // Surveys [min, max] (x, z) for floors from `floorY` - 2 to `floorY` + 2.5.
+    void build(const PhysicsWorld& world, glm::vec2 min, glm::vec2 max, float floorY);
+    bool built() const { return !cells.empty(); }
+    bool walkable(glm::vec3 point) const;
+
+    // Cell centres (at floor height) from the cell after `from` to the cell of `to`, or the
+    // nearest walkable cell to it; false, and path empty, when there is no way.
+    bool findPath(glm::vec3 from, glm::vec3 to, std::vector<glm::vec3>& path);
+
+private:
+    struct Cell {
+        float floor = 0.0f;
+        bool open = false;
+    };
+
+    int indexOf(glm::vec3 point) const;  // -1 outside the grid
+    int nearestOpen(int index) const;
+    glm::vec3 centre(int index) const;
+    bool connected(int from, int to) const;
+
+    glm::vec2 origin{0.0f};
+    int width = 0;
+    int depth = 0;
+    std::vector<Cell> cells;
+
+    // Search scratch, kept between searches so that a search does not allocate.
+    std::vector<float> cost;
+    std::vector<int> cameFrom;
+    std::vector<std::uint32_t> visited;  // stamp of the search that reached a cell
+    std::uint32_t stamp = 0;
+    std::vector<std::pair<float, int>> open;
+};
+
+}  // namespace mg

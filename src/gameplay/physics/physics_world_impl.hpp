@@ -1,0 +1,111 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "gameplay/physics/physics_world.hpp"
+#include "gameplay/physics/placed_shape.hpp"
+#include "gameplay/physics/world_pose.hpp"
+
+namespace mg {
+
+class Collider;
+class RigidBody;
+class SceneObject;
+
+// The inside of PhysicsWorld. Static colliders and rigid bodies live in a Bullet world;
+// moving colliders are kept in groups by the object they hang from (an enemy's zones hang
+// from the enemy) and placed only when a query of a new frame first needs them.
+struct PhysicsWorld::Impl {
+    // Every query runs with this group, which every object's mask lets through.
+    static constexpr int QueryGroup = 1 << 30;
+
+    enum class Kind { Static = 0, Body = 1 };
+
+    struct StaticEntry {
+        Collider* collider = nullptr;
+        std::unique_ptr<btCollisionShape> shape;
+        std::unique_ptr<btCollisionObject> object;
+        PlacedShape placed;
+    };
+    struct MovingEntry {
+        Collider* collider = nullptr;
+        int group = -1;
+        glm::vec3 center{0.0f};  // the shape's offset, scaled
+        PlacedShape placed;
+        std::uint64_t placedAt = 0;  // the generation it was placed in
+    };
+    struct Group {
+        SceneObject* anchor = nullptr;  // the parent of the members, or the lone member
+        bool anchorIsMember = false;
+        int members = 0;
+        std::uint32_t layers = 0;
+        float reach = 0.0f;  // a sphere about the anchor that holds every member
+        WorldPose pose;
+        std::uint64_t placedAt = 0;
+    };
+    struct BodyEntry {
+        RigidBody* owner = nullptr;
+        glm::vec3 center{0.0f};  // the shape's centre (and the mass's) in the object, scaled
+        glm::vec3 scale{1.0f};
+        std::unique_ptr<btCollisionShape> shape;
+        std::unique_ptr<btRigidBody> body;
+    };
+
+    Impl();
+    ~Impl();
+
+    // --- moving colliders
+    // Starts a new generation when the frame changed or the bodies moved since the last
+    // one; the groups' reaches are measured again then.
+    void refresh(std::uint64_t frame);
+    // The group's anchor pose for the current generation.
+    const WorldPose& pose(Group& group);
+    // The member placed for the current generation.
+    const PlacedShape& placed(MovingEntry& entry);
+    // Whether the group's sphere meets a ray (unit direction) within maxDistance.
+    bool groupMeetsRay(Group& group, glm::vec3 origin, glm::vec3 direction, float maxDistance);
+    bool groupMeetsSphere(Group& group, glm::vec3 center, float radius);
+
+    // --- static colliders
+    // Indices of static entries whose boxes overlap the box min..max.
+    void staticCandidates(glm::vec3 min, glm::vec3 max, std::vector<int>& out) const;
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+
+    std::vector<StaticEntry> statics;
+    std::vector<int> freeStatics;
+    std::vector<MovingEntry> moving;
+    std::vector<Group> groups;
+    std::vector<int> freeGroups;
+    std::vector<BodyEntry> bodies;
+    std::vector<int> freeBodies;
+    int staticCount = 0;
+    int bodyCount = 0;
+
+    std::uint64_t generation = 1;
+    std::uint64_t lastFrame = ~std::uint64_t{0};
+    bool steppedSinceSync = false;
+    std::vector<int> scratch;  // candidate lists of the queries, kept to spare allocations
+};
+
+inline glm::vec3 toGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btVector3 toBullet(glm::vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline glm::quat toGlm(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
+inline btQuaternion toBullet(const glm::quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+
+}  // namespace mg

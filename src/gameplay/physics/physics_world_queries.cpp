@@ -1,0 +1,139 @@
+#include <algorithm>
+#include <cmath>
+
+#include "gameplay/physics/collider.hpp"
+#include "gameplay/physics/physics_world.hpp"
+#include "gameplay/physics/physics_world_impl.hpp"
+#include "gameplay/physics/rigid_body.hpp"
+
+namespace mg {
+
+namespace {
+
+using Impl = PhysicsWorld::Impl;
+
+constexpr float UpFacing = 0.7f;  // a surface steeper than this is a wall, not a floor
+constexpr int ResolvePasses = 3;
+
+}  // namespace
+
+std::optional<RayHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction,
+                                            float maxDistance, std::uint32_t mask) const {
+    const float length = glm::length(direction);
+    if (length <= 0.0f || maxDistance <= 0.0f) return std::nullopt;
+    const glm::vec3 dir = direction / length;
+    syncIfStale();
+
+    std::optional<RayHit> best;
+    float bestDistance = maxDistance;
+    const glm::vec3 end = origin + dir * maxDistance;
+    btCollisionWorld::ClosestRayResultCallback closest(toBullet(origin), toBullet(end));
+    closest.m_collisionFilterGroup = Impl::QueryGroup;
+    closest.m_collisionFilterMask = static_cast<int>(mask);
+    impl->world.rayTest(toBullet(origin), toBullet(end), closest);
+    if (closest.hasHit()) {
+        RayHit hit;
+        const btCollisionObject* object = closest.m_collisionObject;
+        if (object->getUserIndex() == static_cast<int>(Impl::Kind::Static)) {
+            hit.collider = static_cast<Collider*>(object->getUserPointer());
+            hit.object = &hit.collider->object();
+        } else {
+            hit.object = &static_cast<RigidBody*>(object->getUserPointer())->object();
+        }
+        hit.point = toGlm(closest.m_hitPointWorld);
+        hit.normal = toGlm(closest.m_hitNormalWorld);
+        hit.distance = closest.m_closestHitFraction * maxDistance;
+        bestDistance = hit.distance;
+        best = hit;
+    }
+
+    for (auto& entry : impl->moving) {
+        if (!(entry.collider->layer & mask)) continue;
+        Impl::Group& group = impl->groups[static_cast<std::size_t>(entry.group)];
+        if (!impl->groupMeetsRay(group, origin, dir, bestDistance)) continue;
+        glm::vec3 normal;
+        const auto t = impl->placed(entry).raycast(origin, dir, bestDistance, normal);
+        if (!t || *t >= bestDistance) continue;
+        bestDistance = *t;
+        best = RayHit{entry.collider, &entry.collider->object(), origin + dir * *t, normal, *t};
+    }
+    return best;
+}
+
+void PhysicsWorld::overlapSphere(glm::vec3 center, float radius, std::uint32_t mask,
+                                 std::vector<OverlapHit>& out) const {
+    out.clear();
+    syncIfStale();
+    impl->staticCandidates(center - glm::vec3(radius), center + glm::vec3(radius), impl->scratch);
+    for (int slot : impl->scratch) {
+        const Impl::StaticEntry& entry = impl->statics[static_cast<std::size_t>(slot)];
+        if (!(entry.collider->layer & mask)) continue;
+        const float distance = entry.placed.distanceTo(center);
+        if (distance <= radius)
+            out.push_back({entry.collider, &entry.collider->object(), distance});
+    }
+    for (auto& entry : impl->moving) {
+        if (!(entry.collider->layer & mask)) continue;
+        if (!impl->groupMeetsSphere(impl->groups[static_cast<std::size_t>(entry.group)], center,
+                                    radius))
+            continue;
+        const float distance = impl->placed(entry).distanceTo(center);
+        if (distance <= radius)
+            out.push_back({entry.collider, &entry.collider->object(), distance});
+    }
+}
+
+CharacterMove PhysicsWorld::moveCharacter(glm::vec3 center, glm::vec3 motion, float radius,
+                                          float height, std::uint32_t mask) const {
+    syncIfStale();
+    const glm::vec3 core(0.0f, std::max(0.0f, 0.5f * height - radius), 0.0f);
+    const glm::vec3 reach = core + glm::vec3(radius) + glm::vec3(0.05f);
+    impl->staticCandidates(glm::min(center, center + motion) - reach,
+                           glm::max(center, center + motion) + reach, impl->scratch);
+
+    CharacterMove result;
+    auto resolve = [&](glm::vec3& at) {
+        for (int pass = 0; pass < ResolvePasses; ++pass) {
+            bool pushed = false;
+            auto take = [&](const PlacedShape& solid) {
+                const auto push = solid.pushOut(at - core, at + core, radius);
+                if (!push) return;
+                const float depth = glm::length(*push);
+                if (depth <= 0.0f) return;
+                at += *push;
+                pushed = true;
+                const float up = push->y / depth;
+                if (up > UpFacing)
+                    result.grounded = true;
+                else if (up > -UpFacing)
+                    result.blocked = true;
+            };
+            for (int slot : impl->scratch) {
+                const Impl::StaticEntry& entry = impl->statics[static_cast<std::size_t>(slot)];
+                if (entry.collider->layer & mask) take(entry.placed);
+            }
+            for (auto& entry : impl->moving) {
+                if (!(entry.collider->layer & mask)) continue;
+                if (!impl->groupMeetsSphere(impl->groups[static_cast<std::size_t>(entry.group)], at,
+                                            radius + core.y))
+                    continue;
+                take(impl->placed(entry));
+            }
+            if (!pushed) return;
+        }
+    };
+
+    // Steps no longer than half the radius, so that nothing thinner than the capsule is
+    // jumped over between two checks.
+    const float length = glm::length(motion);
+    const int steps = std::max(1, static_cast<int>(std::ceil(length / (0.5f * radius))));
+    glm::vec3 at = center;
+    for (int i = 0; i < steps; ++i) {
+        at += motion / static_cast<float>(steps);
+        resolve(at);
+    }
+    result.position = at;
+    return result;
+}
+
+}  // namespace mg

@@ -1,0 +1,65 @@
+#include "gameplay/player/look_control.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gameplay/player/first_person_player.hpp"
+#include "platform/engine/scene_object.hpp"
+
+namespace mg {
+
+namespace {
+
+float wrapDegrees(float angle) {
+    angle = std::fmod(angle, 360.0f);
+    if (angle > 180.0f) angle -= 360.0f;
+    if (angle <= -180.0f) angle += 360.0f;
+    return angle;
+}
+
+}  // namespace
+
+glm::vec2 LookControl::anglesOf(const glm::quat& rotation) {
+    const glm::vec3 f = rotation * glm::vec3(0.0f, 0.0f, -1.0f);
+    const float yaw = glm::degrees(std::atan2(-f.x, -f.z));
+    const float pitch = glm::degrees(std::asin(std::clamp(f.y, -1.0f, 1.0f)));
+    return {yaw, pitch};
+}
+
+void LookControl::onCreate() {
+    player = object().get<FirstPersonPlayer>();
+    if (!body) body = &object();
+    if (!camera) camera = object().child(FirstPersonPlayer::CameraName);
+}
+
+void LookControl::turn(glm::vec2 degrees) {
+    horizontalAngle = wrapDegrees(horizontalAngle - degrees.x * sensitivity);
+    verticalAngle =
+        std::clamp(verticalAngle + degrees.y * sensitivity, -MaxVerticalAngle, MaxVerticalAngle);
+}
+
+void LookControl::kick(float up, float side) {
+    horizontalAngle = wrapDegrees(horizontalAngle - side);
+    verticalAngle = std::clamp(verticalAngle + up, -MaxVerticalAngle, MaxVerticalAngle);
+}
+
+void LookControl::apply() {
+    if (body)
+        body->transform.rotation =
+            glm::angleAxis(glm::radians(horizontalAngle), glm::vec3(0.0f, 1.0f, 0.0f));
+    if (camera)
+        camera->transform.rotation =
+            glm::angleAxis(glm::radians(verticalAngle), glm::vec3(1.0f, 0.0f, 0.0f));
+}
+
+void LookControl::onFrame() {
+    if (player) {
+        const glm::vec2 wanted = player->input.look;
+        player->input.look = glm::vec2(0.0f);
+        if (wanted != glm::vec2(0.0f))
+            turn(player->aiming() ? wanted * AimSensitivityRatio : wanted);
+    }
+    apply();
+}
+
+}  // namespace mg

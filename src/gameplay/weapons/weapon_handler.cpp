@@ -1,0 +1,163 @@
+#include "gameplay/weapons/weapon_handler.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "economy/weapon.hpp"
+#include "gameplay/enemies/enemy_hit_zone.hpp"
+#include "gameplay/mission_hooks.hpp"
+#include "gameplay/physics/physics_world.hpp"
+#include "gameplay/physics/world_pose.hpp"
+#include "gameplay/player/first_person_player.hpp"
+#include "gameplay/player/look_control.hpp"
+#include "gameplay/weapons/weapon_inventory.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/prefs/prefs.hpp"
+#include "player_data/preference_keys.hpp"
+#include "player_data/save_manager.hpp"
+
+namespace mg {
+
+namespace {
+
+constexpr const char* AutoShootScene = "Game";
+constexpr int FirstSelfFiringExcluded = 6;  // sniper rifles never fire by themselves
+const Color CrossHairOnTarget{1.0f, 0.0f, 0.0f, 1.0f};
+
+}  // namespace
+
+void WeaponHandler::InitializeWeapon(const std::vector<Weapon>& weapons, int currentIndex) {
+    // The package's own preparation: whatever the weapon was doing when put away is over.
+    CancelPull();
+    if (unarmed || !usesAmmunition) return;
+    if (currentIndex < 0 || currentIndex >= static_cast<int>(weapons.size())) return;
+    const Weapon& w = weapons[static_cast<std::size_t>(currentIndex)];
+    damage = static_cast<int>(w._baseDamage);
+    reloadTime = w._baseReloadTime;
+    zoomedFieldOfView = w._baseMaxZoom;
+    magazineSize = static_cast<int>(w._baseMagzineSize);
+    roundsPerReload = static_cast<int>(w._baseMagzineSize);
+    maxAmmunition = static_cast<int>(w._baseNumberOfMagzine) * static_cast<int>(w._baseMagzineSize);
+    fireRate = w._baseFireRate;
+    range = w._baseRange;
+    spread = w._baseMaxSpread;
+    kickUp = w._baseKickUp;
+    kickSide = w._baseKickSide;
+    climbSide = w._baseClimbSide;
+    viewClimb = w._baseViewClimbOff;
+    roundsInMagazine = std::min(roundsInMagazine, magazineSize);
+}
+
+void WeaponHandler::onEnable() {
+    if (!player) player = FirstPersonPlayer::find(engine());
+}
+
+void WeaponHandler::onDisable() {
+    isReloading = false;  // putting the weapon away ends its reload sequence
+}
+
+PhysicsWorld* WeaponHandler::physics() {
+    if (!world) world = PhysicsWorld::of(engine());
+    return world;
+}
+
+glm::vec3 WeaponHandler::forward() const {
+    return WorldPose::of(object()).forward();
+}
+
+bool WeaponHandler::ready() const {
+    if (unarmed || !usesAmmunition || isGrenade || isReloading || !isActiveAndEnabled())
+        return false;
+    if (player && (player->dead() || (player->inventory && player->inventory->switching())))
+        return false;
+    return engine().clock().gameTime() - lastShotTime >= fireRate;
+}
+
+void WeaponHandler::onFrame() {
+    AutoShoot();
+    if (!player) return;
+    if (player->input.reload) {
+        player->input.reload = false;
+        Reload();
+    }
+    if (player->input.fire) Fire();
+}
+
+void WeaponHandler::AutoShoot() {
+    if (!player || engine().activeScene() != AutoShootScene) return;
+    if (!SaveManager::Instance || SaveManager::Instance->state.autoShoot != 1) return;
+    if (Prefs::getInt(keys::selectedWeaponIndex) >= FirstSelfFiringExcluded) return;
+    PhysicsWorld* w = physics();
+    if (!w) return;
+    const glm::vec3 origin = player->position() + glm::vec3(0.0f, 0.8f, 0.0f);
+    const auto hit = w->raycast(origin, forward(), range, bulletMask);
+    if (!hit || hit->object->tag != EnemyHitZone::Tag) return;
+    if (MissionHooks* hooks = MissionHooks::live()) hooks->SetCrossHairColor(CrossHairOnTarget);
+    Fire();
+}
+
+void WeaponHandler::Fire() {
+    if (!ready()) return;
+    if (roundsInMagazine <= 0) {
+        Reload();
+        return;
+    }
+    Shoot();
+}
+
+void WeaponHandler::Shoot() {
+    --roundsInMagazine;
+    ++shots;
+    lastShotTime = engine().clock().gameTime();
+    if (player) player->noteShot();
+
+    const glm::vec3 origin = player ? player->eyePosition() : WorldPose::of(object()).position;
+    const glm::vec3 direction = spreadDirection(forward());
+    if (PhysicsWorld* w = physics())
+        if (const auto hit = w->raycast(origin, direction, range, bulletMask))
+            if (hit->object->tag == EnemyHitZone::Tag)
+                if (auto* zone = hit->object->get<EnemyHitZone>())
+                    zone->ApplyDamage(static_cast<float>(damage));
+
+    if (player && player->look) {
+        std::uniform_real_distribution<float> swing(-kickSide, kickSide);
+        player->look->kick(kickUp, swing(scatter) + (viewClimb ? climbSide : 0.0f));
+    }
+}
+
+glm::vec3 WeaponHandler::spreadDirection(glm::vec3 sights) {
+    const float widest = spread * (player && player->aiming() ? AimedSpread : 1.0f);
+    if (widest <= 0.0f) return sights;
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    // Uniform over the cone's disc: more shots near the middle of the sights than at the rim.
+    const float off = glm::radians(widest) * std::sqrt(unit(scatter));
+    const float around = glm::two_pi<float>() * unit(scatter);
+    const glm::vec3 helper =
+        std::abs(sights.y) < 0.9f ? glm::vec3(0.0f, 1.0f, 0.0f) : glm::vec3(1.0f, 0.0f, 0.0f);
+    const glm::vec3 side = glm::normalize(glm::cross(sights, helper));
+    const glm::vec3 up = glm::cross(side, sights);
+    const glm::vec3 tilt = side * std::cos(around) + up * std::sin(around);
+    return glm::normalize(sights * std::cos(off) + tilt * std::sin(off));
+}
+
+void WeaponHandler::Reload() {
+    if (isReloading || unarmed || !usesAmmunition || isGrenade || !isActiveAndEnabled()) return;
+    if (roundsInMagazine >= magazineSize || ammunition <= 0) return;
+    startSequence(ReloadSequence());
+}
+
+Sequence WeaponHandler::ReloadSequence() {
+    isReloading = true;
+    co_await wait(reloadTime);
+    const int taken = std::min({roundsPerReload, magazineSize - roundsInMagazine, ammunition});
+    roundsInMagazine += std::max(0, taken);
+    ammunition -= std::max(0, taken);
+    isReloading = false;
+}
+
+void WeaponHandler::CancelPull() {
+    stopAllSequences();
+    isReloading = false;
+}
+
+}  // namespace mg

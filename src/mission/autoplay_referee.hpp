@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+namespace mg {
+
+class Engine;
+
+// Runs a mission for the bot and calls the result: it hands the player to the bot as soon
+// as the mission scene is up, and the mission is won when every enemy is dead, lost when
+// the player is dead or the mission has failed, and lost as well when the bot has not
+// finished within GameTimeLimit of game time (a layout it cannot finish).
+class AutoplayReferee {
+public:
+    enum class Result { Playing, Won, Lost };
+    static constexpr double GameTimeLimit = 15.0 * 60.0;
+
+    // Called after every frame.
+    Result update(Engine& engine);
+    // One line: layout, result, game time, health, kills and head shots.
+    std::string summary() const;
+
+private:
+    Result result = Result::Playing;
+    const char* reason = "";
+    int layout = 0;
+    double seconds = 0.0;
+    float health = 0.0f;
+    int kills = 0, enemies = 0, headShots = 0;
+};
+
+}  // namespace mg

@@ -1,0 +1,70 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "gameplay/autoplay/nav_grid.hpp"
+#include "gameplay/autoplay/throw_arc.hpp"
+#include "gameplay/physics/physics_world.hpp"
+#include "gameplay_enemies/enemy_scene_fixture.hpp"
+
+namespace mg {
+namespace {
+
+TEST(ThrowArc, ALowThrowLandsWhereItIsAimed) {
+    constexpr float Speed = 14.0f;
+    constexpr float Gravity = 9.81f;
+    struct Case {
+        float distance, rise;
+    };
+    for (const Case c : {Case{8.0f, 0.0f}, Case{15.0f, -1.6f}, Case{12.0f, 2.0f}}) {
+        SCOPED_TRACE(c.distance);
+        const auto pitch = throwPitch(c.distance, c.rise, Speed, Gravity);
+        ASSERT_TRUE(pitch.has_value());
+        EXPECT_LT(*pitch, 45.0f) << "the low arc";
+        const float angle = glm::radians(*pitch);
+        const float flight = c.distance / (Speed * std::cos(angle));
+        const float height =
+            Speed * std::sin(angle) * flight - 0.5f * Gravity * flight * flight;
+        EXPECT_NEAR(height, c.rise, 1e-3f);
+    }
+    EXPECT_FALSE(throwPitch(30.0f, 0.0f, Speed, Gravity).has_value()) << "out of reach";
+}
+
+TEST(NavGrid, WalksAroundAWall) {
+    // A wall across the straight way from the player to (0, 0, -10), open at x > 4.
+    EnemyScene scene([](Engine&, SceneObject& level) {
+        addWall(level, {-6.0f, 1.5f, -5.0f}, {10.0f, 1.5f, 0.3f});
+    });
+    NavGrid grid;
+    grid.build(*scene.world, {-15.0f, -15.0f}, {15.0f, 15.0f}, 0.0f);
+    EXPECT_FALSE(grid.walkable({0.0f, 0.0f, -5.0f}));
+    EXPECT_TRUE(grid.walkable({0.0f, 0.0f, 0.0f}));
+
+    std::vector<glm::vec3> path;
+    ASSERT_TRUE(grid.findPath({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -10.0f}, path));
+    ASSERT_FALSE(path.empty());
+    EXPECT_LT(glm::distance(path.back(), glm::vec3(0.0f, 0.0f, -10.0f)), NavGrid::CellSize);
+    float widest = 0.0f;
+    for (const glm::vec3& step : path) {
+        EXPECT_TRUE(grid.walkable(step));
+        widest = std::max(widest, step.x);
+    }
+    EXPECT_GT(widest, 4.0f) << "the path goes round the end of the wall";
+}
+
+TEST(NavGrid, NoPathIntoAClosedRoom) {
+    EnemyScene scene([](Engine&, SceneObject& level) {
+        addWall(level, {0.0f, 1.5f, -14.0f}, {4.0f, 1.5f, 0.3f});
+        addWall(level, {0.0f, 1.5f, -6.0f}, {4.0f, 1.5f, 0.3f});
+        addWall(level, {-4.0f, 1.5f, -10.0f}, {0.3f, 1.5f, 4.3f});
+        addWall(level, {4.0f, 1.5f, -10.0f}, {0.3f, 1.5f, 4.3f});
+    });
+    NavGrid grid;
+    grid.build(*scene.world, {-15.0f, -20.0f}, {15.0f, 10.0f}, 0.0f);
+    std::vector<glm::vec3> path;
+    EXPECT_FALSE(grid.findPath({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -10.0f}, path));
+    EXPECT_TRUE(path.empty());
+}
+
+}  // namespace
+}  // namespace mg

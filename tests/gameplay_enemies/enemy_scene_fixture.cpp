@@ -1,0 +1,52 @@
+#include "gameplay_enemies/enemy_scene_fixture.hpp"
+
+#include <stdexcept>
+
+#include "gameplay/enemies/enemy_ai.hpp"
+#include "gameplay/physics/collider.hpp"
+#include "gameplay/physics/physics_world.hpp"
+#include "gameplay/player/first_person_player.hpp"
+#include "gameplay/player/movement_control.hpp"
+
+namespace mg {
+
+SceneObject& addWall(SceneObject& level, glm::vec3 centre, glm::vec3 halfExtents) {
+    SceneObject& wall = level.createChild("Wall");
+    wall.transform.position = centre;
+    wall.add<Collider>(CollisionShape::box(halfExtents), collision::Level, false);
+    return wall;
+}
+
+EnemyScene::EnemyScene(Builder build, glm::vec3 playerFeet) {
+    MissionHooks::setLive(&mission);
+    EnemyAi::setGlobalEnabled(true);
+    engine.registerScene("Game", [&, build, playerFeet](Engine& e) {
+        world = &PhysicsWorld::create(e);
+        SceneObject& level = e.createObject("Level");
+        addWall(level, {0.0f, -0.5f, 0.0f}, {60.0f, 0.5f, 60.0f}).name = "Floor";
+        SceneObject& body = e.createObject(FirstPersonPlayer::ObjectName);
+        body.transform.position =
+            playerFeet + glm::vec3(0.0f, 0.5f * MovementControl::CapsuleHeight, 0.0f);
+        player = &body.add<FirstPersonPlayer>();
+        build(e, level);
+    });
+    engine.loadScene("Game");
+    engine.frame(Frame);
+}
+
+EnemyScene::~EnemyScene() {
+    MissionHooks::setLive(nullptr);
+    EnemyAi::setGlobalEnabled(true);
+}
+
+void EnemyScene::run(double seconds) {
+    for (double t = 0.0; t < seconds; t += Frame) engine.frame(Frame);
+}
+
+SceneObject& EnemyScene::find(std::string_view path) const {
+    SceneObject* found = engine.findPath(path, true);
+    if (!found) throw std::runtime_error("no object at " + std::string(path));
+    return *found;
+}
+
+}  // namespace mg

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "gameplay/enemies/enemy_health.hpp"
+#include "gameplay/player/first_person_player.hpp"
+#include "gameplay/weapons/weapon_handler.hpp"
+#include "gameplay/weapons/weapon_inventory.hpp"
+#include "platform/prefs/prefs.hpp"
+#include "player_data/preference_keys.hpp"
+#include "player_scene_fixture.hpp"
+
+namespace mg::test {
+namespace {
+
+constexpr double SwitchTime = WeaponInventory::LowerTime + WeaponInventory::RaiseTime + 0.05;
+constexpr int WatchedFrames = 60;
+
+TEST(AutoShoot, FiresOnlyAssaultWeaponsAtAHitZoneInTheSights) {
+    struct Case {
+        const char* what;
+        int weapon;
+        int autoShoot;
+        float zoneX;  // 0: straight ahead
+        const char* scene;
+        bool fires;
+    };
+    const Case cases[] = {
+        {"rifle, zone in line", 3, 1, 0.0f, "Game", true},
+        {"sniper rifle", 7, 1, 0.0f, "Game", false},
+        {"zone off the sights", 3, 1, 3.0f, "Game", false},
+        {"auto-shoot off", 3, 0, 0.0f, "Game", false},
+        {"another scene", 3, 1, 0.0f, "Tutorial", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerScene scene;
+        scene.save.state.autoShoot = c.autoShoot;
+        Prefs::setInt(keys::weaponUnlockedKey(c.weapon), 1);
+        Prefs::setInt(keys::selectedWeaponIndex, c.weapon);
+        EnemyHealth* target = nullptr;
+        scene.start(
+            [&](Engine& e) {
+                target = &PlayerScene::enemy(e, {c.zoneX, 1.7f, -10.0f}, 1.0f, 100000.0f);
+            },
+            c.scene);
+        scene.run(SwitchTime);
+        WeaponHandler& weapon = scene.slot(c.weapon + 1);
+        ASSERT_TRUE(weapon.object().activeInScene());
+        // Recoil would lift the sights off the target; this checks the trigger, not aim.
+        weapon.kickUp = weapon.kickSide = weapon.climbSide = 0.0f;
+        weapon.spread = 0.0f;
+
+        scene.frames(WatchedFrames);
+        if (c.fires) {
+            // Every frame with the zone in line turns the crosshair red and pulls the
+            // trigger; the fire rate decides how many shots leave.
+            EXPECT_EQ(scene.hooks.crossHairColors.size(), static_cast<std::size_t>(WatchedFrames));
+            EXPECT_EQ(scene.hooks.crossHairColors.back(), (Color{1.0f, 0.0f, 0.0f, 1.0f}));
+            const int expected = static_cast<int>(WatchedFrames * Frame / weapon.fireRate);
+            EXPECT_NEAR(weapon.shotsFired(), expected, 2);
+            EXPECT_FLOAT_EQ(target->hitPoints,
+                            100000.0f - static_cast<float>(weapon.shotsFired() * weapon.damage));
+        } else {
+            EXPECT_TRUE(scene.hooks.crossHairColors.empty());
+            EXPECT_EQ(weapon.shotsFired(), 0);
+        }
+    }
+}
+
+TEST(WeaponHandler, EmptyMagazineReloadsFromTheCarriedRounds) {
+    PlayerScene scene;
+    Prefs::setInt(keys::weaponUnlockedKey(0), 1);
+    scene.start();
+    scene.run(SwitchTime);
+    WeaponHandler& rifle = scene.slot(1);
+    const int carried = rifle.ammunition;
+    rifle.roundsInMagazine = 0;
+    rifle.Fire();
+    EXPECT_TRUE(rifle.reloading());
+    EXPECT_EQ(rifle.shotsFired(), 0);
+    scene.run(rifle.reloadTime + 0.05);
+    EXPECT_FALSE(rifle.reloading());
+    EXPECT_EQ(rifle.roundsInMagazine, rifle.magazineSize);
+    EXPECT_EQ(rifle.ammunition, carried - rifle.magazineSize);
+}
+
+}  // namespace
+}  // namespace mg::test
