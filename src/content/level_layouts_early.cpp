@@ -55,19 +55,22 @@ void village(LayoutBuilder& b) {
     b.squad({14, -24}, 2, {0, 0});
 }
 
+// Two storage halls with an alley between them: each hall holds one squad among its shelves.
 void warehouse(LayoutBuilder& b) {
     b.ground({60, 60}, palette::Concrete, palette::Fence);
-    b.building({0, -4}, {36, 7, 30}, palette::Metal, B::North | B::South | B::East | B::West);
-    for (const float x : {-10.0f, -4.0f, 4.0f, 10.0f})
-        b.block("Shelf", {x, -10}, {2, 4, 12}, palette::Rust);
-    b.crates({-13, 5}, 4);
-    b.crates({8, 5}, 3);
-    b.truck({-10, 18}, palette::White, 90);
-    b.container({14, 19}, palette::Navy, 90);
-    b.player({0, 24}, {0, 0});
-    b.squad({-7, -1}, 2, {0, 11});
-    b.squad({7, -1}, 2, {0, 11});
-    b.squad({0, -15}, 2, {0, 11});
+    b.building({-11, -4}, {16, 7, 26}, palette::Metal, B::North | B::South | B::West);
+    b.building({11, -4}, {16, 7, 26}, palette::Metal, B::North | B::South | B::East);
+    for (const float x : {-15.0f, -7.0f, 7.0f, 15.0f})
+        b.block("Shelf", {x, -10}, {2, 4, 10}, palette::Rust);
+    b.crates({-1, -20}, 2, 90);
+    b.crates({-14, 14}, 4);
+    b.crates({8, 14}, 3);
+    b.truck({-2, 20}, palette::White, 90);
+    b.container({22, 19}, palette::Navy, 90);
+    b.player({0, 26}, {0, 0});
+    b.squad({-11, 2}, 2, {-11, 9});
+    b.squad({11, 2}, 2, {11, 9});
+    b.squad({0, -14}, 2, {0, 26});
 }
 
 void checkpoint(LayoutBuilder& b) {

@@ -197,11 +197,13 @@ void powerStation(LayoutBuilder& b) {
     b.squad({-6, -38}, 3, {0, 0}, {{-20, -38}, {8, -38}});
 }
 
-// Health-limited: a sea fort behind a wall, with the quay outside.
+// Health-limited: a sea fort behind a wall, reached from the quay through a row of
+// containers; the squads on the flanks stand far enough out to be taken one by one.
 void harbourFortress(LayoutBuilder& b) {
     b.ground({120, 110}, palette::Concrete, palette::Rock, 6);
-    b.stripe({0, 44}, {120, 20}, palette::Water);
-    b.wall({-50, 30}, {50, 30}, 1.2f, palette::Rock, 0.6f);
+    b.stripe({0, 50}, {120, 10}, palette::Water);
+    for (const float x : {-42.0f, -35.5f, -29.0f, -16.0f, -9.5f, 9.5f, 16.0f, 29.0f, 35.5f, 42.0f})
+        b.container({x, 30}, palette::Rust, 90);
     b.wall({-40, -20}, {-5, -20}, 7, palette::Rock, 2.0f);
     b.wall({5, -20}, {40, -20}, 7, palette::Rock, 2.0f);
     b.wall({-40, -20}, {-40, -50}, 7, palette::Rock, 2.0f);
@@ -209,16 +211,18 @@ void harbourFortress(LayoutBuilder& b) {
     b.block("Bastion", {-40, -20}, {7, 9, 7}, palette::Rock, 45);
     b.block("Bastion", {40, -20}, {7, 9, 7}, palette::Rock, 45);
     b.building({0, -38}, {18, 6, 10}, palette::Rock, B::South | B::East | B::West);
-    for (const float x : {-30.0f, -24.0f, 24.0f, 30.0f}) b.container({x, 12}, palette::Rust);
-    b.container({-8, 4}, palette::Navy, 90);
-    b.container({10, 2}, palette::Olive, 90);
+    // The flanking squads' yards, walled off from the middle of the quay.
+    b.wall({-30, -10}, {-30, 18}, 3, palette::Concrete, 0.6f);
+    b.wall({30, -10}, {30, 18}, 3, palette::Concrete, 0.6f);
+    b.container({-8, 8}, palette::Navy, 90);
+    b.container({10, 6}, palette::Olive, 90);
     b.crates({-15, 20}, 4);
     b.crates({16, 20}, 3);
-    b.sandbags({-4, 24}, {4, 24});
-    b.player({0, 27}, {0, 0});
-    b.squad({-27, 4}, 4, {0, 27});
-    b.squad({27, 4}, 4, {0, 27});
-    b.squad({0, -10}, 3, {0, 27});
+    b.sandbags({-4, 38}, {4, 38});
+    b.player({0, 44}, {0, 0});
+    b.squad({-46, 2}, 4, {-30, 30});
+    b.squad({46, 2}, 4, {30, 30});
+    b.squad({0, -8}, 3, {0, 44});
     b.squad({-20, -34}, 3, {0, -20});
     b.squad({22, -34}, 2, {0, -20});
 }

@@ -77,15 +77,19 @@ void bridgeCrossing(LayoutBuilder& b) {
     b.wall({4, 5}, {30, 5}, 1.4f, palette::Concrete, 0.3f);
     b.wall({-4, -5}, {-4, 5}, 1.4f, palette::Concrete, 0.3f);
     b.wall({4, -5}, {4, 5}, 1.4f, palette::Concrete, 0.3f);
-    b.crates({-6, 20}, 4);
-    b.crates({6, 14}, 3);
-    b.truck({-12, 30}, palette::Olive, 10);
-    b.sandbags({-4, -12}, {4, -12});
+    // Hedges on the near bank hide the far one until the bridge is close.
+    b.wall({-30, 14}, {-6, 14}, 2.5f, palette::Grass, 1.0f);
+    b.wall({6, 14}, {30, 14}, 2.5f, palette::Grass, 1.0f);
+    b.block("Booth", {0, 22}, {6, 2.6f, 3}, palette::White);
+    b.crates({-8, 30}, 4);
+    b.crates({6, 9}, 3);
+    b.truck({-12, 36}, palette::Olive, 10);
+    b.sandbags({-4, -10}, {4, -10});
     b.building({-16, -30}, {8, 3, 6}, palette::Brick, B::South | B::East);
     b.truck({14, -24}, palette::Olive, 80);
     b.rock({20, -42}, {8, 4, 6}, 30);
     b.player({0, 45}, {0, 0});
-    b.squad({0, -17}, 2, {0, 45});
+    b.squad({0, -15}, 2, {0, 45});
     b.squad({-15, -22}, 2, {0, 0});
     b.squad({12, -36}, 2, {0, 0}, {{12, -36}, {0, -30}});
 }

@@ -7,37 +7,19 @@
 
 namespace mg {
 
-namespace {
-
-const Color MenuBackground = Color::bytes(24, 30, 36);
-
-SceneObject& titledScreen(Engine& engine, std::string title) {
-    auto& root = widgets::canvas(engine, "Canvas");
-    widgets::image(root, "Background", Place::fill(), MenuBackground);
-    widgets::text(root, "Title", Place::at({0.5f, 1.0f}, {0, -160}, {1400, 180}), std::move(title),
-                  110.0f);
-    return root;
-}
-
-}  // namespace
-
 // A stand-in main menu until the real one is built: the title, the player's balances as
 // stored, and a play button into the game scene.
 void buildMainMenuScene(Engine& engine) {
-    auto& root = titledScreen(engine, "MARROWGATE");
+    auto& root = widgets::canvas(engine, "Canvas");
+    widgets::image(root, "Background", Place::fill(), Color::bytes(24, 30, 36));
+    widgets::text(root, "Title", Place::at({0.5f, 1.0f}, {0, -160}, {1400, 180}), "MARROWGATE",
+                  110.0f);
     widgets::text(root, "goldText", Place::at({0.5f, 0.5f}, {-260, 60}, {480, 90}),
                   "金币 " + std::to_string(Prefs::getInt(keys::gold)), 56.0f);
     widgets::text(root, "spText", Place::at({0.5f, 0.5f}, {260, 60}, {480, 90}),
                   "SP " + std::to_string(Prefs::getInt(keys::secretPoints)), 56.0f);
     widgets::button(root, "PlayButton", Place::at({0.5f, 0.5f}, {0, -160}, {480, 150}), "开始",
                     [&engine] { engine.loadScene("Game"); });
-}
-
-// A stand-in game scene until the mission scene is built: a title and a way home.
-void buildGamePlaceholderScene(Engine& engine) {
-    auto& root = titledScreen(engine, "任务");
-    widgets::button(root, "HomeButton", Place::at({0.5f, 0.5f}, {0, -100}, {480, 150}), "主菜单",
-                    [&engine] { engine.loadScene("MainMenu"); });
 }
 
 }  // namespace mg

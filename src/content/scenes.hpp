@@ -10,7 +10,6 @@ void registerScenes(Engine& engine);
 // The individual scene builders.
 void buildBootScene(Engine& engine);
 void buildMainMenuScene(Engine& engine);
-void buildGamePlaceholderScene(Engine& engine);
 void buildGameScene(Engine& engine);
 void buildWidgetGalleryScene(Engine& engine);
 

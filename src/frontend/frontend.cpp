@@ -59,9 +59,7 @@ Frontend::Frontend(const FrontendOptions& opts)
       events(std::make_unique<EventTranslator>()),
       pacer(std::make_unique<FramePacer>(opts.maxFps)),
       frameTimes(std::make_unique<FrameTimeCounter>()) {
-    const glm::ivec2 points = window->windowSize();
-    events->setScreen(window->drawableSize(), glm::vec2(window->drawableSize()) /
-                                                  glm::vec2(glm::max(points, glm::ivec2(1))));
+    events->setScreen(drawableSize(), window->pixelsPerPoint());
     // The keyboard (on a phone, the on-screen one) shows only while a field has focus.
     SDL_StopTextInput();
 }
@@ -80,37 +78,36 @@ bool Frontend::pollEvents(Input& input, UiEventSystem& uiEvents) {
             case EventTranslator::Outcome::Quit:
                 open = false;
                 break;
-            case EventTranslator::Outcome::Resized: {
-                const glm::ivec2 points = glm::max(window->windowSize(), glm::ivec2(1));
-                events->setScreen(drawableSize(), glm::vec2(drawableSize()) / glm::vec2(points));
+            case EventTranslator::Outcome::Resized:
+                events->setScreen(drawableSize(), window->pixelsPerPoint());
                 break;
-            }
             case EventTranslator::Outcome::Handled:
                 break;
         }
     }
     input.setScreenSize(drawableSize());
 
-    const InputField* field = uiEvents.focusedField();
-    if ((field != nullptr) != typing) {
-        typing = field != nullptr;
-        if (typing) {
-            // Tells the system where the field is, so that the keyboard keeps it visible.
-            if (const auto placed = UiLayout::place(field->object(), glm::vec2(drawableSize()))) {
-                const glm::vec2 perPoint = glm::vec2(drawableSize()) /
-                                           glm::vec2(glm::max(window->windowSize(), glm::ivec2(1)));
-                const glm::vec2 min = placed->screen.min / perPoint,
-                                size = placed->screen.size() / perPoint;
-                SDL_Rect area{static_cast<int>(min.x), static_cast<int>(min.y),
-                              static_cast<int>(size.x), static_cast<int>(size.y)};
-                SDL_SetTextInputRect(&area);
-            }
-            SDL_StartTextInput();
-        } else {
-            SDL_StopTextInput();
-        }
-    }
+    followFocus(uiEvents.focusedField());
     return open;
+}
+
+void Frontend::followFocus(const InputField* field) {
+    if ((field != nullptr) == typing) return;
+    typing = field != nullptr;
+    if (!typing) {
+        SDL_StopTextInput();
+        return;
+    }
+    // Tells the system where the field is, so that the keyboard keeps it visible.
+    if (const auto placed = UiLayout::place(field->object(), glm::vec2(drawableSize()))) {
+        const glm::vec2 perPoint = window->pixelsPerPoint();
+        const glm::vec2 min = placed->screen.min / perPoint,
+                        size = placed->screen.size() / perPoint;
+        SDL_Rect area{static_cast<int>(min.x), static_cast<int>(min.y), static_cast<int>(size.x),
+                      static_cast<int>(size.y)};
+        SDL_SetTextInputRect(&area);
+    }
+    SDL_StartTextInput();
 }
 
 void Frontend::draw(Engine& engine) {

@@ -16,6 +16,7 @@ class FramePacer;
 class FrameTimeCounter;
 class GlWindow;
 class Input;
+class InputField;
 class PictureCache;
 class QuadBatch;
 class TextRenderer;
@@ -54,6 +55,8 @@ public:
     glm::ivec2 drawableSize() const;
 
 private:
+    // Shows the keyboard while a field has focus, hides it when none has.
+    void followFocus(const InputField* field);
     void applyPointerLock(bool locked);
     void drawFrameTime();
 

@@ -61,6 +61,10 @@ glm::ivec2 GlWindow::windowSize() const {
     return size;
 }
 
+glm::vec2 GlWindow::pixelsPerPoint() const {
+    return glm::vec2(drawableSize()) / glm::vec2(glm::max(windowSize(), glm::ivec2(1)));
+}
+
 void GlWindow::swap() {
     SDL_GL_SwapWindow(window);
 }

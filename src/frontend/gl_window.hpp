@@ -21,6 +21,8 @@ public:
     // Pixels to render into; more than windowSize() on a high-density screen.
     glm::ivec2 drawableSize() const;
     glm::ivec2 windowSize() const;
+    // Drawable pixels per window coordinate (events arrive in window coordinates).
+    glm::vec2 pixelsPerPoint() const;
     // Whether the driver syncs swaps to the display (it does not on a software renderer).
     bool hasVsync() const { return vsync; }
     void swap();

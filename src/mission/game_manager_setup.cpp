@@ -67,13 +67,16 @@ void GameManager::SetTotalEnemies() {
 }
 
 void GameManager::onStart() {
+    // A second controller is on its way out and takes no part in the mission.
+    if (Instance != this) return;
     SetTotalEnemies();
     placePlayer();
     applySettings();
     ToggleFireButtons();
     UpdateText();
     InitializeTime();
-    services().analytics->customEvent("LevelStart", {{"V119", Prefs::getInt(keys::currentLevel)}});
+    if (Analytics* analytics = services().analytics)
+        analytics->customEvent("LevelStart", {{"V119", Prefs::getInt(keys::currentLevel)}});
     playEffect(getReady);
 }
 

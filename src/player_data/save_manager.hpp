@@ -39,7 +39,7 @@ protected:
 private:
     void retire();  // gives up Instance if this is the live manager
 
-    RecordCipher cipher;  // the record is saved on every slider change
+    RecordCipher cipher;  // re-encrypts only what changed since the last save
 };
 
 }  // namespace mg

@@ -7,6 +7,7 @@
 #include "content/scenes.hpp"
 #include "flow/boot_run.hpp"
 #include "flow/preloader.hpp"
+#include "platform/ui/text.hpp"
 #include "player_data/helper.hpp"
 #include "player_data/save_manager.hpp"
 
@@ -159,33 +160,47 @@ TEST(Boot, LaterStartsDoNotCopyAgain) {
 }
 
 TEST(Boot, AnotherFirstSceneFindsTheSaveManagerLoadedAsAtBoot) {
-    for (const char* scene : {"MainMenu", "Game"}) {
+    {
+        MemoryPreferenceStore fresh;
+        BootRun first(fresh);
+        first.start("MainMenu", BootRun::Frame);
+        EXPECT_EQ(BootRun::storedRecord(fresh), SaveState{});
+    }
+
+    MemoryPreferenceStore store;
+    SaveState record;
+    record.loadFirstTime = 1;
+    record.sprintSpeed = 9.5f;
+    BootRun::storeRecord(store, record);
+
+    BootRun run(store);
+    run.engine.registerScene("Elsewhere", [](Engine&) {});
+    run.start("Elsewhere", BootRun::Frame);
+    ASSERT_NE(SaveManager::Instance, nullptr);
+    EXPECT_EQ(SaveManager::Instance->state, record);
+    SaveManager* live = SaveManager::Instance;
+
+    for (const char* scene : {"MainMenu", "Boot", "Elsewhere"}) {
         SCOPED_TRACE(scene);
-        MemoryPreferenceStore store;
-        SaveState record;
-        record.loadFirstTime = 1;
-        record.sprintSpeed = 9.5f;
-        BootRun::storeRecord(store, record);
-
-        BootRun run(store);
         run.start(scene, BootRun::Frame);
-        ASSERT_NE(SaveManager::Instance, nullptr);
-        EXPECT_EQ(SaveManager::Instance->state, record);
-        SaveManager* live = SaveManager::Instance;
-
-        run.press(scene == std::string("Game") ? "HomeButton" : "PlayButton");
-        run.runFor(BootRun::Frame);
-        run.press(scene == std::string("Game") ? "PlayButton" : "HomeButton");
-        run.runFor(BootRun::Frame);
         EXPECT_EQ(run.engine.activeScene(), scene);
         EXPECT_EQ(SaveManager::Instance, live);
         EXPECT_EQ(run.engine.findAll<SaveManager>().size(), 1u);
     }
+}
 
-    MemoryPreferenceStore fresh;
-    BootRun run(fresh);
-    run.start("Game", BootRun::Frame);
-    EXPECT_EQ(BootRun::storedRecord(fresh), SaveState{});
+TEST(Boot, TheStandInMainMenuShowsTheBalancesAndPlays) {
+    MemoryPreferenceStore store;
+    store.setInt("gold", 340);
+    store.setInt("secretPoints", 12);
+    BootRun run(store);
+    run.engine.registerScene("Game", [](Engine&) {});
+    run.start("MainMenu", BootRun::Frame);
+    EXPECT_EQ(run.engine.findPath("goldText")->get<Text>()->text, "金币 340");
+    EXPECT_EQ(run.engine.findPath("spText")->get<Text>()->text, "SP 12");
+    run.press("PlayButton");
+    run.runFor(BootRun::Frame);
+    EXPECT_EQ(run.engine.activeScene(), "Game");
 }
 
 TEST(Boot, AnUnreadableSaveIsKeptAsideAndTheGameStartsFromDefaults) {

@@ -54,6 +54,13 @@ protected:
         folder = std::filesystem::temp_directory_path() /
                  ("marrowgate_frontend_" + std::to_string(getpid()));
         std::filesystem::create_directories(folder / "pictures");
+        // The video system and the GL driver stay loaded until the process ends (SDL unloads
+        // the driver with the last window otherwise), so that the driver's own allocations
+        // are still attributed to it at exit and the leak check's suppressions apply.
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GL_LoadLibrary(nullptr) != 0) {
+            skipReason = SDL_GetError();
+            return;
+        }
         try {
             FrontendOptions options;
             options.width = Screen.x;

@@ -11,7 +11,6 @@
 namespace mg::test {
 namespace {
 
-constexpr double SwitchTime = WeaponInventory::LowerTime + WeaponInventory::RaiseTime + 0.05;
 constexpr int WatchedFrames = 60;
 
 TEST(AutoShoot, FiresOnlyAssaultWeaponsAtAHitZoneInTheSights) {
@@ -42,26 +41,35 @@ TEST(AutoShoot, FiresOnlyAssaultWeaponsAtAHitZoneInTheSights) {
                 target = &PlayerScene::enemy(e, {c.zoneX, 1.7f, -10.0f}, 1.0f, 100000.0f);
             },
             c.scene);
-        scene.run(SwitchTime);
         WeaponHandler& weapon = scene.slot(c.weapon + 1);
-        ASSERT_TRUE(weapon.object().activeInScene());
+        scene.frames(1);
+        ASSERT_TRUE(scene.player->inventory->switching());
+        scene.run(WeaponInventory::LowerTime);
+        ASSERT_TRUE(weapon.object().activeInScene()) << "the weapon is coming up";
         // Recoil would lift the sights off the target; this checks the trigger, not aim.
         weapon.kickUp = weapon.kickSide = weapon.climbSide = 0.0f;
         weapon.spread = 0.0f;
+        scene.run(WeaponInventory::RaiseTime);
+        ASSERT_FALSE(scene.player->inventory->switching());
+        scene.hooks.crossHairColors.clear();
+        const int shotsBefore = weapon.shotsFired();
+        const float healthBefore = target->hitPoints;
 
         scene.frames(WatchedFrames);
+        const int shots = weapon.shotsFired() - shotsBefore;
         if (c.fires) {
             // Every frame with the zone in line turns the crosshair red and pulls the
             // trigger; the fire rate decides how many shots leave.
             EXPECT_EQ(scene.hooks.crossHairColors.size(), static_cast<std::size_t>(WatchedFrames));
             EXPECT_EQ(scene.hooks.crossHairColors.back(), (Color{1.0f, 0.0f, 0.0f, 1.0f}));
             const int expected = static_cast<int>(WatchedFrames * Frame / weapon.fireRate);
-            EXPECT_NEAR(weapon.shotsFired(), expected, 2);
+            EXPECT_NEAR(shots, expected, 2);
             EXPECT_FLOAT_EQ(target->hitPoints,
-                            100000.0f - static_cast<float>(weapon.shotsFired() * weapon.damage));
+                            healthBefore - static_cast<float>(shots * weapon.damage));
         } else {
             EXPECT_TRUE(scene.hooks.crossHairColors.empty());
             EXPECT_EQ(weapon.shotsFired(), 0);
+            EXPECT_FLOAT_EQ(target->hitPoints, healthBefore);
         }
     }
 }
@@ -70,7 +78,7 @@ TEST(WeaponHandler, EmptyMagazineReloadsFromTheCarriedRounds) {
     PlayerScene scene;
     Prefs::setInt(keys::weaponUnlockedKey(0), 1);
     scene.start();
-    scene.run(SwitchTime);
+    scene.run(WeaponInventory::LowerTime + WeaponInventory::RaiseTime + 0.05);
     WeaponHandler& rifle = scene.slot(1);
     const int carried = rifle.ammunition;
     rifle.roundsInMagazine = 0;

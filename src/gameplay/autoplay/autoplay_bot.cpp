@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/constants.hpp>
+
 #include "gameplay/autoplay/throw_arc.hpp"
 #include "gameplay/enemies/enemy_health.hpp"
 #include "gameplay/enemies/enemy_hit_zone.hpp"
@@ -28,9 +30,12 @@ using angles::yawOf;
 namespace {
 
 constexpr int TargetsTried = 4;         // nearest enemies given a line-of-fire test
-constexpr float ZoneRadius = 0.12f;     // the part of a zone it must have in its sights
+constexpr float HeadSize = 0.15f;       // radius of the disc each zone shows a shooter
+constexpr float BodySize = 0.28f;
+constexpr float LimbSize = 0.09f;
+constexpr float AimedTolerance = 0.5f;  // of the zone's size: where the sights must be
 constexpr float MinTolerance = 0.6f;    // degrees: the sights are never finer than this
-constexpr float AimScatter = 0.05f;     // metres off the zone's centre
+constexpr glm::vec2 WobbleRate{4.4f, 5.7f};  // radians per second, across and up
 constexpr float SurveyMargin = 15.0f;   // around the player and the enemies
 constexpr float SurveyMaxSide = 160.0f;
 constexpr float WaypointReach = 0.5f;
@@ -123,24 +128,28 @@ void AutoplayBot::decide() {
     chooseWeapon();
     pickTarget();
     if (!throwing) considerGrenade();
-    if (aimedZone || throwing) {
+    keepMoving();
+}
+
+void AutoplayBot::keepMoving() {
+    // Standing still while throwing, or while the target is as good as hit from here.
+    if (throwing || (aimedZone && targetChance >= ApproachBelow)) {
         route.clear();
         stuckTimer = 0.0f;
         lastCheckPosition = feet();
         return;
     }
-    planRoute();
+    planRoute(aimedZone ? aimedZone->health : nullptr);
     stuckTimer += DecisionInterval;
-    if (stuckTimer >= StuckCheck) {
-        stuckTimer = 0.0f;
-        if (!route.empty() && flatDistance(feet(), lastCheckPosition) < StuckDistance) {
-            unstickLeft = UnstickTime;
-            unstickSide = -unstickSide;
-            player->input.jump = true;
-            replanTimer = 0.0f;
-        }
-        lastCheckPosition = feet();
+    if (stuckTimer < StuckCheck) return;
+    stuckTimer = 0.0f;
+    if (!route.empty() && flatDistance(feet(), lastCheckPosition) < StuckDistance) {
+        unstickLeft = UnstickTime;
+        unstickSide = -unstickSide;
+        player->input.jump = true;
+        replanTimer = 0.0f;
     }
+    lastCheckPosition = feet();
 }
 
 void AutoplayBot::considerAdrenaline() {
@@ -175,6 +184,18 @@ void AutoplayBot::chooseWeapon() {
     if (best >= 0 && best != inventory->currentSlot) inventory->_NextWeaponButton();
 }
 
+float AutoplayBot::hitChance(const EnemyHitZone& zone, float distance) const {
+    const WeaponHandler* weapon = player->inventory ? player->inventory->current() : nullptr;
+    if (!weapon) return 0.0f;
+    // The bot always aims down the sights at a target.
+    const float spread = glm::radians(weapon->spread * WeaponHandler::AimedSpread + AimWobble);
+    const float size = zone.isHead() ? HeadSize
+                       : zone.damageMultiplier >= EnemyHitZone::BodyMultiplier ? BodySize
+                                                                                : LimbSize;
+    const float scatter = distance * std::tan(spread);
+    return scatter <= size ? 1.0f : (size / scatter) * (size / scatter);
+}
+
 void AutoplayBot::pickTarget() {
     auto& candidates = livingEnemies();
     const glm::vec3 eye = player->eyePosition();
@@ -183,34 +204,38 @@ void AutoplayBot::pickTarget() {
                glm::distance(b->object().worldPosition(), eye);
     });
     const WeaponHandler* weapon = player->inventory ? player->inventory->current() : nullptr;
-    const float reach = weapon ? weapon->range : 100.0f;
+    const float reach = weapon ? weapon->range : 0.0f;
     EnemyHitZone* chosen = nullptr;
     const int tried = std::min<int>(TargetsTried, static_cast<int>(candidates.size()));
     for (int i = 0; i < tried && !chosen; ++i) {
-        const bool close = glm::distance(candidates[i]->object().worldPosition(), eye) <
-                           HeadShotRange;
-        for (const bool head : {close, !close}) {
-            EnemyHitZone* zone = zoneOf(*candidates[i], head);
-            if (!zone) continue;
+        EnemyHitZone* zones[] = {zoneOf(*candidates[i], true), zoneOf(*candidates[i], false)};
+        const auto expected = [&](const EnemyHitZone* z) {
+            const float distance = glm::distance(z->object().worldPosition(), eye);
+            return hitChance(*z, distance) * z->damageMultiplier;
+        };
+        if (!zones[0] || !zones[1]) continue;
+        // The zone worth more damage per shot first; the other if that one is covered.
+        if (expected(zones[1]) > expected(zones[0])) std::swap(zones[0], zones[1]);
+        for (EnemyHitZone* zone : zones) {
             const glm::vec3 toZone = zone->object().worldPosition() - eye;
             const float distance = glm::length(toZone);
             if (distance > reach) continue;
-            const auto hit = world ? world->raycast(eye, toZone, distance + 0.5f,
-                                                    collision::BulletMask)
-                                   : std::nullopt;
+            const auto hit =
+                world ? world->raycast(eye, toZone, distance + 0.5f, collision::BulletMask)
+                      : std::nullopt;
             if (!hit || !hit->object) continue;
             auto* seen = hit->object->get<EnemyHitZone>();
             if (!seen || seen->health != zone->health) continue;
             chosen = zone;
             targetDistance = distance;
+            targetChance = hitChance(*zone, distance);
             break;
         }
     }
     if (chosen && (!aimedZone || aimedZone->health != chosen->health)) {
         reactionLeft = ReactionTime;
-        aimOffset = {engine().random().range(-AimScatter, AimScatter),
-                     engine().random().range(-AimScatter, AimScatter),
-                     engine().random().range(-AimScatter, AimScatter)};
+        wobblePhase = {engine().random().range(0.0f, glm::two_pi<float>()),
+                       engine().random().range(0.0f, glm::two_pi<float>())};
     }
     aimedZone = chosen;
 }
@@ -220,7 +245,6 @@ void AutoplayBot::considerGrenade() {
     if (!inventory || grenadeCooldown > 0.0f || inventory->switching() ||
         inventory->grenadePulling || inventory->currentSlot == WeaponInventory::GrenadeSlot)
         return;
-    if (Prefs::getInt(keys::grenade) < 1) return;
     const glm::vec3 eye = player->eyePosition();
     for (EnemyHealth* enemy : living) {
         const glm::vec3 at = enemy->object().worldPosition();
@@ -244,6 +268,7 @@ void AutoplayBot::considerGrenade() {
         const auto pitch = throwPitch(flatDistance(centre, eye), centre.y - eye.y,
                                       WeaponInventory::ThrowSpeed, PhysicsWorld::Gravity);
         if (!pitch) continue;
+        if (Prefs::getInt(keys::grenade) < 1) return;  // read last: it is a store query
         throwAngles = {yawOf(centre - eye), *pitch};
         throwing = true;
         grenadePressed = false;
@@ -269,22 +294,14 @@ void AutoplayBot::surveyLevel() {
     grid.build(*world, middle - half, middle + half, start.y);
 }
 
-void AutoplayBot::planRoute() {
+void AutoplayBot::planRoute(const EnemyHealth* toward) {
     replanTimer -= DecisionInterval;
-    EnemyHealth* nearest = nullptr;
-    float nearestDistance = 0.0f;
-    for (EnemyHealth* enemy : living) {
-        const float distance = flatDistance(enemy->object().worldPosition(), feet());
-        if (!nearest || distance < nearestDistance) {
-            nearest = enemy;
-            nearestDistance = distance;
-        }
-    }
-    if (!nearest) {
+    const EnemyHealth* goalEnemy = toward ? toward : nearestEnemy();
+    if (!goalEnemy) {
         route.clear();
         return;
     }
-    const glm::vec3 goal = nearest->object().worldPosition();
+    const glm::vec3 goal = goalEnemy->object().worldPosition();
     if (!route.empty() && replanTimer > 0.0f && glm::distance(goal, routeGoal) < GoalMoved)
         return;
     replanTimer = ReplanInterval;
@@ -292,6 +309,20 @@ void AutoplayBot::planRoute() {
     routeStep = 0;
     if (world && !grid.built()) surveyLevel();
     if (!grid.built() || !grid.findPath(feet(), goal, route)) route.assign(1, goal);
+}
+
+const EnemyHealth* AutoplayBot::nearestEnemy() const {
+    const EnemyHealth* nearest = nullptr;
+    float nearestDistance = 0.0f;
+    const glm::vec3 here = feet();
+    for (const EnemyHealth* enemy : living) {
+        const float distance = flatDistance(enemy->object().worldPosition(), here);
+        if (!nearest || distance < nearestDistance) {
+            nearest = enemy;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 void AutoplayBot::turnToward(glm::vec2 angles, float dt) {
@@ -309,8 +340,8 @@ void AutoplayBot::steer(float dt) {
     release(input);
     LookControl* look = player->look;
     WeaponInventory* inventory = player->inventory;
+    if (!look) return;
     const auto offBy = [&](glm::vec2 angles) {
-        if (!look) return 0.0f;
         return glm::length(glm::vec2(wrapDegrees(angles.x - look->horizontalAngle),
                                      angles.y - look->verticalAngle));
     };
@@ -322,21 +353,29 @@ void AutoplayBot::steer(float dt) {
             inventory->_ThrowGrenadeButton();
         }
         if (throwLeft <= 0.0f) throwing = false;
-        return;
-    }
-    if (aimedZone) {
-        const glm::vec3 aimPoint = aimedZone->object().worldPosition() + aimOffset;
-        const glm::vec2 wanted = anglesToward(player->eyePosition(), aimPoint);
+    } else if (aimedZone) {
+        const auto time = static_cast<float>(engine().clock().gameTime());
+        const glm::vec2 wobble{std::sin(WobbleRate.x * time + wobblePhase.x),
+                               std::sin(WobbleRate.y * time + wobblePhase.y)};
+        const glm::vec2 wanted =
+            anglesToward(player->eyePosition(), aimedZone->object().worldPosition()) +
+            AimWobble * wobble;
         turnToward(wanted, dt);
-        const float tolerance =
-            std::max(MinTolerance, glm::degrees(std::atan(ZoneRadius / targetDistance)));
+        const float size = aimedZone->isHead() ? HeadSize : BodySize;
+        const float tolerance = std::max(
+            MinTolerance, glm::degrees(std::atan(AimedTolerance * size / targetDistance)));
         reactionLeft -= dt;
-        input.fire = reactionLeft <= 0.0f && offBy(wanted) <= tolerance;
-        input.aim = targetDistance > ScopeRange;
+        input.aim = true;
+        input.fire =
+            reactionLeft <= 0.0f && targetChance >= FireAbove && offBy(wanted) <= tolerance;
+    } else if (routeStep < static_cast<int>(route.size())) {
+        turnToward({yawOf(route[routeStep] - feet()), 0.0f}, dt);
     } else {
-        walkRoute(input);
-        turnToward(glm::vec2(look ? look->horizontalAngle : 0.0f, 0.0f), dt);
+        turnToward({look->horizontalAngle, 0.0f}, dt);
     }
+    // The shot of this frame leaves along the sights as they are now.
+    look->apply();
+    if (!throwing) walkRoute(input);
     if (inventory)
         if (const WeaponHandler* weapon = inventory->current())
             if (weapon->usesAmmunition && weapon->roundsInMagazine == 0 &&
@@ -345,22 +384,18 @@ void AutoplayBot::steer(float dt) {
 }
 
 void AutoplayBot::walkRoute(PlayerInput& input) {
-    if (route.empty() || !player->look) return;
     const glm::vec3 here = feet();
     while (routeStep < static_cast<int>(route.size()) &&
            flatDistance(route[routeStep], here) < WaypointReach)
         ++routeStep;
     if (routeStep >= static_cast<int>(route.size())) {
         route.clear();
+        routeStep = 0;
         return;
     }
     const glm::vec3 towards = route[routeStep] - here;
-    LookControl& look = *player->look;
-    const float most = TurnSpeed * static_cast<float>(engine().clock().frameDelta());
-    look.horizontalAngle = wrapDegrees(
-        look.horizontalAngle +
-        std::clamp(wrapDegrees(yawOf(towards) - look.horizontalAngle), -most, most));
-    const glm::vec3 forward = facingOf(look.horizontalAngle);
+    // The walk is relative to where the player faces: it strafes while it aims elsewhere.
+    const glm::vec3 forward = facingOf(player->look->horizontalAngle);
     const glm::vec3 right{-forward.z, 0.0f, forward.x};
     glm::vec2 move{glm::dot(towards, right), glm::dot(towards, forward)};
     if (glm::length(move) > 1e-4f) move = glm::normalize(move);
@@ -369,7 +404,7 @@ void AutoplayBot::walkRoute(PlayerInput& input) {
         move = glm::vec2(unstickSide, 0.3f);
     }
     input.move = move;
-    input.sprint = flatDistance(routeGoal, here) > SprintDistance;
+    input.sprint = !aimedZone && flatDistance(routeGoal, here) > SprintDistance;
 }
 
 }  // namespace mg

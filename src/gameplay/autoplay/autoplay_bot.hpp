@@ -25,14 +25,19 @@ struct PlayerInput;
 class AutoplayBot : public Component {
 public:
     static constexpr float DecisionInterval = 0.1f;
-    static constexpr float TurnSpeed = 200.0f;       // degrees per second
-    static constexpr float ReactionTime = 0.25f;     // a new target, before it fires
+    static constexpr float TurnSpeed = 180.0f;       // degrees per second
+    static constexpr float ReactionTime = 0.35f;     // a new target, before it fires
+    // A thumb never holds the sights still: they wander this many degrees about the aim.
+    static constexpr float AimWobble = 0.35f;
     static constexpr float HeadShotRange = 14.0f;    // aims for the head within this
     static constexpr float LowHealth = 45.0f;        // uses adrenaline below this
     static constexpr float GrenadeMinRange = 7.0f;
     static constexpr float GrenadeMaxRange = 18.0f;
     static constexpr float GroupRadius = 4.0f;       // enemies this close make a group
-    static constexpr float ScopeRange = 18.0f;       // aims down the sights beyond this
+    // Fires when a shot is at least this likely to hit (judged from the weapon's spread
+    // and the size of the zone), and walks closer while less likely than ApproachBelow.
+    static constexpr float FireAbove = 0.12f;
+    static constexpr float ApproachBelow = 0.45f;
 
     // Uses one adrenaline injection (the mission's adrenaline button).
     std::function<void()> useAdrenaline;
@@ -50,12 +55,16 @@ private:
     void chooseWeapon();
     void considerGrenade();
     void considerAdrenaline();
-    void planRoute();
+    void planRoute(const EnemyHealth* toward);
     void steer(float dt);
     void turnToward(glm::vec2 angles, float dt);
     void walkRoute(PlayerInput& input);
+    void keepMoving();
+    // How likely one shot at a zone of this size and distance is to hit.
+    float hitChance(const EnemyHitZone& zone, float distance) const;
     void surveyLevel();
     std::vector<EnemyHealth*>& livingEnemies();
+    const EnemyHealth* nearestEnemy() const;
     glm::vec3 feet() const;
 
     FirstPersonPlayer* player = nullptr;
@@ -70,8 +79,9 @@ private:
 
     float decisionTimer = 0.0f;
     EnemyHitZone* aimedZone = nullptr;
-    glm::vec3 aimOffset{0.0f};  // where on the zone it aims, a little off its centre
+    glm::vec2 wobblePhase{0.0f};  // radians, drawn afresh for each target
     float targetDistance = 0.0f;
+    float targetChance = 0.0f;
     float reactionLeft = 0.0f;
 
     bool throwing = false;

@@ -49,6 +49,17 @@ void EnemyHealth::fall(glm::vec3 force) {
     const glm::vec3 backwards = object().transform.rotation * glm::vec3(0.0f, 0.0f, 1.0f);
     const glm::vec3 push = glm::dot(force, force) > 0.0f ? force : backwards * TipSpeed;
     body.applyImpulse(push * BodyMass, TipPoint);
+    startSequence(Settle());
+}
+
+Sequence EnemyHealth::Settle() {
+    auto* body = object().get<RigidBody>();
+    // At least one check after the push, so that the body has started to fall.
+    for (double waited = 0.0; waited < MaxFallTime; waited += SettleCheck) {
+        co_await wait(SettleCheck);
+        if (glm::length(body->velocity()) < RestingSpeed && waited > SettleCheck) break;
+    }
+    body->setEnabled(false);
 }
 
 }  // namespace mg

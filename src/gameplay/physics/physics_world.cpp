@@ -56,24 +56,27 @@ void Impl::refresh(std::uint64_t frame) {
     lastFrame = frame;
     steppedSinceSync = false;
     ++generation;
-    for (auto& group : groups) group.reach = 0.0f;
-    for (const auto& entry : moving) {
-        Group& group = groups[static_cast<std::size_t>(entry.group)];
-        float offset = glm::length(entry.center);
-        if (!group.anchorIsMember) {
-            const Transform& local = entry.collider->object().transform;
-            offset = glm::length(local.position) * std::max({group.pose.scale.x, group.pose.scale.y,
-                                                             group.pose.scale.z, 1.0f}) +
-                     glm::length(entry.center);
-        }
-        group.reach = std::max(group.reach, offset + entry.placed.boundingRadius());
-    }
 }
 
 const WorldPose& Impl::pose(Group& group) {
-    if (group.placedAt != generation) {
-        group.pose = WorldPose::of(*group.anchor);
-        group.placedAt = generation;
+    if (group.placedAt == generation) return group.pose;
+    group.pose = WorldPose::of(*group.anchor);
+    group.placedAt = generation;
+    // Members may move about their anchor (an animated limb), so the reach is measured
+    // again from their own transforms, which costs no rotation.
+    const float scale =
+        std::max({group.pose.scale.x, group.pose.scale.y, group.pose.scale.z, 1.0f});
+    group.reach = 0.0f;
+    for (int index : group.members) {
+        MovingEntry& entry = moving[static_cast<std::size_t>(index)];
+        if (!group.anchorIsMember) {
+            const glm::vec3& local = entry.collider->object().transform.position;
+            if (local != entry.measuredAt) {
+                entry.measuredAt = local;
+                entry.offset = glm::length(local);
+            }
+        }
+        group.reach = std::max(group.reach, entry.offset * scale + entry.bound);
     }
     return group.pose;
 }
@@ -204,7 +207,7 @@ void PhysicsWorld::add(Collider& collider) {
     SceneObject* parent = collider.object().parent();
     SceneObject* anchor = parent ? parent : &collider.object();
     auto found = std::find_if(impl->groups.begin(), impl->groups.end(), [&](const Impl::Group& g) {
-        return g.members > 0 && g.anchor == anchor;
+        return !g.members.empty() && g.anchor == anchor;
     });
     int group = 0;
     if (found != impl->groups.end()) {
@@ -216,10 +219,21 @@ void PhysicsWorld::add(Collider& collider) {
         impl->groups[static_cast<std::size_t>(group)].anchorIsMember = parent == nullptr;
     }
     Impl::Group& g = impl->groups[static_cast<std::size_t>(group)];
-    ++g.members;
     g.layers |= collider.layer;
-    impl->moving.push_back({&collider, group, center, placed, 0});
+    g.placedAt = 0;
+    Impl::MovingEntry entry;
+    entry.collider = &collider;
+    entry.group = group;
+    entry.center = center;
+    entry.bound = glm::length(center) + placed.boundingRadius();
+    entry.placed = placed;
+    if (parent) {
+        entry.measuredAt = collider.object().transform.position;
+        entry.offset = glm::length(entry.measuredAt);
+    }
+    impl->moving.push_back(entry);
     collider.slot = static_cast<int>(impl->moving.size()) - 1;
+    g.members.push_back(collider.slot);
     // The newcomer must be measured before the next query.
     impl->steppedSinceSync = true;
 }
@@ -237,13 +251,22 @@ void PhysicsWorld::remove(Collider& collider) {
         --impl->staticCount;
         return;
     }
-    Impl::Group& g = impl->groups[static_cast<std::size_t>(impl->moving[slot].group)];
-    if (--g.members == 0) {
+    auto groupOf = [&](std::size_t index) -> Impl::Group& {
+        return impl->groups[static_cast<std::size_t>(impl->moving[index].group)];
+    };
+    Impl::Group& g = groupOf(slot);
+    std::erase(g.members, static_cast<int>(slot));
+    g.placedAt = 0;
+    if (g.members.empty()) {
         impl->freeGroups.push_back(impl->moving[slot].group);
         g = Impl::Group{};
     }
-    if (slot + 1 != impl->moving.size()) {
-        impl->moving[slot] = impl->moving.back();
+    const std::size_t last = impl->moving.size() - 1;
+    if (slot != last) {
+        // The last entry takes the freed place; its group follows it there.
+        std::replace(groupOf(last).members.begin(), groupOf(last).members.end(),
+                     static_cast<int>(last), static_cast<int>(slot));
+        impl->moving[slot] = impl->moving[last];
         impl->moving[slot].collider->slot = static_cast<int>(slot);
     }
     impl->moving.pop_back();

@@ -34,13 +34,16 @@ struct PhysicsWorld::Impl {
         Collider* collider = nullptr;
         int group = -1;
         glm::vec3 center{0.0f};  // the shape's offset, scaled
+        float bound = 0.0f;      // how far the shape reaches from the object's origin
         PlacedShape placed;
+        glm::vec3 measuredAt{0.0f};  // the object's local position when last measured
+        float offset = 0.0f;         // and its distance from the anchor then
         std::uint64_t placedAt = 0;  // the generation it was placed in
     };
     struct Group {
         SceneObject* anchor = nullptr;  // the parent of the members, or the lone member
         bool anchorIsMember = false;
-        int members = 0;
+        std::vector<int> members;  // indices into moving
         std::uint32_t layers = 0;
         float reach = 0.0f;  // a sphere about the anchor that holds every member
         WorldPose pose;
@@ -59,10 +62,22 @@ struct PhysicsWorld::Impl {
 
     // --- moving colliders
     // Starts a new generation when the frame changed or the bodies moved since the last
-    // one; the groups' reaches are measured again then.
+    // one; each group is placed again when a query first needs it.
     void refresh(std::uint64_t frame);
-    // The group's anchor pose for the current generation.
+    // The group's anchor pose and reach for the current generation.
     const WorldPose& pose(Group& group);
+    // Calls visit(entry) for every moving collider on the mask's layers whose group passes
+    // the test meets(group).
+    template <class Meets, class Visit>
+    void forMoving(std::uint32_t mask, Meets meets, Visit visit) {
+        for (Group& group : groups) {
+            if (!(group.layers & mask) || group.members.empty() || !meets(group)) continue;
+            for (int index : group.members) {
+                MovingEntry& entry = moving[static_cast<std::size_t>(index)];
+                if (entry.collider->layer & mask) visit(entry);
+            }
+        }
+    }
     // The member placed for the current generation.
     const PlacedShape& placed(MovingEntry& entry);
     // Whether the group's sphere meets a ray (unit direction) within maxDistance.

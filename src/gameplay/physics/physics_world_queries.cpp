@@ -47,16 +47,16 @@ std::optional<RayHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 directio
         best = hit;
     }
 
-    for (auto& entry : impl->moving) {
-        if (!(entry.collider->layer & mask)) continue;
-        Impl::Group& group = impl->groups[static_cast<std::size_t>(entry.group)];
-        if (!impl->groupMeetsRay(group, origin, dir, bestDistance)) continue;
-        glm::vec3 normal;
-        const auto t = impl->placed(entry).raycast(origin, dir, bestDistance, normal);
-        if (!t || *t >= bestDistance) continue;
-        bestDistance = *t;
-        best = RayHit{entry.collider, &entry.collider->object(), origin + dir * *t, normal, *t};
-    }
+    impl->forMoving(
+        mask,
+        [&](Impl::Group& group) { return impl->groupMeetsRay(group, origin, dir, bestDistance); },
+        [&](Impl::MovingEntry& entry) {
+            glm::vec3 normal;
+            const auto t = impl->placed(entry).raycast(origin, dir, bestDistance, normal);
+            if (!t || *t >= bestDistance) return;
+            bestDistance = *t;
+            best = RayHit{entry.collider, &entry.collider->object(), origin + dir * *t, normal, *t};
+        });
     return best;
 }
 

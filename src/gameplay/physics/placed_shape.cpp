@@ -10,6 +10,59 @@ namespace {
 using Kind = CollisionShape::Kind;
 
 constexpr float Tiny = 1.0e-6f;
+// A separated capsule is left this much clear, so the next pass finds nothing to push.
+constexpr float Skin = 1.0e-4f;
+
+// The parameter 0..1 of the point of segment la-lb nearest to a box about the origin.
+float nearestOnSegmentToBox(glm::vec3 la, glm::vec3 lb, glm::vec3 half) {
+    const glm::vec3 d = lb - la;
+    // A segment along one of the box's axes (a standing capsule beside a box turned only
+    // about the vertical, the usual case) has its nearest point in closed form.
+    for (int axis = 0; axis < 3; ++axis) {
+        const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+        if (std::abs(d[u]) > Tiny || std::abs(d[v]) > Tiny) continue;
+        if (std::abs(d[axis]) < Tiny) return 0.0f;
+        const float lo = std::min(la[axis], lb[axis]), hi = std::max(la[axis], lb[axis]);
+        float target = 0.0f;
+        if (hi < -half[axis])
+            target = hi;
+        else if (lo > half[axis])
+            target = lo;
+        else
+            target = 0.5f * (std::max(lo, -half[axis]) + std::min(hi, half[axis]));
+        return std::clamp((target - la[axis]) / d[axis], 0.0f, 1.0f);
+    }
+    // Otherwise: the squared distance from the box along the segment is convex in the
+    // segment's parameter, so a golden-section search finds its nearest point.
+    auto gap = [&](float t) {
+        const glm::vec3 s = la + d * t;
+        const glm::vec3 off = s - glm::clamp(s, -half, half);
+        return glm::dot(off, off);
+    };
+    constexpr float Ratio = 0.618034f;
+    float lo = 0.0f, hi = 1.0f;
+    float x1 = hi - Ratio * (hi - lo), x2 = lo + Ratio * (hi - lo);
+    float f1 = gap(x1), f2 = gap(x2);
+    for (int i = 0; i < 18; ++i) {
+        if (f1 <= f2) {
+            hi = x2;
+            x2 = x1;
+            f2 = f1;
+            x1 = hi - Ratio * (hi - lo);
+            f1 = gap(x1);
+        } else {
+            lo = x1;
+            x1 = x2;
+            f1 = f2;
+            x2 = lo + Ratio * (hi - lo);
+            f2 = gap(x2);
+        }
+    }
+    float t = 0.5f * (lo + hi);
+    if (gap(0.0f) <= gap(t)) t = 0.0f;
+    if (gap(1.0f) < gap(t)) t = 1.0f;
+    return t;
+}
 
 // The point of segment a-b closest to p, as its parameter 0..1.
 float closestOnSegment(glm::vec3 a, glm::vec3 b, glm::vec3 p) {
@@ -61,7 +114,7 @@ std::optional<glm::vec3> separateSpheres(glm::vec3 p, float r, glm::vec3 c, floa
     const float depth = r + solidRadius - d;
     if (depth <= 0.0f) return std::nullopt;
     const glm::vec3 dir = d > Tiny ? away / d : glm::vec3(0.0f, 1.0f, 0.0f);
-    return dir * depth;
+    return dir * (depth + Skin);
 }
 
 std::optional<float> raySphere(glm::vec3 origin, glm::vec3 dir, glm::vec3 center, float r) {
@@ -248,42 +301,14 @@ std::optional<glm::vec3> PlacedShape::pushOut(glm::vec3 a, glm::vec3 b, float r)
     if (glm::any(glm::greaterThan(glm::min(la, lb), extent)) ||
         glm::any(glm::lessThan(glm::max(la, lb), -extent)))
         return std::nullopt;
-    // The squared distance from the box along the segment is convex in the segment's
-    // parameter, so a golden-section search finds its nearest point.
-    auto gap = [&](float t) {
-        const glm::vec3 s = la + (lb - la) * t;
-        const glm::vec3 d = s - glm::clamp(s, -halfExtents, halfExtents);
-        return glm::dot(d, d);
-    };
-    constexpr float Ratio = 0.618034f;
-    float lo = 0.0f, hi = 1.0f;
-    float x1 = hi - Ratio * (hi - lo), x2 = lo + Ratio * (hi - lo);
-    float f1 = gap(x1), f2 = gap(x2);
-    for (int i = 0; i < 18; ++i) {
-        if (f1 <= f2) {
-            hi = x2;
-            x2 = x1;
-            f2 = f1;
-            x1 = hi - Ratio * (hi - lo);
-            f1 = gap(x1);
-        } else {
-            lo = x1;
-            x1 = x2;
-            f1 = f2;
-            x2 = lo + Ratio * (hi - lo);
-            f2 = gap(x2);
-        }
-    }
-    float t = 0.5f * (lo + hi);
-    if (gap(0.0f) <= gap(t)) t = 0.0f;
-    if (gap(1.0f) < gap(t)) t = 1.0f;
+    const float t = nearestOnSegmentToBox(la, lb, halfExtents);
     const glm::vec3 s = la + (lb - la) * t;
     const glm::vec3 q = glm::clamp(s, -halfExtents, halfExtents);
     const glm::vec3 away = s - q;
     const float d = glm::length(away);
     if (d > Tiny) {
         if (d >= r) return std::nullopt;
-        return rotation * (away / d * (r - d));
+        return rotation * (away / d * (r - d + Skin));
     }
     // The capsule's core is inside the box: leave through the nearest face.
     int axis = 0;
@@ -303,7 +328,7 @@ std::optional<glm::vec3> PlacedShape::pushOut(glm::vec3 a, glm::vec3 b, float r)
     }
     glm::vec3 dir(0.0f);
     dir[axis] = sign;
-    return rotation * (dir * (best + r));
+    return rotation * (dir * (best + r + Skin));
 }
 
 }  // namespace mg

@@ -11,7 +11,8 @@ WorldPose WorldPose::of(const SceneObject& object) {
     std::array<const SceneObject*, MaxDepth> chain{};
     std::size_t depth = 0;
     for (const SceneObject* o = &object; o && depth < MaxDepth; o = o->parent()) chain[depth++] = o;
-    WorldPose pose;
+    const Transform& top = chain[--depth]->transform;
+    WorldPose pose{top.position, top.rotation, top.localScale};
     while (depth > 0) {
         const Transform& t = chain[--depth]->transform;
         pose = pose.then(t.position, t.rotation, t.localScale);

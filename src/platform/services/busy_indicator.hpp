@@ -2,8 +2,8 @@
 
 namespace mg {
 
-// The looks of the platform's busy indicator. The inverted styles are dark on a light
-// ground; the boot screen asks for LargeInverted.
+// The looks of the platform's busy indicator. The inverted styles are light spokes on a
+// dark plate, the others dark on light; the boot screen asks for LargeInverted.
 enum class BusyStyle { Small, Large, SmallInverted, LargeInverted };
 
 // What the front end draws as a spinner while spinning is true.

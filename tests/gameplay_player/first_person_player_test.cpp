@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "gameplay/player/fade_overlay.hpp"
+#include "gameplay/player/first_person_player.hpp"
+#include "gameplay/player/look_control.hpp"
+#include "gameplay/player/movement_control.hpp"
+#include "gameplay/weapons/weapon_inventory.hpp"
+#include "platform/prefs/prefs.hpp"
+#include "platform/ui/image.hpp"
+#include "player_data/preference_keys.hpp"
+#include "player_scene_fixture.hpp"
+
+namespace mg::test {
+namespace {
+
+constexpr double SwitchTime = WeaponInventory::LowerTime + WeaponInventory::RaiseTime + 0.05;
+
+TEST(FirstPersonPlayer, DamageRefreshesTheHudFirstThenHurtsMoreAboveLevel30) {
+    struct Case {
+        int level;
+        float after;  // hit points after two hits of 10
+    };
+    const Case cases[] = {{7, 80.0f}, {30, 80.0f}, {31, 79.8f}, {95, 79.8f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        PlayerScene scene;
+        Prefs::setInt(keys::currentLevel, c.level);
+        scene.start();
+        scene.player->ApplyDamage(10.0f);
+        scene.player->ApplyDamage(10.0f);
+        EXPECT_FLOAT_EQ(scene.player->hitPoints, c.after);
+        // Each refresh saw the hit points as they were before its hit.
+        ASSERT_EQ(scene.hooks.hitPointsAtRefresh.size(), 2u);
+        EXPECT_FLOAT_EQ(scene.hooks.hitPointsAtRefresh[0], 100.0f);
+        EXPECT_FLOAT_EQ(scene.hooks.hitPointsAtRefresh[1], 100.0f - (100.0f - c.after) / 2);
+    }
+}
+
+TEST(FirstPersonPlayer, ReportsTheScopeEveryFrameExceptInTheTutorial) {
+    struct Case {
+        const char* scene;
+        bool aim;
+        int shows, hides;
+    };
+    const Case cases[] = {{"Game", true, 10, 0}, {"Game", false, 0, 10}, {"Tutorial", true, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + (c.aim ? " aiming" : ""));
+        PlayerScene scene;
+        Prefs::setInt(keys::weaponUnlockedKey(7), 1);
+        Prefs::setInt(keys::selectedWeaponIndex, 7);
+        scene.start({}, c.scene);
+        scene.run(SwitchTime);
+        scene.hooks.calls.clear();
+        scene.player->input.aim = c.aim;
+        scene.frames(10);
+        EXPECT_EQ(scene.hooks.count("ShowScope"), c.shows);
+        EXPECT_EQ(scene.hooks.count("HideScope"), c.hides);
+    }
+}
+
+TEST(FadeOverlay, FadeOutRevivesThePlayerAtTheStartThenClears) {
+    PlayerScene scene;
+    scene.start();
+    FirstPersonPlayer& player = *scene.player;
+    const glm::vec3 start{4.0f, 0.9f, -6.0f};
+    player.movement->startingPosition = start;
+    player.ApplyDamage(150.0f);
+    ASSERT_TRUE(player.dead());
+    EXPECT_FALSE(player.look->enabled()) << "a downed player no longer looks about";
+    scene.run(1.0);
+    EXPECT_FALSE(player.rotationFrozen);
+
+    const Color black{0.0f, 0.0f, 0.0f, 1.0f};
+    player.fade->Fade(black, 1.5f, FadeOverlay::Mode::FadeOut);
+    ASSERT_TRUE(player.fadeOverlayObject->activeInScene());
+    Image* overlay = player.fadeOverlayObject->get<Image>();
+    scene.run(0.75);
+    EXPECT_NEAR(overlay->color.a, 0.5f, 0.03f);
+    EXPECT_TRUE(player.dead()) << "nothing is restored before the screen is black";
+
+    scene.run(0.8);
+    EXPECT_FLOAT_EQ(overlay->color.a, 1.0f);
+    EXPECT_FLOAT_EQ(player.hitPoints, 100.0f);
+    EXPECT_TRUE(player.look->enabled());
+    EXPECT_TRUE(player.rotationFrozen);
+    EXPECT_NEAR(glm::distance(player.position(), start), 0.0f, 0.05f);
+    EXPECT_EQ(scene.hooks.count("ReviveFinished"), 0);
+
+    scene.run(FadeOverlay::ReviveHold);
+    EXPECT_FALSE(player.fadeOverlayObject->activeInScene());
+    EXPECT_EQ(scene.hooks.count("ReviveFinished"), 1);
+    EXPECT_EQ(scene.hooks.count("UpdateText"), 1) << "the revive leaves the HUD as it was";
+}
+
+}  // namespace
+}  // namespace mg::test
