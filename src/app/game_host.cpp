@@ -10,6 +10,7 @@
 #include "frontend/frontend.hpp"
 #include "mission/autoplay_referee.hpp"
 #include "platform/audio/null_audio_backend.hpp"
+#include "player_data/helper.hpp"
 #include "platform/audio/sdl_mixer_backend.hpp"
 #include "platform/prefs/prefs.hpp"
 #include "platform/prefs/sqlite_preference_store.hpp"
@@ -36,6 +37,7 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
     const auto userSettings = launch.settingsFile;
     gameSettings =
         loadSettings(assets / "settings.toml", userSettings.empty() ? nullptr : &userSettings);
+    Helper::hash = gameSettings.hash;  // the save record's pass phrase
     const auto dataDir = prepareDataDirectory(launch.dataDir);
     preferences = std::make_unique<SqlitePreferenceStore>(dataDir / "prefs.sqlite3");
     Prefs::bind(preferences.get());

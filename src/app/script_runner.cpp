@@ -337,9 +337,13 @@ void ScriptRunner::expectCommand(const ScriptLine& l) {
     if (what == "pref") {
         const std::string& key = l[2];
         const bool present = host.store().hasKey(key);
-        needWords(l, 4, "expect pref KEY == VALUE | expect pref KEY absent");
+        needWords(l, 4, "expect pref KEY == VALUE | expect pref KEY absent|present");
         if (l[3] == "absent") {
             if (present) throw ExpectFailure("actual: " + quoted(prefValue(key)));
+            return;
+        }
+        if (l[3] == "present") {
+            if (!present) throw ExpectFailure("actual: absent");
             return;
         }
         needWords(l, 5, "expect pref KEY == VALUE");

@@ -14,7 +14,7 @@ void buildBootScene(Engine& engine) {
 
     auto& root = widgets::canvas(engine, "Canvas");
     widgets::image(root, "Background", Place::fill(), Color::bytes(16, 20, 24));
-    widgets::text(root, "Title", Place::at({0.5f, 0.5f}, {0, 80}, {1400, 200}), "MARROWGATE",
+    widgets::text(root, "Title", Place::at({0.5f, 0.5f}, {0, 260}, {1400, 200}), "MARROWGATE",
                   120.0f);
 }
 

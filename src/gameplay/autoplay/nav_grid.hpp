@@ -4,14 +4,17 @@
 
 #include <glm/glm.hpp>
 
+#include "gameplay/physics/physics_queries.hpp"
+
 namespace mg {
 
 class PhysicsWorld;
 
 // A survey of where a standing player fits, in square cells over an area of the level,
-// and the shortest walk between two places over it. Built once per mission from the
-// physics world: each cell records the floor under it and whether a player standing there
-// would touch a wall. Neighbouring cells connect when the step between their floors is
+// and the shortest walk between two places over it. Each cell records the floor under it
+// and whether a player standing there would touch a wall; a cell is surveyed in the
+// physics world the first time a search reaches it, so that a mission pays only for the
+// ground its walks cover. Neighbouring cells connect when the step between their floors is
 // one a player walks up (any drop is fine).
 class NavGrid {
 public:
@@ -19,10 +22,11 @@ public:
     static constexpr float MaxStepUp = 0.45f;
     static constexpr float MaxDrop = 2.5f;
 
-    // Surveys [min, max] (x, z) for floors from `floorY` - 2 to `floorY` + 2.5.
+    // Covers [min, max] (x, z), looking for floors from `floorY` - 2 to `floorY` + 2.5.
+    // The world must outlive the grid's searches.
     void build(const PhysicsWorld& world, glm::vec2 min, glm::vec2 max, float floorY);
     bool built() const { return !cells.empty(); }
-    bool walkable(glm::vec3 point) const;
+    bool walkable(glm::vec3 point);
 
     // Cell centres (at floor height) from the cell after `from` to the cell of `to`, or the
     // nearest walkable cell to it; false, and path empty, when there is no way.
@@ -31,14 +35,20 @@ public:
 private:
     struct Cell {
         float floor = 0.0f;
+        bool surveyed = false;
         bool open = false;
     };
 
     int indexOf(glm::vec3 point) const;  // -1 outside the grid
-    int nearestOpen(int index) const;
+    const Cell& survey(int index);
+    bool open(int index) { return survey(index).open; }
+    int nearestOpen(int index);
     glm::vec3 centre(int index) const;
-    bool connected(int from, int to) const;
+    bool connected(int from, int to);
 
+    const PhysicsWorld* world = nullptr;
+    float surveyHeight = 0.0f;
+    std::vector<OverlapHit> touching;
     glm::vec2 origin{0.0f};
     int width = 0;
     int depth = 0;

@@ -15,8 +15,8 @@ class PhysicsWorld;
 // that moment scales the shape.
 //
 // A static collider (level geometry) is placed once when it joins. A moving one follows its
-// object's position and rotation: the world re-reads it before the first query of each
-// frame and before each physics step (hit zones on walking or falling enemies, the player).
+// object's position and rotation (hit zones on walking or falling enemies, the player): the
+// world reads where it is at the first query after a new frame or physics step.
 class Collider : public Component {
 public:
     CollisionShape shape;

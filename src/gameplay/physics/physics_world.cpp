@@ -157,10 +157,6 @@ void PhysicsWorld::onDestroy() {
     engine().setPhysicsWorldStep(nullptr);
 }
 
-int PhysicsWorld::colliderCount() const {
-    return impl->staticCount + static_cast<int>(impl->moving.size());
-}
-
 int PhysicsWorld::bodyCount() const {
     return impl->bodyCount;
 }
@@ -300,7 +296,6 @@ void PhysicsWorld::add(RigidBody& body) {
     const float size = placed.boundingRadius();
     entry.body->setCcdMotionThreshold(size);
     entry.body->setCcdSweptSphereRadius(0.8f * size);
-    if (body.rotationFrozen) entry.body->setAngularFactor(0.0f);
     impl->world.addRigidBody(entry.body.get(), static_cast<int>(body.layer),
                              static_cast<int>(body.collidesWith) | Impl::QueryGroup);
     body.world = this;
@@ -339,12 +334,6 @@ void PhysicsWorld::impulseOn(const RigidBody& body, glm::vec3 impulse, glm::vec3
     // Bullet takes the point from the centre of mass, turned as the body is.
     const glm::quat turned = toGlm(b.getWorldTransform().getRotation());
     b.applyImpulse(toBullet(impulse), toBullet(turned * (atOffset * entry.scale - entry.center)));
-}
-
-void PhysicsWorld::freezeRotationOf(const RigidBody& body, bool frozen) {
-    btRigidBody& b = *impl->bodies[static_cast<std::size_t>(body.slot)].body;
-    b.setAngularFactor(frozen ? 0.0f : 1.0f);
-    if (frozen) b.setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
 }
 
 void PhysicsWorld::step(double seconds) {

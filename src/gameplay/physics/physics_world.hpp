@@ -19,8 +19,9 @@ class RigidBody;
 // rigid bodies of grenades and dead enemies, and the queries that gameplay asks of them
 // (rays, sphere overlaps, character sweeps). One per scene, on a root object named
 // ObjectName; it steps with the engine's fixed physics step, after every component's own
-// physics step. Queries see moving colliders where their objects were at the start of the
-// query's frame or the last physics step, whichever is later.
+// physics step. Moving colliders are placed by the first query after a new frame or
+// physics step began: an object moved later in the same frame is seen where it was until
+// the next one (or until syncColliders).
 class PhysicsWorld : public Component {
 public:
     static constexpr const char* ObjectName = "PhysicsWorld";
@@ -51,7 +52,6 @@ public:
     // Advances the rigid bodies by seconds of game time.
     void step(double seconds);
 
-    int colliderCount() const;
     int bodyCount() const;
 
     struct Impl;  // the Bullet side, kept out of this header
@@ -71,7 +71,6 @@ private:
     glm::vec3 velocityOf(const RigidBody& body) const;
     void setVelocityOf(const RigidBody& body, glm::vec3 velocity);
     void impulseOn(const RigidBody& body, glm::vec3 impulse, glm::vec3 atOffset);
-    void freezeRotationOf(const RigidBody& body, bool frozen);
     void syncIfStale() const;
 
     std::unique_ptr<Impl> impl;

@@ -166,23 +166,6 @@ float PlacedShape::boundingRadius() const {
     return 0.0f;
 }
 
-glm::vec3 PlacedShape::aabbHalfExtents() const {
-    switch (kind) {
-        case Kind::Box: {
-            const glm::mat3 m = glm::mat3_cast(rotation);
-            return glm::abs(m[0]) * halfExtents.x + glm::abs(m[1]) * halfExtents.y +
-                   glm::abs(m[2]) * halfExtents.z;
-        }
-        case Kind::Sphere:
-            return glm::vec3(radius);
-        case Kind::Capsule: {
-            const glm::vec3 axis = rotation * glm::vec3(0.0f, 1.0f, 0.0f);
-            return glm::abs(axis) * halfSegment + glm::vec3(radius);
-        }
-    }
-    return glm::vec3(0.0f);
-}
-
 std::optional<float> PlacedShape::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                           glm::vec3& normal) const {
     const glm::quat inverse = glm::conjugate(rotation);

@@ -25,7 +25,6 @@ struct PlacedShape {
 
     // The radius of a sphere about position that holds the whole shape.
     float boundingRadius() const;
-    glm::vec3 aabbHalfExtents() const;
 
     // Distance along a unit direction to the first point of the shape, within maxDistance;
     // 0 when the origin is inside. normal is the surface's outward normal there.

@@ -36,9 +36,4 @@ void RigidBody::applyImpulse(glm::vec3 impulse, glm::vec3 atOffset) {
     }
 }
 
-void RigidBody::freezeRotation(bool frozen) {
-    rotationFrozen = frozen;
-    if (world) world->freezeRotationOf(*this, frozen);
-}
-
 }  // namespace mg

@@ -38,9 +38,6 @@ public:
     // A push at a point given in the object's own frame (its origin by default); off the
     // shape's centre it also spins the body.
     void applyImpulse(glm::vec3 impulse, glm::vec3 atOffset = glm::vec3(0.0f));
-    // Keeps the body upright: it still falls but never tips over.
-    void freezeRotation(bool frozen);
-    bool inWorld() const { return world != nullptr; }
 
 protected:
     void onEnable() override;
@@ -52,7 +49,6 @@ private:
     int slot = -1;
     glm::vec3 pendingImpulse{0.0f};  // given before the body joined the world
     glm::vec3 pendingOffset{0.0f};
-    bool rotationFrozen = false;
 };
 
 }  // namespace mg

@@ -21,7 +21,6 @@ void FadeOverlay::setOpacity(Color color, float opacity) {
 }
 
 Sequence FadeOverlay::FadeOut(Color color, float seconds) {
-    running = true;
     setOpacity(color, 0.0f);
     if (overlay) overlay->setActive(true);
     float elapsed = 0.0f;
@@ -34,12 +33,10 @@ Sequence FadeOverlay::FadeOut(Color color, float seconds) {
     RestorePlayer();
     co_await wait(ReviveHold);
     if (overlay) overlay->setActive(false);
-    running = false;
     if (MissionHooks* hooks = MissionHooks::live()) hooks->ReviveFinished();
 }
 
 Sequence FadeOverlay::FadeIn(Color color, float seconds) {
-    running = true;
     setOpacity(color, 1.0f);
     if (overlay) overlay->setActive(true);
     float elapsed = 0.0f;
@@ -49,7 +46,6 @@ Sequence FadeOverlay::FadeIn(Color color, float seconds) {
         setOpacity(color, 1.0f - elapsed / seconds);
     }
     if (overlay) overlay->setActive(false);
-    running = false;
 }
 
 void FadeOverlay::RestorePlayer() {

@@ -19,15 +19,12 @@ public:
     Image* overlayImage = nullptr;   // its picture, whose alpha is the fade
     // Starts a fade to colour over seconds of game time.
     void Fade(Color color, float seconds, Mode mode);
-    bool fading() const { return running; }
 
 private:
     Sequence FadeOut(Color color, float seconds);
     Sequence FadeIn(Color color, float seconds);
     void RestorePlayer();
     void setOpacity(Color color, float opacity);
-
-    bool running = false;
 };
 
 }  // namespace mg

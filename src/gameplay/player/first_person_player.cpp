@@ -74,7 +74,6 @@ glm::vec3 FirstPersonPlayer::forward() const {
 
 void FirstPersonPlayer::noteShot() {
     lastShot = engine().clock().gameTime();
-    ++shots;
 }
 
 void FirstPersonPlayer::onFrame() {

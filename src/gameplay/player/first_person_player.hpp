@@ -53,10 +53,9 @@ public:
     glm::vec3 eyePosition() const;  // where the view and the shots start
     glm::vec3 forward() const;      // where the camera looks
 
-    // Gunfire that enemies can hear: the game time and place of the last shot.
+    // Gunfire that enemies can hear: the game time of the player's last shot.
     void noteShot();
     double lastShotTime() const { return lastShot; }
-    int shotsFired() const { return shots; }
 
 protected:
     void onCreate() override;
@@ -66,7 +65,6 @@ private:
     void goDown();
 
     double lastShot = -1.0e9;
-    int shots = 0;
     float tipped = 0.0f;  // degrees a downed body leans
 };
 
