@@ -12,7 +12,7 @@
 #include "gameplay/enemies/squad_leader.hpp"
 #include "gameplay/enemies/squad_member_setter.hpp"
 #include "gameplay/physics/collider.hpp"
-#include "gameplay/render_shape.hpp"
+#include "platform/engine/render_shape.hpp"
 #include "platform/engine/scene_object.hpp"
 
 namespace mg {

@@ -7,7 +7,7 @@
 
 #include "content/enemy_object.hpp"
 #include "gameplay/physics/collider.hpp"
-#include "gameplay/render_shape.hpp"
+#include "platform/engine/render_shape.hpp"
 #include "platform/engine/scene_object.hpp"
 
 namespace mg {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "economy/weapon.hpp"
-#include "gameplay/render_shape.hpp"
+#include "platform/engine/render_shape.hpp"
 #include "platform/engine/scene_object.hpp"
 
 namespace mg {

@@ -20,34 +20,38 @@ constexpr float Diagonal = 1.41421356f;
 
 }  // namespace
 
-void NavGrid::build(const PhysicsWorld& world, glm::vec2 min, glm::vec2 max, float floorY) {
+void NavGrid::build(const PhysicsWorld& physics, glm::vec2 min, glm::vec2 max, float floorY) {
+    world = &physics;
+    surveyHeight = floorY;
     origin = min;
     width = std::max(1, static_cast<int>(std::ceil((max.x - min.x) / CellSize)));
     depth = std::max(1, static_cast<int>(std::ceil((max.y - min.y) / CellSize)));
     cells.assign(static_cast<std::size_t>(width) * depth, Cell{});
-    std::vector<OverlapHit> touching;
-    const glm::vec3 down{0.0f, -1.0f, 0.0f};
-    for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
-        glm::vec3 probe = centre(i);
-        probe.y = floorY + ProbeAbove;
-        const auto floorHit =
-            world.raycast(probe, down, ProbeAbove + ProbeBelow, collision::MovementMask);
-        if (!floorHit) continue;
-        Cell& cell = cells[i];
-        cell.floor = floorHit->point.y;
-        world.overlapSphere({probe.x, cell.floor + BodyHeight, probe.z}, BodyRadius,
-                            collision::MovementMask, touching);
-        cell.open = touching.empty();
-    }
     cost.assign(cells.size(), 0.0f);
     cameFrom.assign(cells.size(), -1);
     visited.assign(cells.size(), 0);
-    open.reserve(cells.size());
+    frontier.reserve(cells.size());
 }
 
-bool NavGrid::walkable(glm::vec3 point) const {
+const NavGrid::Cell& NavGrid::survey(int index) {
+    Cell& cell = cells[index];
+    if (cell.surveyed) return cell;
+    cell.surveyed = true;
+    glm::vec3 probe = centre(index);
+    probe.y = surveyHeight + ProbeAbove;
+    const auto floorHit = world->raycast(probe, {0.0f, -1.0f, 0.0f}, ProbeAbove + ProbeBelow,
+                                         collision::MovementMask);
+    if (!floorHit) return cell;
+    cell.floor = floorHit->point.y;
+    world->overlapSphere({probe.x, cell.floor + BodyHeight, probe.z}, BodyRadius,
+                         collision::MovementMask, touching);
+    cell.open = touching.empty();
+    return cell;
+}
+
+bool NavGrid::walkable(glm::vec3 point) {
     const int index = indexOf(point);
-    return index >= 0 && cells[index].open;
+    return index >= 0 && open(index);
 }
 
 int NavGrid::indexOf(glm::vec3 point) const {
@@ -63,8 +67,8 @@ glm::vec3 NavGrid::centre(int index) const {
     return {origin.x + (x + 0.5f) * CellSize, cells[index].floor, origin.y + (z + 0.5f) * CellSize};
 }
 
-int NavGrid::nearestOpen(int index) const {
-    if (index < 0 || cells[index].open) return index;
+int NavGrid::nearestOpen(int index) {
+    if (index < 0 || open(index)) return index;
     const int cx = index % width;
     const int cz = index / width;
     int best = -1;
@@ -74,18 +78,17 @@ int NavGrid::nearestOpen(int index) const {
             const int x = cx + dx;
             const int z = cz + dz;
             if (x < 0 || z < 0 || x >= width || z >= depth) continue;
-            const int i = z * width + x;
             const int distance = dx * dx + dz * dz;
-            if (cells[i].open && (best < 0 || distance < bestDistance)) {
-                best = i;
-                bestDistance = distance;
-            }
+            if (best >= 0 && distance >= bestDistance) continue;
+            if (!open(z * width + x)) continue;
+            best = z * width + x;
+            bestDistance = distance;
         }
     return best;
 }
 
-bool NavGrid::connected(int from, int to) const {
-    if (!cells[to].open) return false;
+bool NavGrid::connected(int from, int to) {
+    if (!open(to)) return false;
     const float rise = cells[to].floor - cells[from].floor;
     return rise <= MaxStepUp && rise >= -MaxDrop;
 }
@@ -108,15 +111,15 @@ bool NavGrid::findPath(glm::vec3 from, glm::vec3 to, std::vector<glm::vec3>& pat
         return std::max(dx, dz) + (Diagonal - 1.0f) * std::min(dx, dz);
     };
     const auto later = std::greater<>();
-    open.clear();
+    frontier.clear();
     cost[start] = 0.0f;
     cameFrom[start] = -1;
     visited[start] = stamp;
-    open.emplace_back(estimate(start), start);
-    while (!open.empty()) {
-        std::pop_heap(open.begin(), open.end(), later);
-        const auto [priority, current] = open.back();
-        open.pop_back();
+    frontier.emplace_back(estimate(start), start);
+    while (!frontier.empty()) {
+        std::pop_heap(frontier.begin(), frontier.end(), later);
+        const auto [priority, current] = frontier.back();
+        frontier.pop_back();
         if (current == goal) break;
         if (priority - estimate(current) > cost[current] + 1e-4f) continue;  // a stale entry
         const int x = current % width;
@@ -129,8 +132,7 @@ bool NavGrid::findPath(glm::vec3 from, glm::vec3 to, std::vector<glm::vec3>& pat
                 const int next = current + dz * width + dx;
                 if (!connected(current, next)) continue;
                 // No corner cutting: a diagonal step needs both sides open.
-                if (dx != 0 && dz != 0 &&
-                    (!cells[current + dx].open || !cells[current + dz * width].open))
+                if (dx != 0 && dz != 0 && (!open(current + dx) || !open(current + dz * width)))
                     continue;
                 const float step = (dx != 0 && dz != 0) ? Diagonal : 1.0f;
                 const float reached = cost[current] + step;
@@ -138,8 +140,8 @@ bool NavGrid::findPath(glm::vec3 from, glm::vec3 to, std::vector<glm::vec3>& pat
                 visited[next] = stamp;
                 cost[next] = reached;
                 cameFrom[next] = current;
-                open.emplace_back(reached + estimate(next), next);
-                std::push_heap(open.begin(), open.end(), later);
+                frontier.emplace_back(reached + estimate(next), next);
+                std::push_heap(frontier.begin(), frontier.end(), later);
             }
     }
     if (visited[goal] != stamp) return false;

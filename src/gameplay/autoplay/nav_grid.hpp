@@ -59,7 +59,7 @@ private:
     std::vector<int> cameFrom;
     std::vector<std::uint32_t> visited;  // stamp of the search that reached a cell
     std::uint32_t stamp = 0;
-    std::vector<std::pair<float, int>> open;
+    std::vector<std::pair<float, int>> frontier;
 };
 
 }  // namespace mg

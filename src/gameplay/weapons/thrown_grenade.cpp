@@ -9,7 +9,7 @@
 #include "gameplay/physics/world_pose.hpp"
 #include "gameplay/player/first_person_player.hpp"
 #include "gameplay/player/movement_control.hpp"
-#include "gameplay/render_shape.hpp"
+#include "platform/engine/render_shape.hpp"
 #include "platform/engine/engine.hpp"
 
 namespace mg {

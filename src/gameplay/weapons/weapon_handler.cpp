@@ -86,12 +86,13 @@ void WeaponHandler::onFrame() {
 void WeaponHandler::AutoShoot() {
     if (!player || engine().activeScene() != AutoShootScene) return;
     if (!SaveManager::Instance || SaveManager::Instance->state.autoShoot != 1) return;
-    if (Prefs::getInt(keys::selectedWeaponIndex) >= FirstSelfFiringExcluded) return;
     PhysicsWorld* w = physics();
     if (!w) return;
     const glm::vec3 origin = player->position() + glm::vec3(0.0f, 0.8f, 0.0f);
     const auto hit = w->raycast(origin, forward(), range, bulletMask);
     if (!hit || hit->object->tag != EnemyHitZone::Tag) return;
+    // Read last: a stored read costs more than the ray, and is only needed on target.
+    if (Prefs::getInt(keys::selectedWeaponIndex) >= FirstSelfFiringExcluded) return;
     if (MissionHooks* hooks = MissionHooks::live()) hooks->SetCrossHairColor(CrossHairOnTarget);
     Fire();
 }

@@ -1,4 +1,4 @@
-#include "gameplay/render_shape.hpp"
+#include "platform/engine/render_shape.hpp"
 
 namespace mg {
 
