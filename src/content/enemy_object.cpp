@@ -72,8 +72,8 @@ glm::quat yawRotation(float degrees) {
 
 }  // namespace
 
-SceneObject& addSoldier(SceneObject& parent, std::string name, glm::vec3 position,
-                        float yawDegrees, Color colour) {
+SceneObject& addSoldier(SceneObject& parent, std::string name, glm::vec3 position, float yawDegrees,
+                        Color colour) {
     SceneObject& soldier = parent.createChild(std::move(name));
     soldier.transform.position = position;
     soldier.transform.rotation = yawRotation(yawDegrees);

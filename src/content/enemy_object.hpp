@@ -16,8 +16,8 @@ class SquadLeader;
 // the squad's colour; a hit-zone child with its collider for the head (x2), the body (x1)
 // and the limbs (x0.75); its health, AI and marker. The soldier's hit zones are named
 // "Head", "Body", "LeftArm", "RightArm" and "Legs".
-SceneObject& addSoldier(SceneObject& parent, std::string name, glm::vec3 position,
-                        float yawDegrees, Color colour);
+SceneObject& addSoldier(SceneObject& parent, std::string name, glm::vec3 position, float yawDegrees,
+                        Color colour);
 
 // Builds a squad of `count` soldiers under `parent`: an object "Squad<k>" (k counting the
 // squads already under `parent` from 1) holding soldiers "Soldier1" ... "Soldier<count>"

@@ -15,21 +15,29 @@ const Color HudButton = Color::bytes(30, 40, 30, 170);
 const Color FireButton = Color::bytes(150, 40, 30, 190);
 const Color BarBack = Color::bytes(20, 20, 20, 180);
 const Color HealthRed = Color::bytes(200, 40, 40);
-const Color Overlay = Color::bytes(0, 0, 0, 235);
+const Color Overlay = Color::bytes(0, 0, 0, 240);
+const Color Reticle = Color::bytes(0, 0, 0, 220);
 
 constexpr float GadgetButton = 150.0f;
 
-// A full-screen sniper scope: a dark surround with the sight's cross, inactive until aimed.
+// A full-screen sniper scope, inactive until aimed: dark bands round a round-ish window
+// with the sight's cross in it.
 SceneObject& scopeOverlay(SceneObject& canvas, std::string name) {
-    Image& surround = widgets::image(canvas, std::move(name), Place::fill(), Overlay);
-    surround.raycastTarget = false;
-    for (const glm::vec2 size : {glm::vec2(1400, 4), glm::vec2(4, 900)}) {
-        Image& line = widgets::image(surround.object(), "Reticle",
-                                     Place::at({0.5f, 0.5f}, {0, 0}, size), Color::bytes(0, 0, 0));
-        line.raycastTarget = false;
-    }
-    surround.object().setActive(false);
-    return surround.object();
+    SceneObject& scope = widgets::rect(canvas, std::move(name), Place::fill());
+    constexpr float Window = 900.0f;
+    const Place bands[] = {
+        {{0.0f, 0.0f}, {0.5f, 1.0f}, {-Window / 4, 0}, {-Window / 2, 0}, {0.5f, 0.5f}},
+        {{0.5f, 0.0f}, {1.0f, 1.0f}, {Window / 4, 0}, {-Window / 2, 0}, {0.5f, 0.5f}},
+        Place::at({0.5f, 1.0f}, {0, -(1080.0f - Window) / 4}, {Window, (1080.0f - Window) / 2}),
+        Place::at({0.5f, 0.0f}, {0, (1080.0f - Window) / 4}, {Window, (1080.0f - Window) / 2}),
+    };
+    for (const Place& band : bands)
+        widgets::image(scope, "Surround", band, Overlay).raycastTarget = false;
+    for (const glm::vec2 size : {glm::vec2(Window, 3), glm::vec2(3, Window)})
+        widgets::image(scope, "Reticle", Place::at({0.5f, 0.5f}, {0, 0}, size), Reticle)
+            .raycastTarget = false;
+    scope.setActive(false);
+    return scope;
 }
 
 // The weapon in hand pulls its trigger once for each press.
@@ -56,7 +64,7 @@ void buildMissionHud(SceneObject& canvas, GameManager& game, FirstPersonPlayer& 
     SceneObject& hud = widgets::rect(canvas, "fpsUICanvasPanel", Place::fill());
     game.fpsUICanvasPanel = &hud;
 
-    Image& cross = widgets::image(hud, "crossHair", Place::at({0.5f, 0.5f}, {0, 0}, {56, 56}),
+    Image& cross = widgets::image(hud, "crossHair", Place::at({0.5f, 0.5f}, {0, 0}, {24, 24}),
                                   Color{}, "crosshair");
     cross.raycastTarget = false;
     game.crossHair = &cross;

@@ -32,9 +32,6 @@ public:
     static constexpr int LayoutCount = 30;
     static constexpr int FullHealth = 100;
     static constexpr int RewardDisplayCount = 8;
-    // The mission camera's far clip while a panel covers the screen and while playing.
-    static constexpr float CoveredFarClip = 1.0f;
-    static constexpr float PlayFarClip = 120.0f;
 
     // --- player and cameras
     FirstPersonPlayer* fpsPlayer = nullptr;
@@ -141,6 +138,8 @@ public:
     static inline bool purchaseButtonPresed = false;
     static inline int currentPopupIndex = 0;
 
+    ~GameManager() override;
+
     // The layout's enemy total from the fixed table; 0 outside 1 to 30.
     static int enemiesInLayout(int layout);
 
@@ -172,6 +171,7 @@ protected:
     void onDestroy() override;
 
 private:
+    void retire();  // gives up Instance and the hooks if this is the live controller
     AudioManager* audioManager() const;
     void playEffect(const AudioClip* clip) const;
     void placePlayer();

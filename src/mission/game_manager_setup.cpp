@@ -51,7 +51,16 @@ void GameManager::onCreate() {
     startPlayTime = static_cast<float>(engine().clock().gameTime());
 }
 
+GameManager::~GameManager() {
+    // An engine torn down with its scene destroys objects without their onDestroy.
+    retire();
+}
+
 void GameManager::onDestroy() {
+    retire();
+}
+
+void GameManager::retire() {
     if (Instance != this) return;
     Instance = nullptr;
     if (MissionHooks::live() == this) MissionHooks::setLive(nullptr);

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "content/enemy_object.hpp"
+#include "gameplay/autoplay/autoplay_bot.hpp"
 #include "gameplay/autoplay/nav_grid.hpp"
 #include "gameplay/autoplay/throw_arc.hpp"
+#include "gameplay/enemies/enemy_ai.hpp"
+#include "gameplay/enemies/enemy_health.hpp"
 #include "gameplay/physics/physics_world.hpp"
+#include "gameplay/player/first_person_player.hpp"
 #include "gameplay_enemies/enemy_scene_fixture.hpp"
+#include "platform/engine/scene_object.hpp"
 
 namespace mg {
 namespace {
@@ -23,8 +29,7 @@ TEST(ThrowArc, ALowThrowLandsWhereItIsAimed) {
         EXPECT_LT(*pitch, 45.0f) << "the low arc";
         const float angle = glm::radians(*pitch);
         const float flight = c.distance / (Speed * std::cos(angle));
-        const float height =
-            Speed * std::sin(angle) * flight - 0.5f * Gravity * flight * flight;
+        const float height = Speed * std::sin(angle) * flight - 0.5f * Gravity * flight * flight;
         EXPECT_NEAR(height, c.rise, 1e-3f);
     }
     EXPECT_FALSE(throwPitch(30.0f, 0.0f, Speed, Gravity).has_value()) << "out of reach";
@@ -64,6 +69,45 @@ TEST(NavGrid, NoPathIntoAClosedRoom) {
     std::vector<glm::vec3> path;
     EXPECT_FALSE(grid.findPath({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -10.0f}, path));
     EXPECT_TRUE(path.empty());
+}
+
+// The game's player with the starting rifle and the bot at the controls, against one
+// soldier that neither moves nor fires, so that only the bot is under test.
+struct BotAgainstOne {
+    explicit BotAgainstOne(glm::vec3 enemyAt, bool wall)
+        : scene(
+              [enemyAt, wall](Engine&, SceneObject& level) {
+                  addSoldier(level, "Enemy", enemyAt, 0.0f, Color::bytes(90, 110, 60));
+                  if (wall) addWall(level, {0.0f, 1.5f, -6.0f}, {6.0f, 1.5f, 0.3f});
+              },
+              glm::vec3(0.0f), EnemyScene::Player::Armed) {
+        EnemyAi::setGlobalEnabled(false);
+        scene.player->object().add<AutoplayBot>();
+    }
+    // Plays until the enemy is dead or the time is up; the seconds it took.
+    double playUpTo(double seconds) {
+        double played = 0.0;
+        for (; played < seconds && scene.mission.kills == 0; played += 0.5) scene.run(0.5);
+        return played;
+    }
+
+    EnemyScene scene;
+};
+
+TEST(AutoplayBot, TurnsToAnEnemyInViewAndShootsIt) {
+    // Well to the side: the bot has to turn before it can fire.
+    BotAgainstOne fight({-10.0f, 0.0f, -6.0f}, false);
+    EXPECT_LT(fight.playUpTo(10.0), 10.0);
+    EXPECT_EQ(fight.scene.mission.kills, 1);
+    EXPECT_TRUE(fight.scene.find("Enemy").get<EnemyHealth>()->dead());
+}
+
+TEST(AutoplayBot, WalksRoundAWallForALineOfFire) {
+    BotAgainstOne fight({0.0f, 0.0f, -14.0f}, true);
+    const glm::vec3 start = fight.scene.player->position();
+    EXPECT_LT(fight.playUpTo(40.0), 40.0);
+    EXPECT_EQ(fight.scene.mission.kills, 1);
+    EXPECT_GT(glm::distance(fight.scene.player->position(), start), 3.0f) << "it had to move";
 }
 
 }  // namespace

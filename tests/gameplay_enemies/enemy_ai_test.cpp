@@ -21,8 +21,7 @@ EnemyScene sceneWith(Placing setup) {
     return EnemyScene([setup](Engine&, SceneObject& level) {
         addSoldier(level, "Enemy", {0.0f, 0.0f, -setup.distance}, setup.facing,
                    Color::bytes(90, 110, 60));
-        if (setup.wall)
-            addWall(level, {0.0f, 1.5f, -0.5f * setup.distance}, {4.0f, 1.5f, 0.3f});
+        if (setup.wall) addWall(level, {0.0f, 1.5f, -0.5f * setup.distance}, {4.0f, 1.5f, 0.3f});
     });
 }
 
@@ -72,9 +71,9 @@ TEST(EnemyAi, SeeingThePlayerItFiresBurstsThatHurt) {
     scene.run(4.0);
     EXPECT_GE(ai(scene).shotsFired(), 4);
     EXPECT_GT(ai(scene).shotsHit(), 0);
-    EXPECT_FLOAT_EQ(scene.player->hitPoints,
-                    FirstPersonPlayer::FullHitPoints -
-                        ai(scene).shotsHit() * ai(scene).tuning.damagePerShot);
+    EXPECT_FLOAT_EQ(
+        scene.player->hitPoints,
+        FirstPersonPlayer::FullHitPoints - ai(scene).shotsHit() * ai(scene).tuning.damagePerShot);
 }
 
 TEST(EnemyAi, SwitchedOffNothingNoticesMovesOrFires) {
@@ -101,7 +100,7 @@ TEST(EnemyAi, AccuracyFallsWithDistance) {
         SCOPED_TRACE(distance);
         EnemyScene scene = sceneWith({distance, FacingThePlayer, false});
         EnemyAi& enemy = ai(scene);
-        enemy.tuning.damagePerShot = 0.0f;    // the player must outlive the count
+        enemy.tuning.damagePerShot = 0.0f;     // the player must outlive the count
         enemy.tuning.engageDistance = 100.0f;  // and the enemy keep its distance
         while (enemy.shotsFired() < Shots) scene.run(1.0);
         const float ratio = static_cast<float>(enemy.shotsHit()) / enemy.shotsFired();

@@ -80,15 +80,17 @@ TEST(EnemyDeath, TheBodyFallsAndItsZonesStayHittable) {
     SceneObject& head = scene.find("Enemy/Head");
     const float standingHeight = head.worldPosition().y;
     zone(scene, "Body").health->Die();
-    ASSERT_NE(head.parent()->get<RigidBody>(), nullptr);
-    scene.run(3.0);
+    auto* body = head.parent()->get<RigidBody>();
+    ASSERT_NE(body, nullptr);
+    scene.run(EnemyHealth::MaxFallTime + 0.5);
+    EXPECT_FALSE(body->enabled()) << "at rest, the body leaves the physics world";
 
     const glm::vec3 lying = head.worldPosition();
     EXPECT_LT(lying.y, 0.5f * standingHeight) << "the body lies on the floor";
     EXPECT_GT(lying.y, 0.0f) << "and not under it";
-    const auto hit = scene.world->raycast(lying + glm::vec3(0.0f, 3.0f, 0.0f),
-                                          glm::vec3(0.0f, -1.0f, 0.0f), 4.0f,
-                                          collision::BulletMask);
+    const auto hit =
+        scene.world->raycast(lying + glm::vec3(0.0f, 3.0f, 0.0f), glm::vec3(0.0f, -1.0f, 0.0f),
+                             4.0f, collision::BulletMask);
     ASSERT_TRUE(hit.has_value());
     EXPECT_EQ(hit->object, &head);
 }

@@ -2,11 +2,15 @@
 
 #include <stdexcept>
 
+#include "content/player_object.hpp"
+#include "content/weapon_catalogue.hpp"
 #include "gameplay/enemies/enemy_ai.hpp"
 #include "gameplay/physics/collider.hpp"
 #include "gameplay/physics/physics_world.hpp"
 #include "gameplay/player/first_person_player.hpp"
 #include "gameplay/player/movement_control.hpp"
+#include "platform/prefs/prefs.hpp"
+#include "player_data/preference_keys.hpp"
 
 namespace mg {
 
@@ -17,17 +21,24 @@ SceneObject& addWall(SceneObject& level, glm::vec3 centre, glm::vec3 halfExtents
     return wall;
 }
 
-EnemyScene::EnemyScene(Builder build, glm::vec3 playerFeet) {
+EnemyScene::EnemyScene(Builder build, glm::vec3 playerFeet, Player kind) {
     MissionHooks::setLive(&mission);
     EnemyAi::setGlobalEnabled(true);
-    engine.registerScene("Game", [&, build, playerFeet](Engine& e) {
+    Prefs::bind(&prefs);
+    prefs.setInt(keys::weaponUnlockedKey(0), 1);
+    prefs.setInt(keys::selectedWeaponIndex, 0);
+    engine.registerScene("Game", [&, build, playerFeet, kind](Engine& e) {
         world = &PhysicsWorld::create(e);
         SceneObject& level = e.createObject("Level");
         addWall(level, {0.0f, -0.5f, 0.0f}, {60.0f, 0.5f, 60.0f}).name = "Floor";
-        SceneObject& body = e.createObject(FirstPersonPlayer::ObjectName);
-        body.transform.position =
+        if (kind == Player::Armed) {
+            const auto& catalogue = weaponCatalogue();
+            player = &buildPlayerObject(e, std::vector<Weapon>(catalogue.begin(), catalogue.end()));
+        } else {
+            player = &e.createObject(FirstPersonPlayer::ObjectName).add<FirstPersonPlayer>();
+        }
+        player->object().transform.position =
             playerFeet + glm::vec3(0.0f, 0.5f * MovementControl::CapsuleHeight, 0.0f);
-        player = &body.add<FirstPersonPlayer>();
         build(e, level);
     });
     engine.loadScene("Game");
@@ -36,6 +47,7 @@ EnemyScene::EnemyScene(Builder build, glm::vec3 playerFeet) {
 
 EnemyScene::~EnemyScene() {
     MissionHooks::setLive(nullptr);
+    Prefs::bind(nullptr);
     EnemyAi::setGlobalEnabled(true);
 }
 

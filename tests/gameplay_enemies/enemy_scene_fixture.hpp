@@ -7,6 +7,7 @@
 
 #include "gameplay/mission_hooks.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/prefs/memory_preference_store.hpp"
 
 namespace mg {
 
@@ -39,14 +40,18 @@ public:
     void ReviveFinished() override {}
 };
 
-// A flat floor with a physics world, a bare player standing at the origin looking along
-// -z, and whatever the test builds on top; the recording mission is live while it exists.
+// A flat floor with a physics world, a player standing at `playerFeet` looking along -z,
+// and whatever the test builds on top; the recording mission is live while it exists. The
+// player is a bare character (hit points, position, shots) unless armed: then it is the
+// game's full player, owning the starting rifle, on a preference store of its own.
 class EnemyScene {
 public:
     using Builder = std::function<void(Engine&, SceneObject& level)>;
+    enum class Player { Bare, Armed };
     static constexpr double Frame = 1.0 / 60.0;
 
-    explicit EnemyScene(Builder build, glm::vec3 playerFeet = glm::vec3(0.0f));
+    explicit EnemyScene(Builder build, glm::vec3 playerFeet = glm::vec3(0.0f),
+                        Player kind = Player::Bare);
     ~EnemyScene();
     EnemyScene(const EnemyScene&) = delete;
     EnemyScene& operator=(const EnemyScene&) = delete;
@@ -54,6 +59,7 @@ public:
     void run(double seconds);
     SceneObject& find(std::string_view path) const;  // fails the test when absent
 
+    MemoryPreferenceStore prefs;
     Engine engine;
     RecordingMission mission;
     FirstPersonPlayer* player = nullptr;

@@ -51,9 +51,9 @@ TEST(Squad, FollowersKeepTheirSlotsOnPatrol) {
     EXPECT_LT(soldier(scene, 1).worldPosition().z, -24.0f) << "the captain walks its route";
     for (int slot = 0; slot < 2; ++slot) {
         SCOPED_TRACE(slot);
-        EXPECT_LT(glm::distance(soldier(scene, slot + 2).worldPosition(),
-                                captain.slotPosition(slot)),
-                  1.5f);
+        EXPECT_LT(
+            glm::distance(soldier(scene, slot + 2).worldPosition(), captain.slotPosition(slot)),
+            1.5f);
     }
 }
 

@@ -29,24 +29,25 @@ using angles::yawOf;
 
 namespace {
 
-constexpr int TargetsTried = 4;         // nearest enemies given a line-of-fire test
-constexpr float HeadSize = 0.15f;       // radius of the disc each zone shows a shooter
+constexpr int TargetsTried = 4;    // nearest enemies given a line-of-fire test
+constexpr float HeadSize = 0.15f;  // radius of the disc each zone shows a shooter
 constexpr float BodySize = 0.28f;
 constexpr float LimbSize = 0.09f;
-constexpr float AimedTolerance = 0.5f;  // of the zone's size: where the sights must be
-constexpr float MinTolerance = 0.6f;    // degrees: the sights are never finer than this
+constexpr float AimedTolerance = 0.5f;       // of the zone's size: where the sights must be
+constexpr float MinTolerance = 0.6f;         // degrees: the sights are never finer than this
 constexpr glm::vec2 WobbleRate{4.4f, 5.7f};  // radians per second, across and up
-constexpr float SurveyMargin = 15.0f;   // around the player and the enemies
+constexpr float SurveyMargin = 15.0f;        // around the player and the enemies
 constexpr float SurveyMaxSide = 160.0f;
 constexpr float WaypointReach = 0.5f;
 constexpr float ReplanInterval = 2.0f;
-constexpr float GoalMoved = 3.0f;       // the enemy walked this far: plan again
-constexpr float SprintDistance = 8.0f;  // sprints while the walk is longer than this
-constexpr float StuckCheck = 1.0f;      // seconds between two progress checks
-constexpr float StuckDistance = 0.4f;   // less progress than this while walking is stuck
+constexpr float GoalMoved = 3.0f;                    // the enemy walked this far: plan again
+constexpr float WalkCheckHeights[] = {0.35f, 1.0f};  // knee and chest: low cover counts
+constexpr float SprintDistance = 8.0f;               // sprints while the walk is longer than this
+constexpr float StuckCheck = 1.0f;                   // seconds between two progress checks
+constexpr float StuckDistance = 0.4f;  // less progress than this while walking is stuck
 constexpr float UnstickTime = 0.6f;
 constexpr float ThrowAimTolerance = 2.0f;
-constexpr float ThrowHold = 1.2f;       // seconds of aiming for one throw
+constexpr float ThrowHold = 1.2f;  // seconds of aiming for one throw
 constexpr float GrenadeCooldown = 4.0f;
 constexpr float AdrenalineCooldown = 1.0f;
 constexpr float FeetBelowCentre = 0.5f * MovementControl::CapsuleHeight;
@@ -82,6 +83,7 @@ void AutoplayBot::onStart() {
     world = PhysicsWorld::of(engine());
     enemies = engine().findAll<EnemyHealth>();
     living.reserve(enemies.size());
+    ranked.reserve(enemies.size());
     if (player) lastCheckPosition = feet();
 }
 
@@ -171,8 +173,7 @@ void AutoplayBot::chooseWeapon() {
         const int slot = index + 1;
         const WeaponHandler* handler = inventory->slots[slot];
         if (!handler || !handler->owned || !handler->cyclable) continue;
-        if (slot == inventory->currentSlot &&
-            handler->ammunition + handler->roundsInMagazine <= 0)
+        if (slot == inventory->currentSlot && handler->ammunition + handler->roundsInMagazine <= 0)
             continue;
         const Weapon& record = inventory->weapons[index];
         const float score = record._baseDamage / std::max(record._baseFireRate, 0.05f);
@@ -189,26 +190,27 @@ float AutoplayBot::hitChance(const EnemyHitZone& zone, float distance) const {
     if (!weapon) return 0.0f;
     // The bot always aims down the sights at a target.
     const float spread = glm::radians(weapon->spread * WeaponHandler::AimedSpread + AimWobble);
-    const float size = zone.isHead() ? HeadSize
+    const float size = zone.isHead()                                           ? HeadSize
                        : zone.damageMultiplier >= EnemyHitZone::BodyMultiplier ? BodySize
-                                                                                : LimbSize;
+                                                                               : LimbSize;
     const float scatter = distance * std::tan(spread);
     return scatter <= size ? 1.0f : (size / scatter) * (size / scatter);
 }
 
 void AutoplayBot::pickTarget() {
-    auto& candidates = livingEnemies();
     const glm::vec3 eye = player->eyePosition();
-    std::sort(candidates.begin(), candidates.end(), [&](EnemyHealth* a, EnemyHealth* b) {
-        return glm::distance(a->object().worldPosition(), eye) <
-               glm::distance(b->object().worldPosition(), eye);
-    });
+    ranked.clear();
+    for (EnemyHealth* enemy : livingEnemies())
+        ranked.emplace_back(glm::distance(enemy->object().worldPosition(), eye), enemy);
+    const auto tried = std::min<std::size_t>(TargetsTried, ranked.size());
+    std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(tried),
+                      ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     const WeaponHandler* weapon = player->inventory ? player->inventory->current() : nullptr;
     const float reach = weapon ? weapon->range : 0.0f;
     EnemyHitZone* chosen = nullptr;
-    const int tried = std::min<int>(TargetsTried, static_cast<int>(candidates.size()));
-    for (int i = 0; i < tried && !chosen; ++i) {
-        EnemyHitZone* zones[] = {zoneOf(*candidates[i], true), zoneOf(*candidates[i], false)};
+    for (std::size_t i = 0; i < tried && !chosen; ++i) {
+        const EnemyHealth& enemy = *ranked[i].second;
+        EnemyHitZone* zones[] = {zoneOf(enemy, true), zoneOf(enemy, false)};
         const auto expected = [&](const EnemyHitZone* z) {
             const float distance = glm::distance(z->object().worldPosition(), eye);
             return hitChance(*z, distance) * z->damageMultiplier;
@@ -262,8 +264,8 @@ void AutoplayBot::considerGrenade() {
         centre /= static_cast<float>(group);
         // A wall between would take the throw.
         const glm::vec3 above = centre + Up;
-        if (world && world->raycast(eye, above - eye, glm::distance(above, eye),
-                                    collision::SightMask))
+        if (world &&
+            world->raycast(eye, above - eye, glm::distance(above, eye), collision::SightMask))
             continue;
         const auto pitch = throwPitch(flatDistance(centre, eye), centre.y - eye.y,
                                       WeaponInventory::ThrowSpeed, PhysicsWorld::Gravity);
@@ -302,13 +304,27 @@ void AutoplayBot::planRoute(const EnemyHealth* toward) {
         return;
     }
     const glm::vec3 goal = goalEnemy->object().worldPosition();
-    if (!route.empty() && replanTimer > 0.0f && glm::distance(goal, routeGoal) < GoalMoved)
-        return;
+    if (!route.empty() && replanTimer > 0.0f && glm::distance(goal, routeGoal) < GoalMoved) return;
     replanTimer = ReplanInterval;
     routeGoal = goal;
     routeStep = 0;
+    if (clearWalk(goal)) {
+        route.assign(1, goal);
+        return;
+    }
     if (world && !grid.built()) surveyLevel();
     if (!grid.built() || !grid.findPath(feet(), goal, route)) route.assign(1, goal);
+}
+
+bool AutoplayBot::clearWalk(glm::vec3 goal) const {
+    if (!world) return true;
+    for (const float height : WalkCheckHeights) {
+        const glm::vec3 from = feet() + Up * height;
+        const glm::vec3 to{goal.x, from.y, goal.z};
+        if (world->raycast(from, to - from, glm::distance(from, to), collision::MovementMask))
+            return false;
+    }
+    return true;
 }
 
 const EnemyHealth* AutoplayBot::nearestEnemy() const {
@@ -329,8 +345,7 @@ void AutoplayBot::turnToward(glm::vec2 angles, float dt) {
     LookControl* look = player->look;
     if (!look) return;
     const float most = TurnSpeed * dt;
-    look->horizontalAngle +=
-        std::clamp(wrapDegrees(angles.x - look->horizontalAngle), -most, most);
+    look->horizontalAngle += std::clamp(wrapDegrees(angles.x - look->horizontalAngle), -most, most);
     look->horizontalAngle = wrapDegrees(look->horizontalAngle);
     look->verticalAngle += std::clamp(angles.y - look->verticalAngle, -most, most);
 }
@@ -362,8 +377,8 @@ void AutoplayBot::steer(float dt) {
             AimWobble * wobble;
         turnToward(wanted, dt);
         const float size = aimedZone->isHead() ? HeadSize : BodySize;
-        const float tolerance = std::max(
-            MinTolerance, glm::degrees(std::atan(AimedTolerance * size / targetDistance)));
+        const float tolerance =
+            std::max(MinTolerance, glm::degrees(std::atan(AimedTolerance * size / targetDistance)));
         reactionLeft -= dt;
         input.aim = true;
         input.fire =
@@ -378,8 +393,8 @@ void AutoplayBot::steer(float dt) {
     if (!throwing) walkRoute(input);
     if (inventory)
         if (const WeaponHandler* weapon = inventory->current())
-            if (weapon->usesAmmunition && weapon->roundsInMagazine == 0 &&
-                weapon->ammunition > 0 && !weapon->reloading())
+            if (weapon->usesAmmunition && weapon->roundsInMagazine == 0 && weapon->ammunition > 0 &&
+                !weapon->reloading())
                 input.reload = true;
 }
 

@@ -17,23 +17,23 @@ struct PlayerInput;
 
 // Plays the mission in the player's place, through the same inputs a player has: the
 // movement and fire controls, the look angles, the next-weapon, grenade and adrenaline
-// buttons. It turns to the nearest enemy hit zone in view (the head at short range),
-// walks the level towards the nearest enemy until it has a line of fire, fires and
-// reloads, throws a grenade at a group, uses adrenaline when low and carries the best
-// weapon it owns. It turns and reacts at a human pace rather than snapping to targets.
-// Disabled, it lets go of every control.
+// buttons. It turns to the nearest enemy hit zone in view (the head at short range, where
+// the sights are steady enough for its double damage to pay), walks the level towards the
+// nearest enemy until it has a good line of fire, fires and reloads, throws a grenade at a
+// group, uses adrenaline when low and carries the best weapon it owns. It turns, reacts
+// and holds its aim at a human pace rather than snapping to targets. Disabled, it lets go
+// of every control.
 class AutoplayBot : public Component {
 public:
     static constexpr float DecisionInterval = 0.1f;
-    static constexpr float TurnSpeed = 180.0f;       // degrees per second
-    static constexpr float ReactionTime = 0.35f;     // a new target, before it fires
+    static constexpr float TurnSpeed = 180.0f;    // degrees per second
+    static constexpr float ReactionTime = 0.35f;  // a new target, before it fires
     // A thumb never holds the sights still: they wander this many degrees about the aim.
     static constexpr float AimWobble = 0.35f;
-    static constexpr float HeadShotRange = 14.0f;    // aims for the head within this
-    static constexpr float LowHealth = 45.0f;        // uses adrenaline below this
+    static constexpr float LowHealth = 45.0f;  // uses adrenaline below this
     static constexpr float GrenadeMinRange = 7.0f;
     static constexpr float GrenadeMaxRange = 18.0f;
-    static constexpr float GroupRadius = 4.0f;       // enemies this close make a group
+    static constexpr float GroupRadius = 4.0f;  // enemies this close make a group
     // Fires when a shot is at least this likely to hit (judged from the weapon's spread
     // and the size of the zone), and walks closer while less likely than ApproachBelow.
     static constexpr float FireAbove = 0.12f;
@@ -65,6 +65,8 @@ private:
     void surveyLevel();
     std::vector<EnemyHealth*>& livingEnemies();
     const EnemyHealth* nearestEnemy() const;
+    // Nothing stands in the straight walk from here to goal.
+    bool clearWalk(glm::vec3 goal) const;
     glm::vec3 feet() const;
 
     FirstPersonPlayer* player = nullptr;
@@ -72,6 +74,7 @@ private:
     NavGrid grid;
     std::vector<EnemyHealth*> enemies;
     std::vector<EnemyHealth*> living;
+    std::vector<std::pair<float, EnemyHealth*>> ranked;  // by distance, nearest first
     std::vector<glm::vec3> route;
     int routeStep = 0;
     glm::vec3 routeGoal{0.0f};

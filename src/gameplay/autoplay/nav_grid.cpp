@@ -116,12 +116,14 @@ bool NavGrid::findPath(glm::vec3 from, glm::vec3 to, std::vector<glm::vec3>& pat
     cameFrom[start] = -1;
     visited[start] = stamp;
     frontier.emplace_back(estimate(start), start);
-    while (!frontier.empty()) {
+    int expanded = 0;
+    while (!frontier.empty() && expanded < MaxExpanded) {
         std::pop_heap(frontier.begin(), frontier.end(), later);
         const auto [priority, current] = frontier.back();
         frontier.pop_back();
         if (current == goal) break;
         if (priority - estimate(current) > cost[current] + 1e-4f) continue;  // a stale entry
+        ++expanded;
         const int x = current % width;
         const int z = current / width;
         for (int dz = -1; dz <= 1; ++dz)

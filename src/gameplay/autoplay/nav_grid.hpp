@@ -21,6 +21,9 @@ public:
     static constexpr float CellSize = 0.75f;
     static constexpr float MaxStepUp = 0.45f;
     static constexpr float MaxDrop = 2.5f;
+    // A search that has looked at this many cells gives up: the goal is as good as
+    // unreachable, and a longer look would stall the frame.
+    static constexpr int MaxExpanded = 2500;
 
     // Covers [min, max] (x, z), looking for floors from `floorY` - 2 to `floorY` + 2.5.
     // The world must outlive the grid's searches.
@@ -29,7 +32,8 @@ public:
     bool walkable(glm::vec3 point);
 
     // Cell centres (at floor height) from the cell after `from` to the cell of `to`, or the
-    // nearest walkable cell to it; false, and path empty, when there is no way.
+    // nearest walkable cell to it; false, and path empty, when there is no way (or none
+    // found within MaxExpanded cells).
     bool findPath(glm::vec3 from, glm::vec3 to, std::vector<glm::vec3>& path);
 
 private:

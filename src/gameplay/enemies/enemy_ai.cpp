@@ -24,11 +24,11 @@ bool aiSwitchedOn = true;
 
 constexpr float CapsuleRadius = 0.35f;
 constexpr float CapsuleHeight = 1.8f;
-constexpr float Clearance = 0.05f;       // the capsule starts this far above the floor
-constexpr float Drop = 0.25f;            // each step presses down, keeping to the floor
-constexpr float Arrived = 0.3f;          // metres from the goal
-constexpr float StepLookahead = 1.5f;    // a step lasts this many decisions at most
-constexpr float StuckProgress = 0.3f;    // of the planned step: less means it is blocked
+constexpr float Clearance = 0.05f;     // the capsule starts this far above the floor
+constexpr float Drop = 0.25f;          // each step presses down, keeping to the floor
+constexpr float Arrived = 0.3f;        // metres from the goal
+constexpr float StepLookahead = 1.5f;  // a step lasts this many decisions at most
+constexpr float StuckProgress = 0.3f;  // of the planned step: less means it is blocked
 constexpr float DetourDegrees = 60.0f;
 constexpr float DetourTime = 1.0f;
 constexpr float CatchUpDistance = 4.0f;  // a follower this far from its slot runs
@@ -263,8 +263,8 @@ void EnemyAi::planStep() {
     }
     const glm::vec3 center = position + Up * (0.5f * CapsuleHeight + Clearance);
     const CharacterMove move =
-        world->moveCharacter(center, direction * length - Up * Drop, CapsuleRadius,
-                             CapsuleHeight, collision::MovementMask);
+        world->moveCharacter(center, direction * length - Up * Drop, CapsuleRadius, CapsuleHeight,
+                             collision::MovementMask);
     planEnd = move.position - Up * (0.5f * CapsuleHeight + Clearance);
     if (glm::length(flat(planEnd - position)) < StuckProgress * length) {
         detourAngle = detourAngle > 0.0f ? -DetourDegrees : DetourDegrees;
@@ -303,7 +303,8 @@ void EnemyAi::fire(float dt) {
     if (std::abs(aimError) > AimTolerance) return;
     shotTimer -= dt;
     while (shotTimer <= 0.0f) {
-        if (burstLeft == 0) burstLeft = engine().random().range(tuning.burstMin, tuning.burstMax + 1);
+        if (burstLeft == 0)
+            burstLeft = engine().random().range(tuning.burstMin, tuning.burstMax + 1);
         shoot();
         --burstLeft;
         shotTimer += burstLeft > 0
@@ -314,6 +315,7 @@ void EnemyAi::fire(float dt) {
 
 void EnemyAi::shoot() {
     ++fired;
+    lastShot = engine().clock().gameTime();
     if (engine().random().range(0.0f, 1.0f) >= hitChance(playerDistance)) return;
     ++hits;
     player->ApplyDamage(tuning.damagePerShot);

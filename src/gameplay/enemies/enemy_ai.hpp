@@ -44,6 +44,8 @@ public:
     // The chance that one shot at `distance` metres hits.
     float hitChance(float distance) const;
     int shotsFired() const { return fired; }
+    // Game time of the last shot (a muzzle flash to draw), or below 0 before the first.
+    double lastShotTime() const { return lastShot; }
     int shotsHit() const { return hits; }
     // Where this enemy faces, in degrees about the vertical (0 looks along -z, positive
     // turns left, as the player's look does).
@@ -100,6 +102,7 @@ private:
     float shotTimer = 0.0f;
     int fired = 0;
     int hits = 0;
+    double lastShot = -1.0;
 };
 
 }  // namespace mg

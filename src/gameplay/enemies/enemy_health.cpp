@@ -43,8 +43,8 @@ void EnemyHealth::Die() {
 }
 
 void EnemyHealth::fall(glm::vec3 force) {
-    auto& body = object().add<RigidBody>(CollisionShape::box(BodyHalfExtents, BodyCenter),
-                                         BodyMass, collision::Corpse);
+    auto& body = object().add<RigidBody>(CollisionShape::box(BodyHalfExtents, BodyCenter), BodyMass,
+                                         collision::Corpse);
     body.collidesWith = collision::Level;
     const glm::vec3 backwards = object().transform.rotation * glm::vec3(0.0f, 0.0f, 1.0f);
     const glm::vec3 push = glm::dot(force, force) > 0.0f ? force : backwards * TipSpeed;

@@ -15,8 +15,8 @@ class EnemyAi;
 // the command, with the rest of the members and the route where the squad left it.
 class SquadLeader : public Component {
 public:
-    static constexpr float SlotSpacing = 1.8f;   // sideways, between two slots of a row
-    static constexpr float RowSpacing = 2.2f;    // backwards, between two rows
+    static constexpr float SlotSpacing = 1.8f;    // sideways, between two slots of a row
+    static constexpr float RowSpacing = 2.2f;     // backwards, between two rows
     static constexpr float WaypointReach = 1.0f;  // close enough to take the next waypoint
 
     std::vector<FormationFollower*> squadMembers;

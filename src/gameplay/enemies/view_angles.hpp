@@ -6,9 +6,9 @@
 // is positive looking up.
 namespace mg::angles {
 
-float yawOf(glm::vec3 direction);          // the vertical part of direction is ignored
-glm::vec3 facingOf(float yawDegrees);      // a level unit vector
-float wrapDegrees(float angle);            // into [-180, 180)
+float yawOf(glm::vec3 direction);      // the vertical part of direction is ignored
+glm::vec3 facingOf(float yawDegrees);  // a level unit vector
+float wrapDegrees(float angle);        // into [-180, 180)
 // (yaw, pitch) pointing from `from` at `to`.
 glm::vec2 anglesToward(glm::vec3 from, glm::vec3 to);
 

@@ -197,7 +197,6 @@ void PhysicsWorld::add(Collider& collider) {
             static_cast<int>(collider.layer & collision::Level ? collision::Everything : 0u);
         impl->world.addCollisionObject(entry.object.get(), static_cast<int>(collider.layer), mask);
         collider.slot = slot;
-        ++impl->staticCount;
         return;
     }
     SceneObject* parent = collider.object().parent();
@@ -244,7 +243,6 @@ void PhysicsWorld::remove(Collider& collider) {
         impl->world.removeCollisionObject(entry.object.get());
         entry = Impl::StaticEntry{};
         impl->freeStatics.push_back(static_cast<int>(slot));
-        --impl->staticCount;
         return;
     }
     auto groupOf = [&](std::size_t index) -> Impl::Group& {

@@ -101,7 +101,6 @@ struct PhysicsWorld::Impl {
     std::vector<int> freeGroups;
     std::vector<BodyEntry> bodies;
     std::vector<int> freeBodies;
-    int staticCount = 0;
     int bodyCount = 0;
 
     std::uint64_t generation = 1;

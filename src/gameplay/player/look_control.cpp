@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "gameplay/player/first_person_player.hpp"
+#include "gameplay/weapons/weapon_handler.hpp"
+#include "gameplay/weapons/weapon_inventory.hpp"
 #include "platform/engine/scene_object.hpp"
 
 namespace mg {
@@ -52,12 +54,17 @@ void LookControl::apply() {
             glm::angleAxis(glm::radians(verticalAngle), glm::vec3(1.0f, 0.0f, 0.0f));
 }
 
+float LookControl::zoomRatio() const {
+    if (!player || !player->aiming()) return 1.0f;
+    const WeaponHandler* weapon = player->inventory->current();
+    return weapon->zoomedFieldOfView / WeaponHandler::DefaultFieldOfView;
+}
+
 void LookControl::onFrame() {
     if (player) {
         const glm::vec2 wanted = player->input.look;
         player->input.look = glm::vec2(0.0f);
-        if (wanted != glm::vec2(0.0f))
-            turn(player->aiming() ? wanted * AimSensitivityRatio : wanted);
+        if (wanted != glm::vec2(0.0f)) turn(wanted * zoomRatio());
     }
     apply();
 }

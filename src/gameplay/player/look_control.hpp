@@ -12,11 +12,12 @@ class SceneObject;
 // Turns the player: the horizontal angle turns the body about the vertical axis, the
 // vertical angle tilts the camera child. Angles are in degrees, as rotations of the world:
 // horizontal about +y (positive turns left, 0 looks along -z), vertical about the camera's
-// +x (positive looks up). Disabled, the view stays where it is (a downed player).
+// +x (positive looks up). Aiming down the sights turns slower by as much as the view is
+// zoomed, so that a drag moves the target across the screen alike. Disabled, the view stays
+// where it is (a downed player).
 class LookControl : public Component {
 public:
     static constexpr float MaxVerticalAngle = 80.0f;
-    static constexpr float AimSensitivityRatio = 0.4f;  // scoped aim turns slower
 
     float sensitivity = 1.0f;
     float horizontalAngle = 0.0f;
@@ -39,6 +40,8 @@ protected:
     void onFrame() override;
 
 private:
+    float zoomRatio() const;  // the aimed view's field of view over the normal one
+
     FirstPersonPlayer* player = nullptr;
 };
 
