@@ -7,10 +7,10 @@
 
 #include "app/data_directory.hpp"
 #include "content/scenes.hpp"
+#include "flow/direct_start.hpp"
 #include "frontend/frontend.hpp"
 #include "mission/autoplay_referee.hpp"
 #include "platform/audio/null_audio_backend.hpp"
-#include "player_data/helper.hpp"
 #include "platform/audio/sdl_mixer_backend.hpp"
 #include "platform/prefs/prefs.hpp"
 #include "platform/prefs/sqlite_preference_store.hpp"
@@ -22,6 +22,8 @@
 #include "platform/services/scripted_device.hpp"
 #include "platform/services/scripted_video_ads.hpp"
 #include "platform/settings/settings_loader.hpp"
+#include "player_data/helper.hpp"
+#include "player_data/preference_keys.hpp"
 
 namespace mg {
 
@@ -99,11 +101,10 @@ GameHost::~GameHost() {
 
 void GameHost::start() {
     std::string first = launch.scene.empty() ? "Boot" : launch.scene;
-    if (launch.level > 0) {
-        preferences->setInt("currentLevel", launch.level);
-        if (launch.scene.empty()) first = "Game";
-    }
+    if (launch.level > 0 && launch.scene.empty()) first = "Game";
     if (!gameEngine.hasScene(first)) throw std::runtime_error("no scene named \"" + first + "\"");
+    if (first != "Boot") prepareStoreForDirectStart();
+    if (launch.level > 0) preferences->setInt(keys::currentLevel, launch.level);
     gameEngine.loadScene(first);
 }
 

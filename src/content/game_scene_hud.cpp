@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "content/game_scene_parts.hpp"
@@ -19,17 +20,19 @@ const Color Overlay = Color::bytes(0, 0, 0, 240);
 const Color Reticle = Color::bytes(0, 0, 0, 220);
 
 constexpr float GadgetButton = 150.0f;
+constexpr float ReferenceHeight = 1080.0f;  // the canvas's height in reference pixels
 
-// A full-screen sniper scope, inactive until aimed: dark bands round a round-ish window
-// with the sight's cross in it.
+// A full-screen sniper scope, inactive until aimed: dark bands round a square window with
+// the sight's cross in it.
 SceneObject& scopeOverlay(SceneObject& canvas, std::string name) {
     SceneObject& scope = widgets::rect(canvas, std::move(name), Place::fill());
     constexpr float Window = 900.0f;
+    constexpr float Band = 0.5f * (ReferenceHeight - Window);  // above and below the window
     const Place bands[] = {
         {{0.0f, 0.0f}, {0.5f, 1.0f}, {-Window / 4, 0}, {-Window / 2, 0}, {0.5f, 0.5f}},
         {{0.5f, 0.0f}, {1.0f, 1.0f}, {Window / 4, 0}, {-Window / 2, 0}, {0.5f, 0.5f}},
-        Place::at({0.5f, 1.0f}, {0, -(1080.0f - Window) / 4}, {Window, (1080.0f - Window) / 2}),
-        Place::at({0.5f, 0.0f}, {0, (1080.0f - Window) / 4}, {Window, (1080.0f - Window) / 2}),
+        Place::at({0.5f, 1.0f}, {0, -Band / 2}, {Window, Band}),
+        Place::at({0.5f, 0.0f}, {0, Band / 2}, {Window, Band}),
     };
     for (const Place& band : bands)
         widgets::image(scope, "Surround", band, Overlay).raycastTarget = false;

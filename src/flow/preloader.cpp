@@ -26,16 +26,20 @@ void Preloader::onStart() {
 Sequence Preloader::LoadMainMenu() {
     // The save manager sits in the boot scene and is live before any start runs.
     const SaveState& record = SaveManager::Instance->state;
+    const bool firstRun = PrepareStore(record);
+    co_await wait(BootSeconds);
+    stopBusyIndicator();
+    if (!firstRun) fromPreloader = true;
+    engine().loadScene("MainMenu");
+}
+
+bool Preloader::PrepareStore(const SaveState& record) {
     const bool firstRun = record.loadFirstTime == 0;
     if (firstRun)
         writeFirstRunValues();
     else if (Prefs::getInt(keys::resources) != 1)
         copyFromRecord(record);
-
-    co_await wait(BootSeconds);
-    stopBusyIndicator();
-    if (!firstRun) fromPreloader = true;
-    engine().loadScene("MainMenu");
+    return firstRun;
 }
 
 void Preloader::writeFirstRunValues() {

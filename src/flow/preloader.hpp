@@ -18,6 +18,10 @@ public:
 
     Sequence LoadMainMenu();
 
+    // The boot's first step: the first-run values while no level has been completed,
+    // else the one-time copy from the record. Returns whether this was a first run.
+    static bool PrepareStore(const SaveState& record);
+
 protected:
     void onStart() override;
 

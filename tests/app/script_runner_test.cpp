@@ -16,14 +16,15 @@ struct ScriptResult {
 };
 
 // Runs the game binary on a script in a fresh data directory.
-ScriptResult runScript(const std::string& script) {
+ScriptResult runScript(const std::string& script, const std::string& options = "") {
     const fs::path dir = fs::temp_directory_path() / ("mg-script-" + std::to_string(::getpid()) +
                                                       "-" + std::to_string(std::rand()));
     fs::create_directories(dir);
     const fs::path file = dir / "test.txt";
     std::ofstream(file) << script;
     const std::string command = std::string(MG_GAME_BINARY) + " --data-dir " +
-                                (dir / "data").string() + " --script " + file.string() + " 2>&1";
+                                (dir / "data").string() + " --script " + file.string() + " " +
+                                options + " 2>&1";
     ScriptResult run{0, {}};
     FILE* pipe = ::popen(command.c_str(), "r");
     std::array<char, 512> buffer{};
@@ -72,6 +73,17 @@ TEST(ScriptRunner, PassingScriptExitsZeroAndPrints) {
         "print pref Missing\n");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("兵 \"一\"\n(absent)\n"), std::string::npos) << run.output;
+}
+
+TEST(ScriptRunner, DirectStartFindsTheStoreAsABootLeavesIt) {
+    const ScriptResult run = runScript(
+        "expect pref currentLevel == 3\n"
+        "expect pref weaponUnlocked-0 == 1\n"
+        "expect pref save present\n"
+        "frames 1\n"
+        "expect scene Game\n",
+        "--level 3");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 }  // namespace

@@ -96,11 +96,17 @@ const PlacedShape& Impl::placed(MovingEntry& entry) {
     return entry.placed;
 }
 
-bool Impl::groupMeetsRay(Group& group, glm::vec3 origin, glm::vec3 direction, float maxDistance) {
-    const glm::vec3 toCenter = pose(group).position - origin;
+bool Impl::sphereMeetsRay(glm::vec3 center, float reach, glm::vec3 origin, glm::vec3 direction,
+                          float maxDistance) {
+    const glm::vec3 toCenter = center - origin;
     const float along = std::clamp(glm::dot(toCenter, direction), 0.0f, maxDistance);
     const glm::vec3 off = toCenter - direction * along;
-    return glm::dot(off, off) <= group.reach * group.reach;
+    return glm::dot(off, off) <= reach * reach;
+}
+
+bool Impl::groupMeetsRay(Group& group, glm::vec3 origin, glm::vec3 direction, float maxDistance) {
+    const glm::vec3 center = pose(group).position;
+    return sphereMeetsRay(center, group.reach, origin, direction, maxDistance);
 }
 
 bool Impl::groupMeetsSphere(Group& group, glm::vec3 center, float radius) {
@@ -122,6 +128,16 @@ void Impl::staticCandidates(glm::vec3 min, glm::vec3 max, std::vector<int>& out)
     collect.found = &out;
     out.clear();
     const_cast<btDbvtBroadphase&>(broadphase).aabbTest(toBullet(min), toBullet(max), collect);
+}
+
+PlacedShape Impl::shapeOf(const btCollisionObject& object) const {
+    const auto slot = static_cast<std::size_t>(object.getUserIndex2());
+    if (object.getUserIndex() == static_cast<int>(Kind::Static)) return statics[slot].placed;
+    PlacedShape shape = bodies[slot].placed;
+    const btTransform& t = object.getWorldTransform();
+    shape.position = toGlm(t.getOrigin());
+    shape.rotation = toGlm(t.getRotation());
+    return shape;
 }
 
 // --- the component
@@ -275,6 +291,7 @@ void PhysicsWorld::add(RigidBody& body) {
     entry.owner = &body;
     entry.center = body.shape.center * pose.scale;
     entry.scale = pose.scale;
+    entry.placed = placed;
     entry.shape = bulletShape(placed);
     btVector3 inertia(0.0f, 0.0f, 0.0f);
     entry.shape->calculateLocalInertia(body.mass, inertia);

@@ -53,6 +53,7 @@ struct PhysicsWorld::Impl {
         RigidBody* owner = nullptr;
         glm::vec3 center{0.0f};  // the shape's centre (and the mass's) in the object, scaled
         glm::vec3 scale{1.0f};
+        PlacedShape placed;  // the shape's size; placed where the body is when asked
         std::unique_ptr<btCollisionShape> shape;
         std::unique_ptr<btRigidBody> body;
     };
@@ -80,13 +81,18 @@ struct PhysicsWorld::Impl {
     }
     // The member placed for the current generation.
     const PlacedShape& placed(MovingEntry& entry);
+    // Whether a sphere comes within reach of a ray (unit direction) before maxDistance.
+    static bool sphereMeetsRay(glm::vec3 center, float reach, glm::vec3 origin, glm::vec3 direction,
+                               float maxDistance);
     // Whether the group's sphere meets a ray (unit direction) within maxDistance.
     bool groupMeetsRay(Group& group, glm::vec3 origin, glm::vec3 direction, float maxDistance);
     bool groupMeetsSphere(Group& group, glm::vec3 center, float radius);
 
-    // --- static colliders
+    // --- static colliders and bodies
     // Indices of static entries whose boxes overlap the box min..max.
     void staticCandidates(glm::vec3 min, glm::vec3 max, std::vector<int>& out) const;
+    // The shape of a Bullet object of ours, where it is now.
+    PlacedShape shapeOf(const btCollisionObject& object) const;
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};

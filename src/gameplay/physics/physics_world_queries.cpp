@@ -26,33 +26,54 @@ std::optional<RayHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 directio
 
     std::optional<RayHit> best;
     float bestDistance = maxDistance;
-    const glm::vec3 end = origin + dir * maxDistance;
-    btCollisionWorld::ClosestRayResultCallback closest(toBullet(origin), toBullet(end));
-    closest.m_collisionFilterGroup = Impl::QueryGroup;
-    closest.m_collisionFilterMask = static_cast<int>(mask);
-    impl->world.rayTest(toBullet(origin), toBullet(end), closest);
-    if (closest.hasHit()) {
-        RayHit hit;
-        const btCollisionObject* object = closest.m_collisionObject;
-        if (object->getUserIndex() == static_cast<int>(Impl::Kind::Static)) {
-            hit.collider = static_cast<Collider*>(object->getUserPointer());
-            hit.object = &hit.collider->object();
-        } else {
-            hit.object = &static_cast<RigidBody*>(object->getUserPointer())->object();
+    // Bullet's tree finds the level boxes and bodies along the ray; the exact test on
+    // each is ours, far cheaper than a general convex cast for boxes and spheres.
+    struct AlongRay : btBroadphaseRayCallback {
+        const Impl* impl = nullptr;
+        glm::vec3 origin{0.0f}, dir{0.0f};
+        std::uint32_t mask = 0;
+        float* bestDistance = nullptr;
+        std::optional<RayHit>* best = nullptr;
+        bool process(const btBroadphaseProxy* proxy) override {
+            if (!(static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & mask)) return true;
+            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            glm::vec3 normal;
+            const auto t = impl->shapeOf(*object).raycast(origin, dir, *bestDistance, normal);
+            if (!t || *t >= *bestDistance) return true;
+            *bestDistance = *t;
+            RayHit hit{nullptr, nullptr, origin + dir * *t, normal, *t};
+            if (object->getUserIndex() == static_cast<int>(Impl::Kind::Static)) {
+                hit.collider = static_cast<Collider*>(object->getUserPointer());
+                hit.object = &hit.collider->object();
+            } else {
+                hit.object = &static_cast<RigidBody*>(object->getUserPointer())->object();
+            }
+            *best = hit;
+            return true;
         }
-        hit.point = toGlm(closest.m_hitPointWorld);
-        hit.normal = toGlm(closest.m_hitNormalWorld);
-        hit.distance = closest.m_closestHitFraction * maxDistance;
-        bestDistance = hit.distance;
-        best = hit;
+    } along;
+    along.impl = impl.get();
+    along.origin = origin;
+    along.dir = dir;
+    along.mask = mask;
+    along.bestDistance = &bestDistance;
+    along.best = &best;
+    for (int i = 0; i < 3; ++i) {
+        along.m_rayDirectionInverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
+        along.m_signs[i] = along.m_rayDirectionInverse[i] < 0.0f;
     }
+    along.m_lambda_max = maxDistance;
+    impl->broadphase.rayTest(toBullet(origin), toBullet(origin + dir * maxDistance), along);
 
     impl->forMoving(
         mask,
         [&](Impl::Group& group) { return impl->groupMeetsRay(group, origin, dir, bestDistance); },
         [&](Impl::MovingEntry& entry) {
+            const PlacedShape& shape = impl->placed(entry);
+            if (!Impl::sphereMeetsRay(shape.position, entry.bound, origin, dir, bestDistance))
+                return;
             glm::vec3 normal;
-            const auto t = impl->placed(entry).raycast(origin, dir, bestDistance, normal);
+            const auto t = shape.raycast(origin, dir, bestDistance, normal);
             if (!t || *t >= bestDistance) return;
             bestDistance = *t;
             best = RayHit{entry.collider, &entry.collider->object(), origin + dir * *t, normal, *t};

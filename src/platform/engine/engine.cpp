@@ -84,6 +84,7 @@ SceneObject& Engine::createObject(std::string name) {
     auto created = std::make_unique<SceneObject>(*this, std::move(name));
     SceneObject& ref = *created;
     rootObjects.push_back(std::move(created));
+    structureChanged();
     ref.refreshActivity(true);
     return ref;
 }
@@ -168,10 +169,12 @@ void Engine::createAndEnable(const std::vector<SceneObject*>& objects) {
 }
 
 void Engine::objectsActivated(const std::vector<SceneObject*>& objects) {
+    structureChanged();
     createAndEnable(objects);
 }
 
 void Engine::objectsDeactivated(const std::vector<SceneObject*>& objects) {
+    structureChanged();
     for (SceneObject* o : objects) {
         for (const auto& c : o->components()) {
             scheduler.stopOwnedBy(*c);
@@ -181,6 +184,7 @@ void Engine::objectsDeactivated(const std::vector<SceneObject*>& objects) {
 }
 
 void Engine::componentAdded(Component& component) {
+    structureChanged();
     if (building) return;
     component.created = true;
     component.onCreate();
@@ -188,6 +192,7 @@ void Engine::componentAdded(Component& component) {
 }
 
 void Engine::componentEnabledChanged(Component& component) {
+    structureChanged();
     if (building) return;
     if (component.isEnabled)
         enable(component);
@@ -211,18 +216,36 @@ void Engine::runPendingStarts() {
     }
 }
 
+namespace {
+
+void collectActive(const std::vector<std::unique_ptr<SceneObject>>& objects,
+                   std::vector<Component*>& out) {
+    for (const auto& object : objects) {
+        if (!object->activeInScene()) continue;
+        for (const auto& c : object->components()) out.push_back(c.get());
+        collectActive(object->children(), out);
+    }
+}
+
+}  // namespace
+
+const std::vector<Component*>& Engine::activeComponents() {
+    if (hookTargetsVersion != structureChanges) {
+        hookTargets.clear();
+        collectActive(rootObjects, hookTargets);
+        hookTargetsVersion = structureChanges;
+    }
+    return hookTargets;
+}
+
 void Engine::runHook(void (Component::*hook)()) {
-    std::vector<Component*> snapshot;  // reuses the buffer of the last pass
-    snapshot.swap(hookSnapshot);
-    snapshot.clear();
-    visitObjects(rootObjects, true, [&](SceneObject& o) {
-        for (const auto& c : o.components())
-            if (c->enabledCalled && c->started) snapshot.push_back(c.get());
-    });
-    // Components switched off by an earlier one in this pass are skipped.
-    for (Component* c : snapshot)
-        if (c->enabledCalled && c->owner->activeInScene()) (c->*hook)();
-    hookSnapshot.swap(snapshot);
+    // Only a pass's start rebuilds the list, so a hook that changes the structure leaves it
+    // alone until the next pass; the components it lists stay alive until the frame's end.
+    const std::vector<Component*>& targets = activeComponents();
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        Component* c = targets[i];
+        if (c->enabledCalled && c->started && c->owner->activeInScene()) (c->*hook)();
+    }
 }
 
 void Engine::destroyNow(SceneObject& object) {
@@ -245,6 +268,7 @@ void Engine::destroyNow(SceneObject& object) {
         }
     }
 
+    structureChanged();
     auto& siblings = object.parentObject ? object.parentObject->childObjects : rootObjects;
     std::erase_if(siblings, [&](const auto& o) { return o.get() == &object; });
 }

@@ -71,6 +71,9 @@ public:
     }
     void forEachActiveComponent(const std::function<void(Component&)>& visit) const;
     void forEachObject(const std::function<void(SceneObject&)>& visit) const;
+    // Changes whenever an object or component comes or goes, or activity or an enabled
+    // flag changes: lets per-frame systems keep what they found until it moves on.
+    std::uint64_t structureVersion() const { return structureChanges; }
 
     // --- time
     Clock& clock() { return gameClock; }
@@ -88,6 +91,7 @@ public:
     void setDrawHook(std::function<void()> draw) { drawHook = std::move(draw); }
     // Services are set up by the application before the first frame.
     Services& services() { return serviceSet; }
+    const Services& services() const { return serviceSet; }
 
 private:
     friend class Component;
@@ -102,6 +106,8 @@ private:
     void performSceneLoad();
     void runPendingStarts();
     void runHook(void (Component::*hook)());
+    void structureChanged() { ++structureChanges; }
+    const std::vector<Component*>& activeComponents();
     void createAndEnable(const std::vector<SceneObject*>& objects);
     void enable(Component& component);
     void disable(Component& component);
@@ -122,7 +128,10 @@ private:
     std::function<void(double)> physicsWorldStep;
     std::function<void()> drawHook;
     std::vector<Component*> pendingStarts;
-    std::vector<Component*> hookSnapshot;
+    // Components of active objects in tree order, rebuilt when the structure changes.
+    std::vector<Component*> hookTargets;
+    std::uint64_t hookTargetsVersion = ~std::uint64_t{0};
+    std::uint64_t structureChanges = 0;
 };
 
 }  // namespace mg

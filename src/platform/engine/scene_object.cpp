@@ -40,7 +40,7 @@ SceneObject& SceneObject::createChild(std::string childName) {
     SceneObject& ref = *created;
     ref.parentObject = this;
     childObjects.push_back(std::move(created));
-    if (activeInHierarchy) ref.refreshActivity(true);
+    if (activeInHierarchy) ref.refreshActivity(true);  // tells the engine of the change
     return ref;
 }
 

@@ -119,7 +119,12 @@ SceneObject* UiEventSystem::raycast(glm::vec2 pixel, glm::vec2 screenSize) const
 
 void UiEventSystem::update(const Input& input) {
     const glm::vec2 screenSize(input.screenSize());
-    for (Canvas* canvas : Canvas::inDrawOrder(engine)) canvas->setScreenSize(screenSize);
+    // The canvases only need telling when the screen or the scene changed.
+    if (screenSize != canvasesToldSize || engine.structureVersion() != canvasesToldVersion) {
+        for (Canvas* canvas : Canvas::inDrawOrder(engine)) canvas->setScreenSize(screenSize);
+        canvasesToldSize = screenSize;
+        canvasesToldVersion = engine.structureVersion();
+    }
 
     // A finger stays known through the frame it lifts in, so the game can still ask about it.
     std::erase_if(fingers, [&](const Finger& f) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -71,6 +72,8 @@ private:
     Engine& engine;
     std::vector<Finger> fingers;
     InputField* focus = nullptr;
+    glm::vec2 canvasesToldSize{-1.0f};
+    std::uint64_t canvasesToldVersion = 0;
     std::weak_ptr<const bool> focusAlive;
     bool mouseWasHeld = false;
 };
