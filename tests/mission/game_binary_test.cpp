@@ -9,6 +9,9 @@
 #include <string>
 
 #include "platform/prefs/sqlite_preference_store.hpp"
+#include "platform/settings/settings_loader.hpp"
+#include "player_data/helper.hpp"
+#include "player_data/save_state.hpp"
 
 namespace mg {
 
@@ -34,6 +37,16 @@ public:
     // Whatever the boot would have stored, as far as a test needs it.
     void storeInt(const std::string& key, int value) const {
         SqlitePreferenceStore(path / "prefs.sqlite3").setInt(key, value);
+    }
+    // A player who has completed a level but owns nothing: the start writes no first-run
+    // values and copies nothing, so the mission begins unarmed.
+    void storeVeteranWithNothing() const {
+        const fs::path defaults = fs::path(MG_SOURCE_DIR) / "assets" / "settings.toml";
+        Helper::hash = loadSettings(defaults, nullptr).hash;
+        SaveState record;
+        record.loadFirstTime = 1;
+        SqlitePreferenceStore(path / "prefs.sqlite3")
+            .setText("save", Helper::Encrypt(Helper::Serialize(record)));
     }
 
     fs::path path;
@@ -72,7 +85,7 @@ TEST(GameBinary, AutoplayEndsWithTheMission) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         DataDirectory data;
-        if (c.ownsRifle) data.storeInt("weaponUnlocked-0", 1);
+        if (!c.ownsRifle) data.storeVeteranWithNothing();
         const GameRun run =
             runGame(data, "--level " + std::to_string(c.level) + " --autoplay --headless");
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
