@@ -66,6 +66,11 @@ TEST_F(RayScene, RaysMeetOnlyTheLayersOfTheirMask) {
     EXPECT_FALSE(
         world->raycast({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f}, 2.5f, collision::Everything))
         << "out of range";
+    const auto fromInsideTheZone =
+        world->raycast({0.0f, 0.0f, -3.0f}, {0.0f, 0.0f, -1.0f}, 50.0f, collision::BulletMask);
+    ASSERT_TRUE(fromInsideTheZone);
+    EXPECT_EQ(fromInsideTheZone->object->name, "wall") << "a solid the ray starts in is not met";
+    EXPECT_FALSE(world->raycast({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, -1.0f}, 50.0f, collision::Level));
 }
 
 TEST_F(RayScene, MovingCollidersFollowTheirObjectsAndLeaveWhenDisabled) {

@@ -60,7 +60,20 @@ void Impl::refresh(std::uint64_t frame) {
 
 const WorldPose& Impl::pose(Group& group) {
     if (group.placedAt == generation) return group.pose;
-    group.pose = WorldPose::of(*group.anchor);
+    // Soldiers of one squad share a parent and join one after another: its pose is worked
+    // out once for all of them.
+    const SceneObject* parent = group.anchor->parent();
+    if (!parent) {
+        group.pose = WorldPose::of(*group.anchor);
+    } else {
+        if (parent != lastParent || lastParentAt != generation) {
+            lastParent = parent;
+            lastParentAt = generation;
+            lastParentPose = WorldPose::of(*parent);
+        }
+        const Transform& local = group.anchor->transform;
+        group.pose = lastParentPose.then(local.position, local.rotation, local.localScale);
+    }
     group.placedAt = generation;
     // Members may move about their anchor (an animated limb), so the reach is measured
     // again from their own transforms, which costs no rotation.
@@ -207,10 +220,12 @@ void PhysicsWorld::add(Collider& collider) {
         entry.object->setUserIndex(static_cast<int>(Impl::Kind::Static));
         entry.object->setUserIndex2(slot);
         entry.object->setUserPointer(&collider);
-        // The level stops every body; other static solids only answer queries.
-        const int mask =
-            Impl::QueryGroup |
-            static_cast<int>(collider.layer & collision::Level ? collision::Everything : 0u);
+        // The level stops every body but never meets itself: walls standing on the floor
+        // would otherwise be paired and tested against each other at every step. Other
+        // static solids only answer queries.
+        const std::uint32_t stops =
+            collider.layer & collision::Level ? collision::Everything & ~collision::Level : 0u;
+        const int mask = Impl::QueryGroup | static_cast<int>(stops);
         impl->world.addCollisionObject(entry.object.get(), static_cast<int>(collider.layer), mask);
         collider.slot = slot;
         return;

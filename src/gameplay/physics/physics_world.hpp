@@ -36,7 +36,7 @@ public:
     static PhysicsWorld& create(Engine& engine);
 
     // The nearest collider on one of the mask's layers along the ray (direction need not be
-    // normalised), within maxDistance.
+    // normalised), within maxDistance. A solid the ray starts inside is not met.
     std::optional<RayHit> raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                   std::uint32_t mask) const;
     // Every collider on the mask's layers that the sphere touches; out is cleared first.

@@ -113,6 +113,10 @@ struct PhysicsWorld::Impl {
     std::uint64_t lastFrame = ~std::uint64_t{0};
     bool steppedSinceSync = false;
     std::vector<int> scratch;  // candidate lists of the queries, kept to spare allocations
+    // The last anchor's parent placed, shared by the groups that hang from it.
+    const SceneObject* lastParent = nullptr;
+    WorldPose lastParentPose;
+    std::uint64_t lastParentAt = 0;
 };
 
 inline glm::vec3 toGlm(const btVector3& v) {

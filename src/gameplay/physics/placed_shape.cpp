@@ -168,6 +168,9 @@ float PlacedShape::boundingRadius() const {
 
 std::optional<float> PlacedShape::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                           glm::vec3& normal) const {
+    // As with the level in Bullet's own ray tests: a ray from inside a solid leaves it
+    // unseen (an eye pressed into a wall still sees the room behind it).
+    if (distanceTo(origin) <= 0.0f) return std::nullopt;
     const glm::quat inverse = glm::conjugate(rotation);
     const glm::vec3 o = inverse * (origin - position);
     const glm::vec3 d = inverse * direction;

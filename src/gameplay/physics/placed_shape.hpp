@@ -27,7 +27,7 @@ struct PlacedShape {
     float boundingRadius() const;
 
     // Distance along a unit direction to the first point of the shape, within maxDistance;
-    // 0 when the origin is inside. normal is the surface's outward normal there.
+    // nullopt from inside the shape. normal is the surface's outward normal there.
     std::optional<float> raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                  glm::vec3& normal) const;
     // How far point is from the shape (0 inside).

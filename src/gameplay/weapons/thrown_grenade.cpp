@@ -9,8 +9,8 @@
 #include "gameplay/physics/world_pose.hpp"
 #include "gameplay/player/first_person_player.hpp"
 #include "gameplay/player/movement_control.hpp"
-#include "platform/engine/render_shape.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/render_shape.hpp"
 
 namespace mg {
 

@@ -130,26 +130,33 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file,
                                              WalCheckpointer::Policy checkpoints)
     : file(std::move(file)),
       db(openOrRecover(this->file)),
-      selectValue(db.handle(), "SELECT value FROM preference WHERE key = ?1 AND type = ?2"),
-      selectKey(db.handle(), "SELECT type FROM preference WHERE key = ?1"),
       upsertValue(db.handle(),
                   "INSERT INTO preference(key, type, value) VALUES(?1, ?2, ?3)"
                   " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"),
       deleteRow(db.handle(), "DELETE FROM preference WHERE key = ?1"),
       checkpointer(this->file, checkpoints) {
     sqlite3_wal_hook(db.handle(), &WalCheckpointer::onCommit, &checkpointer);
+    loadMirror();
 }
 
-template <class T, class Column>
-T SqlitePreferenceStore::read(std::string_view key, ValueType type, Column column) const {
-    try {
-        SqliteStatement::Use use(selectValue);
-        selectValue.bind(1, key);
-        selectValue.bind(2, static_cast<int>(type));
-        return selectValue.step() ? column(selectValue) : T{};
-    } catch (const SqliteError& error) {
-        reportFailure("read", key, error);
-        return T{};
+void SqlitePreferenceStore::loadMirror() {
+    SqliteStatement all(db.handle(), "SELECT key, type, value FROM preference");
+    SqliteStatement::Use use(all);
+    while (all.step()) {
+        const std::string key = all.columnText(0);
+        switch (static_cast<ValueType>(all.columnInt(1))) {
+            case ValueType::Int:
+                mirror.setInt(key, all.columnInt(2));
+                break;
+            case ValueType::Float:
+                // SQLite has no NaN: it stores one as NULL.
+                mirror.setFloat(key, all.columnIsNull(2) ? std::numeric_limits<float>::quiet_NaN()
+                                                         : static_cast<float>(all.columnDouble(2)));
+                break;
+            case ValueType::Text:
+                mirror.setText(key, all.columnText(2));
+                break;
+        }
     }
 }
 
@@ -167,58 +174,39 @@ void SqlitePreferenceStore::write(std::string_view key, ValueType type, const T&
 }
 
 int SqlitePreferenceStore::getInt(std::string_view key) const {
-    return read<int>(key, ValueType::Int,
-                     [](const SqliteStatement& row) { return row.columnInt(0); });
+    return mirror.getInt(key);
 }
 
 void SqlitePreferenceStore::setInt(std::string_view key, int value) {
     write(key, ValueType::Int, value);
+    mirror.setInt(key, value);
 }
 
 float SqlitePreferenceStore::getFloat(std::string_view key) const {
-    return read<float>(key, ValueType::Float, [](const SqliteStatement& row) {
-        // SQLite has no NaN: it stores one as NULL.
-        return row.columnIsNull(0) ? std::numeric_limits<float>::quiet_NaN()
-                                   : static_cast<float>(row.columnDouble(0));
-    });
+    return mirror.getFloat(key);
 }
 
 void SqlitePreferenceStore::setFloat(std::string_view key, float value) {
     // Every float is exactly a double, so the round trip through SQLite's REAL is exact.
     write(key, ValueType::Float, static_cast<double>(value));
+    mirror.setFloat(key, value);
 }
 
 std::string SqlitePreferenceStore::getText(std::string_view key) const {
-    return read<std::string>(key, ValueType::Text,
-                             [](const SqliteStatement& row) { return row.columnText(0); });
+    return mirror.getText(key);
 }
 
 void SqlitePreferenceStore::setText(std::string_view key, std::string_view value) {
     write(key, ValueType::Text, value);
+    mirror.setText(key, value);
 }
 
 bool SqlitePreferenceStore::hasKey(std::string_view key) const {
-    return typeOf(key).has_value();
+    return mirror.hasKey(key);
 }
 
 std::optional<PreferenceType> SqlitePreferenceStore::typeOf(std::string_view key) const {
-    try {
-        SqliteStatement::Use use(selectKey);
-        selectKey.bind(1, key);
-        if (!selectKey.step()) return std::nullopt;
-        switch (static_cast<ValueType>(selectKey.columnInt(0))) {
-            case ValueType::Int:
-                return PreferenceType::Int;
-            case ValueType::Float:
-                return PreferenceType::Float;
-            case ValueType::Text:
-                return PreferenceType::Text;
-        }
-        return std::nullopt;  // a row written by a newer game
-    } catch (const SqliteError& error) {
-        reportFailure("look up", key, error);
-        return std::nullopt;
-    }
+    return mirror.typeOf(key);
 }
 
 void SqlitePreferenceStore::deleteKey(std::string_view key) {
@@ -229,6 +217,7 @@ void SqlitePreferenceStore::deleteKey(std::string_view key) {
     } catch (const SqliteError& error) {
         reportFailure("delete", key, error);
     }
+    mirror.deleteKey(key);
 }
 
 void SqlitePreferenceStore::flush() {

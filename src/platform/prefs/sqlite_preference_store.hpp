@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/prefs/memory_preference_store.hpp"
 #include "platform/prefs/preference_store.hpp"
 #include "platform/prefs/sqlite_connection.hpp"
 #include "platform/prefs/sqlite_statement.hpp"
@@ -16,6 +17,9 @@ namespace mg {
 // killed process still loses no write that returned and never leaves a damaged file. The log
 // is copied back into the database by a background thread and by flush(), never inside a
 // write, so no frame waits on a checkpoint.
+//
+// Reads come from a copy in memory, loaded when the store opens and kept in step by every
+// write: this process is the file's only writer, and a frame may read a key every frame.
 //
 // A file that is not a database, or a damaged one, is moved aside (with its log) as
 // "<file>.corrupt-<UTC time>", one line goes to stderr, and the store starts empty. A
@@ -43,18 +47,14 @@ private:
     // Stored in the file's "type" column: never renumber.
     enum class ValueType { Int = 0, Float = 1, Text = 2 };
 
-    // The value under key if it is of the given type (column reads it from the row), else
-    // the type's default. A failed read counts as absent.
-    template <class T, class Column>
-    T read(std::string_view key, ValueType type, Column column) const;
+    void loadMirror();
     template <class T>
     void write(std::string_view key, ValueType type, const T& value);
 
     const std::filesystem::path file;
     SqliteConnection db;
-    // Prepared once for the life of the store; a read runs and resets them, hence mutable.
-    mutable SqliteStatement selectValue;
-    mutable SqliteStatement selectKey;
+    MemoryPreferenceStore mirror;  // what the file holds, for reads
+    // Prepared once for the life of the store.
     SqliteStatement upsertValue;
     SqliteStatement deleteRow;
     // Declared last, so it stops before the statements and the connection close.

@@ -1,2 +1,0 @@
-#pragma once
-#include "platform/engine/render_shape.hpp"
