@@ -34,18 +34,18 @@ bool isMusic(std::string_view sound) {
 
 // What a sound file holds, as the game's mixer would read it.
 struct WaveFile {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     std::vector<std::int16_t> samples;
 
     explicit WaveFile(const std::string& path) {
         Uint8* data = nullptr;
         Uint32 bytes = 0;
-        if (!SDL_LoadWAV(path.c_str(), &spec, &data, &bytes)) return;
+        if (!SDL_LoadWAV(path.c_str(), &format, &data, &bytes)) return;
         samples.resize(bytes / sizeof(std::int16_t));
         std::memcpy(samples.data(), data, samples.size() * sizeof(std::int16_t));
         SDL_FreeWAV(data);
     }
-    double seconds() const { return static_cast<double>(samples.size()) / spec.freq; }
+    double seconds() const { return static_cast<double>(samples.size()) / format.freq; }
     int peak() const {
         int loudest = 0;
         for (std::int16_t s : samples) loudest = std::max(loudest, std::abs(int{s}));
@@ -63,9 +63,9 @@ TEST(SoundFiles, EveryNamedSoundIsAnAudibleMonoWave) {
         SCOPED_TRACE(sound);
         const WaveFile wave(fileOf(sound));
         ASSERT_FALSE(wave.samples.empty()) << SDL_GetError();
-        EXPECT_EQ(wave.spec.freq, 22050);
-        EXPECT_EQ(wave.spec.channels, 1);
-        EXPECT_EQ(wave.spec.format, AUDIO_S16LSB);
+        EXPECT_EQ(wave.format.freq, 22050);
+        EXPECT_EQ(wave.format.channels, 1);
+        EXPECT_EQ(wave.format.format, AUDIO_S16LSB);
         if (isMusic(sound)) {
             EXPECT_GE(wave.seconds(), 8.0 - 0.01);
             EXPECT_LE(wave.seconds(), 12.0);
