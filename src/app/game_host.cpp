@@ -71,6 +71,7 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
 
     Services& services = gameEngine.services();
     services.input = &touchInput;
+    services.ui = &uiEvents;
     services.audio = audio.get();
     services.analytics = analyticsLog.get();
     services.videoAds = videoAds.get();

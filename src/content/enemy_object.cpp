@@ -1,6 +1,7 @@
 #include "content/enemy_object.hpp"
 
 #include <string_view>
+#include <utility>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -42,12 +43,18 @@ Color shade(Color c, float f) {
 void addLook(SceneObject& soldier, Color colour) {
     auto& look = soldier.add<RenderShape>();
     const Color trousers = shade(colour, 0.75f);
-    look.box({-0.11f, HipHeight, 0.0f}, {0.18f, 2.0f * LegsHalf.y, 0.2f}, trousers)
-        .box({0.11f, HipHeight, 0.0f}, {0.18f, 2.0f * LegsHalf.y, 0.2f}, trousers)
-        .box({-0.11f, 0.05f, -0.03f}, {0.19f, 0.1f, 0.28f}, Boots)
-        .box({0.11f, 0.05f, -0.03f}, {0.19f, 0.1f, 0.28f}, Boots)
-        .box({0.0f, ChestHeight, 0.0f}, 2.0f * BodyHalf, colour)
+    using Limb = RenderPart::Limb;
+    // Each leg is one piece from the hip to the sole, boot included, so that it swings whole.
+    const float legTop = HipHeight + LegsHalf.y;
+    for (const auto& [side, limb] : {std::pair{-0.11f, Limb::LeftLeg}, {0.11f, Limb::RightLeg}}) {
+        look.box({side, 0.5f * legTop + 0.05f, 0.0f}, {0.18f, legTop - 0.1f, 0.2f}, trousers)
+            .asLimb(limb)
+            .box({side, 0.05f, -0.03f}, {0.19f, 0.1f, 0.28f}, Boots)
+            .asLimb(limb);
+    }
+    look.box({0.0f, ChestHeight, 0.0f}, 2.0f * BodyHalf, colour)
         .box({-ArmOffset, ChestHeight, 0.0f}, 2.0f * ArmHalf, colour)
+        .asLimb(Limb::LeftArm)
         .box({ArmOffset, ChestHeight, 0.0f}, 2.0f * ArmHalf, colour)
         .sphere({0.0f, HeadHeight, 0.0f}, HeadRadius, Skin)
         .box({0.0f, HeadHeight + 0.09f, 0.0f}, {0.32f, 0.12f, 0.32f}, shade(colour, 0.6f))

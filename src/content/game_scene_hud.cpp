@@ -1,12 +1,16 @@
 #include <functional>
 #include <string>
 
+#include "content/cross_hair_arms.hpp"
 #include "content/game_scene_parts.hpp"
+#include "content/hide_after.hpp"
 #include "content/widget_factory.hpp"
+#include "gameplay/player/desktop_controls.hpp"
 #include "gameplay/player/first_person_player.hpp"
-#include "gameplay/weapons/weapon_handler.hpp"
+#include "gameplay/player/touch_controls.hpp"
 #include "gameplay/weapons/weapon_inventory.hpp"
 #include "mission/game_manager.hpp"
+#include "platform/ui/rect_transform.hpp"
 
 namespace mg {
 
@@ -19,7 +23,6 @@ const Color HealthRed = Color::bytes(200, 40, 40);
 const Color Overlay = Color::bytes(0, 0, 0, 240);
 const Color Reticle = Color::bytes(0, 0, 0, 220);
 
-constexpr float GadgetButton = 150.0f;
 constexpr float ReferenceHeight = 1080.0f;  // the canvas's height in reference pixels
 
 // A full-screen sniper scope, inactive until aimed: dark bands round a square window with
@@ -43,19 +46,77 @@ SceneObject& scopeOverlay(SceneObject& canvas, std::string name) {
     return scope;
 }
 
-// The weapon in hand pulls its trigger once for each press.
-void fireCurrentWeapon(FirstPersonPlayer& player) {
-    if (WeaponHandler* weapon = player.inventory->current()) weapon->Fire();
+// Screen edges keep this margin, and a widget by a corner moves this far along the edge, so
+// that nothing sits under a notch or a rounded corner.
+constexpr float EdgeMargin = 40.0f;
+constexpr float CornerMargin = 130.0f;
+constexpr float SmallButton = 130.0f;  // every touch target is at least 96
+constexpr float CrossArm = 18.0f;
+
+// Pinned to a corner or edge of the screen (0,0 bottom left; 1,1 top right) with offset
+// measured inwards from that point to the widget's own matching corner.
+Place inward(glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) {
+    const glm::vec2 away =
+        glm::vec2(1.0f) - 2.0f * anchor;  // +1 from a low edge, -1 from a high one
+    return {anchor, anchor, offset * away, size, anchor};
 }
 
-// A gadget button with the count it shows beside its label.
-Text& gadgetButton(SceneObject& hud, std::string name, glm::vec2 position, std::string label,
+Button& hudButton(SceneObject& hud, std::string name, const Place& place, std::string label,
+                  std::function<void()> onClick, Color colour = HudButton) {
+    return widgets::button(hud, std::move(name), place, std::move(label), std::move(onClick),
+                           colour);
+}
+
+// A gadget button with the count it shows in its corner.
+Text& gadgetButton(SceneObject& hud, std::string name, const Place& place, std::string label,
                    std::string countName, std::function<void()> onClick) {
-    Button& button = widgets::button(
-        hud, std::move(name), Place::at({1.0f, 0.0f}, position, {GadgetButton, GadgetButton}),
-        std::move(label), std::move(onClick), HudButton);
+    Button& button = hudButton(hud, std::move(name), place, std::move(label), std::move(onClick));
     return widgets::text(button.object(), std::move(countName),
                          Place::at({1.0f, 1.0f}, {-24, -24}, {60, 48}), "0", 36.0f);
+}
+
+// A thin cross with a gap round the centre dot; its arms follow the dot's colour.
+Image& crossHair(SceneObject& hud) {
+    Image& centre = widgets::image(hud, "crossHair", Place::at({0.5f, 0.5f}, {0, 0}, {6, 6}),
+                                   Color{}, "crosshair");
+    centre.raycastTarget = false;
+    auto& arms = centre.object().add<CrossHairArms>();
+    constexpr float Reach = 8.0f + CrossArm / 2;  // from the centre to an arm's middle
+    const Place places[] = {
+        Place::at({0.5f, 0.5f}, {0, Reach}, {3, CrossArm}),
+        Place::at({0.5f, 0.5f}, {0, -Reach}, {3, CrossArm}),
+        Place::at({0.5f, 0.5f}, {Reach, 0}, {CrossArm, 3}),
+        Place::at({0.5f, 0.5f}, {-Reach, 0}, {CrossArm, 3}),
+    };
+    for (const Place& place : places) {
+        Image& arm = widgets::image(centre.object(), "Arm", place, Color{});
+        arm.raycastTarget = false;
+        arms.arms.push_back(&arm);
+    }
+    return centre;
+}
+
+// The floating stick's pictures, placed by the touch controls where the thumb lands.
+RectTransform& stickPicture(SceneObject& hud, std::string name, float size, Color colour) {
+    Image& picture =
+        widgets::image(hud, std::move(name), Place::at({0.0f, 0.0f}, {0, 0}, {size, size}), colour);
+    picture.raycastTarget = false;
+    picture.object().setActive(false);
+    return *picture.object().get<RectTransform>();
+}
+
+void buildTouchControls(SceneObject& hud, GameManager& game, FirstPersonPlayer& player) {
+    if (auto* touch = player.object().get<TouchControls>()) {
+        touch->fireButtons = {game.leftFireButton, game.rightFireButton};
+        touch->stickRing = &stickPicture(hud, "MoveStickRing", 2 * TouchControls::StickRadius,
+                                         Color::bytes(255, 255, 255, 50));
+        touch->stickKnob =
+            &stickPicture(hud, "MoveStickKnob", 110, Color::bytes(255, 255, 255, 120));
+    }
+    if (auto* desktop = player.object().get<DesktopControls>()) {
+        desktop->playScreen = &hud;
+        desktop->useAdrenaline = [&game] { game._MedicKitButton(); };
+    }
 }
 
 }  // namespace
@@ -66,54 +127,67 @@ void buildMissionHud(SceneObject& canvas, GameManager& game, FirstPersonPlayer& 
 
     SceneObject& hud = widgets::rect(canvas, "fpsUICanvasPanel", Place::fill());
     game.fpsUICanvasPanel = &hud;
+    game.crossHair = &crossHair(hud);
 
-    Image& cross = widgets::image(hud, "crossHair", Place::at({0.5f, 0.5f}, {0, 0}, {24, 24}),
-                                  Color{}, "crosshair");
-    cross.raycastTarget = false;
-    game.crossHair = &cross;
-
-    Image& bar =
-        widgets::image(hud, "HealthBar", Place::at({0.0f, 1.0f}, {290, -60}, {420, 40}), BarBack);
+    // Top left: health; top centre: the kill count and the timer; top right: pause.
+    Image& bar = widgets::image(
+        hud, "HealthBar", inward({0.0f, 1.0f}, {CornerMargin, EdgeMargin}, {420, 40}), BarBack);
     bar.raycastTarget = false;
     Image& fill =
         widgets::image(bar.object(), "playerHealthFillImage", Place::fill(4.0f), HealthRed);
     fill.raycastTarget = false;
     game.playerHealthFillImage = &fill;
     game.playerHealthText =
-        &widgets::text(hud, "playerHealthText", Place::at({0.0f, 1.0f}, {580, -60}, {160, 60}),
+        &widgets::text(hud, "playerHealthText",
+                       inward({0.0f, 1.0f}, {CornerMargin + 440, EdgeMargin - 10}, {160, 60}),
                        "100%", 44.0f, Text::Alignment::MiddleLeft);
-    game.remainingEnemyText = &widgets::text(
-        hud, "remainingEnemyText", Place::at({0.5f, 1.0f}, {0, -60}, {360, 80}), "0/0", 56.0f);
-    game.remainingTimeText = &widgets::text(
-        hud, "remainingTimeText", Place::at({0.5f, 1.0f}, {0, -140}, {520, 60}), "", 44.0f);
+    game.remainingEnemyText =
+        &widgets::text(hud, "remainingEnemyText",
+                       Place::at({0.5f, 1.0f}, {0, -EdgeMargin - 40}, {360, 80}), "0/0", 56.0f);
+    game.remainingTimeText =
+        &widgets::text(hud, "remainingTimeText",
+                       Place::at({0.5f, 1.0f}, {0, -EdgeMargin - 110}, {520, 60}), "", 44.0f);
 
     Text& alert = widgets::text(hud, "alertText", Place::at({0.5f, 0.5f}, {0, 260}, {1100, 90}), "",
                                 52.0f, Text::Alignment::MiddleCenter, Color::bytes(255, 200, 60));
+    alert.raycastTarget = false;
+    alert.object().add<HideAfter>();
     alert.object().setActive(false);
     game.alertText = &alert;
 
-    widgets::button(hud, "PauseButton", Place::at({1.0f, 1.0f}, {-90, -90}, {120, 120}), "II",
-                    nullptr, HudButton);
-    game.remainingMedicKitText =
-        &gadgetButton(hud, "MedicKitButton", {-640, 110}, "肾上腺素", "remainingMedicKitText",
-                      [&game] { game._MedicKitButton(); });
-    game.remainingGrenadeText =
-        &gadgetButton(hud, "ThrowGrenadeButton", {-460, 110}, "手雷", "remainingGrenadeText",
-                      [&player] { player.inventory->_ThrowGrenadeButton(); });
-    widgets::button(
-        hud, "NextWeaponButton", Place::at({1.0f, 0.0f}, {-200, 560}, {180, 120}), "换枪",
-        [&player] { player.inventory->_NextWeaponButton(); }, HudButton);
+    hudButton(hud, "PauseButton", inward({1.0f, 1.0f}, {CornerMargin, EdgeMargin}, {120, 120}),
+              "II", [&game] { game._PauseButton(); });
+    hudButton(hud, "NextWeaponButton",
+              inward({1.0f, 1.0f}, {CornerMargin + 150, EdgeMargin}, {180, 120}), "换枪",
+              [&player] { player.inventory->_NextWeaponButton(); });
 
+    // Bottom right, round the right thumb: fire, aim, jump and the two gadgets.
     game.rightFireButton =
-        &widgets::button(
-             hud, "rightFireButton", Place::at({1.0f, 0.0f}, {-220, 300}, {240, 240}), "开火",
-             [&player] { fireCurrentWeapon(player); }, FireButton)
+        &hudButton(hud, "rightFireButton", inward({1.0f, 0.0f}, {CornerMargin, 150}, {240, 240}),
+                   "开火", nullptr, FireButton)
              .object();
-    game.leftFireButton =
-        &widgets::button(
-             hud, "leftFireButton", Place::at({0.0f, 0.5f}, {180, 120}, {200, 200}), "开火",
-             [&player] { fireCurrentWeapon(player); }, FireButton)
-             .object();
+    hudButton(hud, "AimButton",
+              inward({1.0f, 0.0f}, {CornerMargin + 270, 150}, {SmallButton, SmallButton}), "瞄准",
+              [&player] { player.input.aim = !player.input.aim; });
+    hudButton(hud, "JumpButton",
+              inward({1.0f, 0.0f}, {CornerMargin + 40, 420}, {SmallButton, SmallButton}), "跳",
+              [&player] { player.input.jump = true; });
+    game.remainingGrenadeText = &gadgetButton(
+        hud, "ThrowGrenadeButton",
+        inward({1.0f, 0.0f}, {CornerMargin + 270, 310}, {SmallButton, SmallButton}), "手雷",
+        "remainingGrenadeText", [&player] { player.inventory->_ThrowGrenadeButton(); });
+    game.remainingMedicKitText =
+        &gadgetButton(hud, "MedicKitButton",
+                      inward({1.0f, 0.0f}, {CornerMargin + 430, 150}, {SmallButton, SmallButton}),
+                      "肾上腺素", "remainingMedicKitText", [&game] { game._MedicKitButton(); });
+
+    // Left edge, above where the move stick usually lands.
+    game.leftFireButton = &hudButton(hud, "leftFireButton",
+                                     Place::at({0.0f, 0.5f}, {EdgeMargin + 160, 40}, {200, 200}),
+                                     "开火", nullptr, FireButton)
+                               .object();
+
+    buildTouchControls(hud, game, player);
 }
 
 }  // namespace mg

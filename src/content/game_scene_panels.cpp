@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/banner_pop.hpp"
 #include "content/game_scene_parts.hpp"
 #include "content/weapon_catalogue.hpp"
 #include "content/widget_factory.hpp"
@@ -128,11 +129,14 @@ void buildMissionPanels(SceneObject& canvas, GameManager& game) {
         widgets::text(canvas, "animatedHeadShotText", Place::at({0.5f, 0.5f}, {0, 180}, {800, 140}),
                       "爆头!", 96.0f, Text::Alignment::MiddleCenter, Gold)
             .object();
+    banner.add<BannerPop>();
     banner.setActive(false);
     game.animatedHeadShotText = &banner;
 
     buildSettingPanel(canvas, game);
     game.levelPausePanel = &panel(canvas, "levelPausePanel", "暂停");
+    panelButton(*game.levelPausePanel, "ResumeButton", {0, 300}, "继续")
+        .onClick.addListener([&game] { game._ResumeButton(); });
     buildFailPanel(canvas, game);
     SceneObject& label =
         widgets::text(canvas, "levelCompleteLabel", Place::at({0.5f, 0.5f}, {0, 0}, {1400, 200}),

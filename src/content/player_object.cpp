@@ -10,6 +10,7 @@
 #include "gameplay/player/first_person_player.hpp"
 #include "gameplay/player/look_control.hpp"
 #include "gameplay/player/movement_control.hpp"
+#include "gameplay/player/touch_controls.hpp"
 #include "gameplay/weapons/weapon_handler.hpp"
 #include "gameplay/weapons/weapon_inventory.hpp"
 #include "platform/engine/camera.hpp"
@@ -45,8 +46,10 @@ void buildFadeOverlay(Engine& engine, FirstPersonPlayer& player, FadeOverlay& fa
 FirstPersonPlayer& buildPlayerObject(Engine& engine, std::vector<Weapon> weapons) {
     SceneObject& root = engine.createObject(FirstPersonPlayer::ObjectName);
     root.tag = "Player";
-    // The keyboard comes first, so that the frame's movement and shots see its keys.
+    // The keyboard and the touch screen come first, so that the frame's movement and shots
+    // see them.
     root.add<DesktopControls>();
+    root.add<TouchControls>();
     root.add<Collider>(
         CollisionShape::capsule(MovementControl::CapsuleRadius, MovementControl::CapsuleHeight),
         collision::Player, true);

@@ -95,8 +95,12 @@ EventTranslator::Outcome EventTranslator::translate(const SDL_Event& event, Inpu
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // Fingers arrive as finger events; SDL's mouse copies of them would press twice.
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+            if (event.button.which == SDL_TOUCH_MOUSEID) break;
+            if (event.button.button == SDL_BUTTON_RIGHT) {
+                input.setKey(Key::RightButton, event.type == SDL_MOUSEBUTTONDOWN);
                 break;
+            }
+            if (event.button.button != SDL_BUTTON_LEFT) break;
             if (event.type == SDL_MOUSEBUTTONDOWN)
                 input.mouseDown(mousePosition(event.button.x, event.button.y));
             else

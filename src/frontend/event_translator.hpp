@@ -10,9 +10,9 @@ class Input;
 class UiEventSystem;
 
 // Turns window-library events into the game's input: the left mouse button as the mouse
-// contact, each finger as a touch with a small id of its own (1 up, reused after it lifts),
-// Escape and the phone's back key as the back key, typed text and Backspace to the focused
-// text field, and the desktop keys that stand in for the touch controls.
+// contact, the right one as a held key, each finger as a touch with a small id of its own (1 up,
+// reused after it lifts), Escape and the phone's back key as the back key, typed text and Backspace
+// to the focused text field, and the desktop keys that stand in for the touch controls.
 class EventTranslator {
 public:
     enum class Outcome { Handled, Resized, Quit };

@@ -32,6 +32,9 @@ public:
     static constexpr int LayoutCount = 30;
     static constexpr int FullHealth = 100;
     static constexpr int RewardDisplayCount = 8;
+    // The mission camera's far clip behind a menu (nothing drawn behind it) and in play.
+    static constexpr float MenuFarClip = 1.0f;
+    static constexpr float PlayFarClip = 120.0f;
 
     // --- player and cameras
     FirstPersonPlayer* fpsPlayer = nullptr;
@@ -151,6 +154,9 @@ public:
     void EnableHudIcons();
     void DisableHudIcons();
     void _MedicKitButton();
+    // The pause menu: freezes play behind levelPausePanel, and resumes it.
+    void _PauseButton();
+    void _ResumeButton();
 
     // --- MissionHooks
     void OnEnemyKilled() override;
@@ -168,6 +174,7 @@ public:
 protected:
     void onCreate() override;  // set-up: singleton, layout choice, start time
     void onStart() override;   // mission start
+    void onFrame() override;   // the back key: pauses play, or resumes from the pause menu
     void onDestroy() override;
 
 private:

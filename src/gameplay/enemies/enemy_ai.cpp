@@ -11,6 +11,7 @@
 #include "gameplay/physics/physics_world.hpp"
 #include "gameplay/player/first_person_player.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/render_shape.hpp"
 
 namespace mg {
 
@@ -41,6 +42,9 @@ constexpr float CoverRingNear = 2.5f;
 constexpr float CoverRingFar = 5.0f;
 constexpr int CoverCandidates = 8;
 constexpr float WaistHeight = 0.9f;
+constexpr float StrideLength = 1.4f;  // metres walked in one full walk cycle
+constexpr float GaitEase = 6.0f;      // how fast the stride follows the pace, per second
+constexpr float MissOffset = 0.6f;    // metres beside the player that a miss passes
 
 constexpr glm::vec3 Up{0.0f, 1.0f, 0.0f};
 
@@ -72,6 +76,7 @@ glm::vec3 EnemyAi::eyePosition() const {
 void EnemyAi::onStart() {
     world = PhysicsWorld::of(engine());
     player = FirstPersonPlayer::find(engine());
+    shape = object().get<RenderShape>();
     const SceneObject* parent = object().parent();
     const glm::mat4 parentToWorld = parent ? parent->worldMatrix() : glm::mat4(1.0f);
     worldToParent = glm::inverse(parentToWorld);
@@ -94,10 +99,12 @@ void EnemyAi::onFrame() {
         thinkTimer += tuning.thinkInterval;
         think();
     }
+    const glm::vec3 before = position;
     walk(dt);
     turn(dt);
     if (current == State::Combat) fire(dt);
     place();
+    animate(dt, glm::length(position - before));
 }
 
 void EnemyAi::Notice(glm::vec3 playerPosition) {
@@ -127,6 +134,7 @@ void EnemyAi::Stop() {
     if (current == State::Dead) return;
     current = State::Dead;
     playerInSight = false;
+    if (shape) shape->gaitAmount = 0.0f;
     if (SquadLeader* squad = captain()) {
         squad->handOver();
         squad->setEnabled(false);
@@ -316,9 +324,32 @@ void EnemyAi::fire(float dt) {
 void EnemyAi::shoot() {
     ++fired;
     lastShot = engine().clock().gameTime();
-    if (engine().random().range(0.0f, 1.0f) >= hitChance(playerDistance)) return;
+    const bool hit = engine().random().range(0.0f, 1.0f) < hitChance(playerDistance);
+    showShot(hit);
+    if (!hit) return;
     ++hits;
     player->ApplyDamage(tuning.damagePerShot);
+}
+
+void EnemyAi::animate(float dt, float movedDistance) {
+    if (!shape) return;
+    // One stride cycle every StrideLength metres; the stride widens with the pace.
+    const float speed = movedDistance / dt;
+    shape->gaitPhase = std::fmod(shape->gaitPhase + movedDistance * glm::two_pi<float>() / StrideLength,
+                                 glm::two_pi<float>());
+    const float target = std::min(1.0f, speed / tuning.runSpeed);
+    shape->gaitAmount += (target - shape->gaitAmount) * std::min(1.0f, GaitEase * dt);
+}
+
+void EnemyAi::showShot(bool hit) {
+    if (!shape || !shape->muzzle) return;
+    const double now = engine().clock().gameTime();
+    shape->muzzleFlashTime = now;
+    const glm::vec3 from = glm::vec3(object().worldMatrix() * glm::vec4(*shape->muzzle, 1.0f));
+    // A miss streaks past the player's shoulder rather than into the eye.
+    const glm::vec3 chest = player->position() + glm::vec3(0.0f, 0.4f, 0.0f);
+    const glm::vec3 across = glm::normalize(glm::cross(chest - from, Up) + glm::vec3(1e-4f));
+    engine().effects().tracer(from, hit ? chest : chest + across * MissOffset, now);
 }
 
 void EnemyAi::place() {

@@ -11,6 +11,7 @@ class EnemyHealth;
 class FirstPersonPlayer;
 class FormationFollower;
 class PhysicsWorld;
+class RenderShape;
 class SquadLeader;
 
 // The brain of one enemy soldier. It patrols with its squad, notices the player by sight
@@ -68,11 +69,15 @@ private:
     void fire(float dt);
     void shoot();
     void place();
+    // The walk cycle and the shot's flash and tracer, for the soldier's look.
+    void animate(float dt, float movedDistance);
+    void showShot(bool hit);
     SquadLeader* captain() const;
     FormationFollower* follower() const;
 
     PhysicsWorld* world = nullptr;
     FirstPersonPlayer* player = nullptr;
+    RenderShape* shape = nullptr;
     glm::mat4 worldToParent{1.0f};
     glm::quat parentRotationInverse{1.0f, 0.0f, 0.0f, 0.0f};
 

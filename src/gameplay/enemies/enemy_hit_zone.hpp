@@ -28,6 +28,10 @@ public:
     void ApplyDamage(float damage, glm::vec3 force);
 
     bool isHead() const { return damageMultiplier > BodyMultiplier; }
+
+private:
+    // The enemy's look pulses: white for the head, red for the body, fainter for a limb.
+    void flashBody() const;
 };
 
 }  // namespace mg

@@ -19,6 +19,7 @@ namespace {
 const Color GrenadeGreen = Color::bytes(62, 74, 46);
 constexpr float GrenadeMass = 0.4f;
 constexpr float Bounce = 0.45f;
+constexpr float ExplosionLook = 2.5f;  // the fireball's widest radius, well inside the blast
 
 // Whether a wall stands between the blast and a point.
 bool shielded(const PhysicsWorld& world, glm::vec3 center, glm::vec3 point) {
@@ -58,6 +59,7 @@ void ThrownGrenade::Explode() {
     if (exploded) return;
     exploded = true;
     const glm::vec3 center = WorldPose::of(object()).position;
+    engine().effects().explosion(center, ExplosionLook, engine().clock().gameTime());
     if (const PhysicsWorld* world = PhysicsWorld::of(engine())) {
         std::vector<OverlapHit> hits;
         world->overlapSphere(center, BlastRadius, collision::HitZone, hits);

@@ -12,6 +12,7 @@
 #include "gameplay/player/look_control.hpp"
 #include "gameplay/weapons/weapon_inventory.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/render_shape.hpp"
 #include "platform/prefs/prefs.hpp"
 #include "player_data/preference_keys.hpp"
 #include "player_data/save_manager.hpp"
@@ -23,6 +24,14 @@ namespace {
 constexpr const char* AutoShootScene = "Game";
 constexpr int FirstSelfFiringExcluded = 6;  // sniper rifles never fire by themselves
 const Color CrossHairOnTarget{1.0f, 0.0f, 0.0f, 1.0f};
+
+// How the model in hand moves: back, up and pitched at a shot; down and rolled mid-reload.
+constexpr glm::vec3 KickOffset{0.0f, 0.012f, 0.05f};
+constexpr float KickPitchDegrees = 5.0f;
+constexpr glm::vec3 ReloadOffset{0.0f, -0.14f, 0.04f};
+constexpr float ReloadPitchDegrees = -20.0f;
+constexpr float ReloadRollDegrees = 35.0f;
+constexpr float MarkLift = 0.01f;  // marks sit off the wall, clear of its surface
 
 }  // namespace
 
@@ -50,6 +59,7 @@ void WeaponHandler::InitializeWeapon(const std::vector<Weapon>& weapons, int cur
 
 void WeaponHandler::onEnable() {
     if (!player) player = FirstPersonPlayer::find(engine());
+    if (!model) model = object().getInChildren<RenderShape>();
 }
 
 void WeaponHandler::onDisable() {
@@ -114,16 +124,58 @@ void WeaponHandler::Shoot() {
 
     const glm::vec3 origin = player ? player->eyePosition() : WorldPose::of(object()).position;
     const glm::vec3 direction = spreadDirection(forward());
-    if (PhysicsWorld* w = physics())
-        if (const auto hit = w->raycast(origin, direction, range, bulletMask))
-            if (hit->object->tag == EnemyHitZone::Tag)
-                if (auto* zone = hit->object->get<EnemyHitZone>())
-                    zone->ApplyDamage(static_cast<float>(damage));
+    std::optional<RayHit> hit;
+    if (PhysicsWorld* w = physics()) hit = w->raycast(origin, direction, range, bulletMask);
+    showShot(origin + direction * range, hit ? &*hit : nullptr);
+    if (hit && hit->object->tag == EnemyHitZone::Tag)
+        if (auto* zone = hit->object->get<EnemyHitZone>())
+            zone->ApplyDamage(static_cast<float>(damage));
 
     if (player && player->look) {
         std::uniform_real_distribution<float> swing(-kickSide, kickSide);
         player->look->kick(kickUp, swing(scatter) + (viewClimb ? climbSide : 0.0f));
     }
+}
+
+void WeaponHandler::showShot(glm::vec3 rangeEnd, const RayHit* hit) {
+    const double now = engine().clock().gameTime();
+    VisualEffects& effects = engine().effects();
+    glm::vec3 from = rangeEnd;
+    if (model) {
+        model->muzzleFlashTime = now;
+        from = glm::vec3(model->object().worldMatrix() *
+                         glm::vec4(model->muzzle.value_or(glm::vec3(0.0f)), 1.0f));
+    }
+    effects.tracer(from, hit ? hit->point : rangeEnd, now);
+    if (!hit) return;
+    if (hit->object->tag == EnemyHitZone::Tag)
+        effects.hitPuff(hit->point, now);
+    else
+        effects.impact(hit->point + hit->normal * MarkLift, hit->normal, now);
+}
+
+float WeaponHandler::kickAt(double now) const {
+    const double age = now - lastShotTime;
+    if (age < 0.0 || age >= KickRecoverySeconds) return 0.0f;
+    return static_cast<float>(1.0 - age / KickRecoverySeconds);
+}
+
+float WeaponHandler::reloadProgressAt(double now) const {
+    if (!isReloading || reloadTime <= 0.0f) return 0.0f;
+    return static_cast<float>(std::clamp((now - reloadStartTime) / reloadTime, 0.0, 1.0));
+}
+
+void WeaponHandler::onLateFrame() {
+    if (!model) return;
+    const double now = engine().clock().gameTime();
+    const float kick = kickAt(now);
+    // The reload dips the weapon out of view and back, smoothly at both ends.
+    const float dip = std::sin(glm::pi<float>() * reloadProgressAt(now));
+    model->poseOffset = KickOffset * kick + ReloadOffset * dip;
+    const glm::vec3 right(1.0f, 0.0f, 0.0f), back(0.0f, 0.0f, 1.0f);
+    model->poseRotation =
+        glm::angleAxis(glm::radians(KickPitchDegrees * kick + ReloadPitchDegrees * dip), right) *
+        glm::angleAxis(glm::radians(ReloadRollDegrees * dip), back);
 }
 
 glm::vec3 WeaponHandler::spreadDirection(glm::vec3 sights) {
@@ -149,6 +201,7 @@ void WeaponHandler::Reload() {
 
 Sequence WeaponHandler::ReloadSequence() {
     isReloading = true;
+    reloadStartTime = engine().clock().gameTime();
     co_await wait(reloadTime);
     const int taken = std::min({roundsPerReload, magazineSize - roundsInMagazine, ammunition});
     roundsInMagazine += std::max(0, taken);

@@ -12,6 +12,8 @@ namespace mg {
 
 class FirstPersonPlayer;
 class PhysicsWorld;
+class RenderShape;
+struct RayHit;
 struct Weapon;
 
 // One weapon in the player's hands (or the bare hands, or the grenade): its ammunition,
@@ -21,9 +23,13 @@ struct Weapon;
 // Every frame of an active handler, in auto-shoot mode with an assault weapon selected in
 // the game scene, a ray along the sights that meets an enemy hit zone turns the crosshair
 // red and pulls the trigger.
+//
+// Each shot shows its muzzle flash, a tracer and a mark where it lands; the model in hand
+// kicks back with every shot and dips through the reload.
 class WeaponHandler : public Component {
 public:
     static constexpr float DefaultFieldOfView = 60.0f;
+    static constexpr double KickRecoverySeconds = 0.12;
 
     // The inventory's flags for this slot.
     bool owned = false;
@@ -69,21 +75,29 @@ public:
     bool ready() const;  // in hand, not reloading, and the fire rate allows a shot
     int shotsFired() const { return shots; }
     glm::vec3 forward() const;
+    // The recoil still showing at game time now: 1 at a shot, 0 once recovered.
+    float kickAt(double now) const;
+    // How far the reload has gone at game time now, 0 to 1 (0 when not reloading).
+    float reloadProgressAt(double now) const;
 
 protected:
     void onEnable() override;
     void onDisable() override;
     void onFrame() override;
+    void onLateFrame() override;
 
 private:
     Sequence ReloadSequence();
     void AutoShoot();
     void Shoot();
+    void showShot(glm::vec3 rangeEnd, const RayHit* hit);
     glm::vec3 spreadDirection(glm::vec3 sights);
     PhysicsWorld* physics();
 
     PhysicsWorld* world = nullptr;
+    RenderShape* model = nullptr;  // the weapon's look in hand
     double lastShotTime = -1.0e9;
+    double reloadStartTime = 0.0;
     bool isReloading = false;
     int shots = 0;
     // Its own draws, so that shooting never takes a value queued for the game's rewards.

@@ -299,6 +299,7 @@ void Engine::performSceneLoad() {
         if (!root->kept) leaving.push_back(root.get());
     for (SceneObject* root : leaving) destroyNow(*root);
     destroyPending();  // anything that the leaving objects destroyed on their way out
+    visualEffects.clear();
 
     activeSceneName = name;
     building = true;

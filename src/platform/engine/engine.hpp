@@ -10,6 +10,7 @@
 #include "platform/engine/random.hpp"
 #include "platform/engine/scene_object.hpp"
 #include "platform/engine/sequence_scheduler.hpp"
+#include "platform/engine/visual_effects.hpp"
 #include "platform/services/services.hpp"
 
 namespace mg {
@@ -80,6 +81,9 @@ public:
     const Clock& clock() const { return gameClock; }
     SequenceScheduler& sequences() { return scheduler; }
     Random& random() { return rng; }
+    // Transient effects for the world renderer; emptied when a scene loads.
+    VisualEffects& effects() { return visualEffects; }
+    const VisualEffects& effects() const { return visualEffects; }
 
     // --- frame
     // Runs one frame that took realSeconds of real time.
@@ -117,6 +121,7 @@ private:
     Clock gameClock;
     SequenceScheduler scheduler{gameClock};
     Random rng;
+    VisualEffects visualEffects;
     Services serviceSet;
     std::map<std::string, SceneBuilder, std::less<>> scenes;
     SceneBuilder sceneBootstrap;

@@ -1,5 +1,8 @@
 #include "platform/engine/render_shape.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace mg {
 
 RenderShape& RenderShape::box(glm::vec3 center, glm::vec3 size, Color color, glm::quat rotation) {
@@ -18,6 +21,45 @@ RenderShape& RenderShape::sphere(glm::vec3 center, float radius, Color color) {
     parts.push_back({RenderPart::Kind::Sphere, center, glm::vec3(2.0f * radius),
                      glm::quat(1.0f, 0.0f, 0.0f, 0.0f), color});
     return *this;
+}
+
+RenderShape& RenderShape::asLimb(RenderPart::Limb limb) {
+    if (!parts.empty()) parts.back().limb = limb;
+    return *this;
+}
+
+void RenderShape::flash(Color color, float strength, double now) {
+    flashColor = color;
+    flashStrength = std::clamp(strength, 0.0f, 1.0f);
+    flashTime = now;
+}
+
+float RenderShape::flashAt(double now) const {
+    const double age = now - flashTime;
+    if (age < 0.0 || age >= FlashSeconds) return 0.0f;
+    return flashStrength * static_cast<float>(1.0 - age / FlashSeconds);
+}
+
+bool RenderShape::muzzleFlashShownAt(double now) const {
+    const double age = now - muzzleFlashTime;
+    return muzzle && age >= 0.0 && age < MuzzleFlashSeconds;
+}
+
+float RenderShape::limbSwingDegrees(RenderPart::Limb limb) const {
+    float side = 0.0f;
+    switch (limb) {
+        case RenderPart::Limb::LeftLeg:
+        case RenderPart::Limb::RightArm:
+            side = 1.0f;
+            break;
+        case RenderPart::Limb::RightLeg:
+        case RenderPart::Limb::LeftArm:
+            side = -1.0f;
+            break;
+        case RenderPart::Limb::None:
+            return 0.0f;
+    }
+    return side * LimbSwingDegrees * std::clamp(gaitAmount, 0.0f, 1.0f) * std::sin(gaitPhase);
 }
 
 }  // namespace mg

@@ -13,6 +13,10 @@ namespace mg {
 // One solid piece of an object's look, placed in the object's own frame (its scale applies).
 struct RenderPart {
     enum class Kind { Box, Capsule, Sphere };
+    // A limb's parts (a leg and its boot) swing together with the walk cycle about the top
+    // of the limb's highest part (hip or shoulder); a left leg moves with the right arm, as
+    // people walk.
+    enum class Limb { None, LeftLeg, RightLeg, LeftArm, RightArm };
 
     Kind kind = Kind::Box;
     glm::vec3 center{0.0f};
@@ -21,23 +25,55 @@ struct RenderPart {
     glm::vec3 size{1.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     Color color;
+    Limb limb = Limb::None;
 };
 
 // What the world renderer draws for an object: a few coloured boxes, capsules and spheres.
 // Level boxes, soldiers, weapon models and grenades all carry one. Drawn only while the
-// object is active in the scene and the shape is visible.
+// object is active in the scene and the shape is visible. Shapes below the camera's object
+// (the weapon in hand) are drawn over the world, so that they never sink into a wall.
+//
+// The animation fields are for the eye only: they move nothing that the game tests or
+// collides with.
 class RenderShape : public Component {
 public:
+    static constexpr float LimbSwingDegrees = 35.0f;  // at a full stride
+    static constexpr double FlashSeconds = 0.18;
+    static constexpr double MuzzleFlashSeconds = 0.05;
+
     std::vector<RenderPart> parts;
     Color tint;  // multiplies every part's colour (hit flashes, fading bodies)
     bool visible = true;
     // Weapon models: where the shots leave the barrel, in the object's frame.
     std::optional<glm::vec3> muzzle;
 
+    // The walk cycle: the phase in radians and how much of a full stride (0 stands still).
+    float gaitPhase = 0.0f;
+    float gaitAmount = 0.0f;
+    // A pulse toward flashColor that fades over FlashSeconds of game time from flashTime.
+    Color flashColor{1.0f, 1.0f, 1.0f, 1.0f};
+    float flashStrength = 0.0f;
+    double flashTime = -1.0e9;
+    // Game time of the last shot from the muzzle, for its flash.
+    double muzzleFlashTime = -1.0e9;
+    // A displacement in the object's frame ahead of the parts: recoil and reload motion.
+    glm::vec3 poseOffset{0.0f};
+    glm::quat poseRotation{1.0f, 0.0f, 0.0f, 0.0f};
+
     RenderShape& box(glm::vec3 center, glm::vec3 size, Color color,
                      glm::quat rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     RenderShape& capsule(glm::vec3 center, float radius, float height, Color color);
     RenderShape& sphere(glm::vec3 center, float radius, Color color);
+    // Marks the part added last as a limb of the walk cycle.
+    RenderShape& asLimb(RenderPart::Limb limb);
+
+    // Starts a flash pulse at game time now.
+    void flash(Color color, float strength, double now);
+    // How strongly the flash shows at game time now, 0 to 1.
+    float flashAt(double now) const;
+    bool muzzleFlashShownAt(double now) const;
+    // The swing of a limb for the current gait, in degrees about the part's x axis.
+    float limbSwingDegrees(RenderPart::Limb limb) const;
 };
 
 }  // namespace mg

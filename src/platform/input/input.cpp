@@ -34,6 +34,10 @@ glm::vec2 Input::pointerPosition() const {
     return contact ? contact->position : restingPointer;
 }
 
+glm::vec2 Input::mouseContactAt(glm::vec2 position) const {
+    return lockWanted ? glm::vec2(screen) * 0.5f : position;
+}
+
 void Input::touchDown(int id, glm::vec2 position) {
     fingers.down(id, position);
     restingPointer = position;
@@ -55,17 +59,20 @@ void Input::cancelTouches() {
 }
 
 void Input::mouseDown(glm::vec2 position) {
+    position = mouseContactAt(position);
     mouseButton.down(MouseContactId, position);
     restingPointer = position;
 }
 
 void Input::mouseMove(glm::vec2 position, glm::vec2 motion) {
+    position = mouseContactAt(position);
     mouseButton.move(MouseContactId, position);
     restingPointer = position;
     motionThisFrame += motion;
 }
 
 void Input::mouseUp(glm::vec2 position) {
+    position = mouseContactAt(position);
     mouseButton.up(MouseContactId, position);
     restingPointer = position;
 }

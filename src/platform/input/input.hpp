@@ -54,7 +54,8 @@ public:
     glm::vec2 mouseMotion() const { return motionThisFrame; }
 
     // The game asks for the pointer to be held in the window (the mission's mouse look) or
-    // released (the menus); the front end applies it.
+    // released (the menus); the front end applies it. While it is held the mouse contact
+    // sits at the screen's centre, under the crosshair, wherever the hidden cursor drifts.
     bool pointerLocked() const { return lockWanted; }
     void setPointerLocked(bool locked) { lockWanted = locked; }
 
@@ -78,6 +79,7 @@ public:
 private:
     static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
     const Touch* pointerContact() const;
+    glm::vec2 mouseContactAt(glm::vec2 position) const;
 
     ContactList fingers;
     ContactList mouseButton;  // at most one contact: the left button

@@ -3,6 +3,7 @@
 namespace mg {
 
 class Input;
+class UiEventSystem;
 class AudioBackend;
 class Analytics;
 class VideoAds;
@@ -14,6 +15,8 @@ struct Settings;
 // fills these in before the first frame; tests fill in the scriptable ones.
 struct Services {
     Input* input = nullptr;
+    // Which fingers the widgets hold, so that the game's own touch controls leave them be.
+    UiEventSystem* ui = nullptr;
     AudioBackend* audio = nullptr;
     Analytics* analytics = nullptr;
     VideoAds* videoAds = nullptr;

@@ -258,6 +258,22 @@ TEST(Input, MouseMotionAddsUpWithinAFrame) {
     EXPECT_TRUE(input.pointerLocked());
 }
 
+// A captured cursor drifts unseen; its clicks land under the crosshair, never on a widget
+// at the edge of the screen.
+TEST(Input, LockedMouseContactSitsAtTheScreenCentre) {
+    Input input;
+    input.setScreenSize({1280, 720});
+    input.setPointerLocked(true);
+    input.mouseMove({1200, 40}, {5, 0});
+    input.mouseDown({1210, 40});
+    EXPECT_TRUE(input.pointerPressed());
+    EXPECT_EQ(input.pointerPosition(), glm::vec2(640, 360));
+    input.endFrame();
+    input.setPointerLocked(false);
+    input.mouseUp({1210, 40});
+    EXPECT_EQ(input.pointerPosition(), glm::vec2(1210, 40));
+}
+
 TEST(Input, BottomLeftOriginFlipsAgainstTheScreenHeight) {
     Input input;
     EXPECT_EQ(input.screenSize(), Input::DefaultScreenSize);
