@@ -1,5 +1,6 @@
 #include "app/script_runner.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "gameplay/enemies/enemy_ai.hpp"
 #include "gameplay/enemies/enemy_health.hpp"
 #include "gameplay/enemies/enemy_hit_zone.hpp"
+#include "gameplay/physics/world_pose.hpp"
 #include "gameplay/player/first_person_player.hpp"
 #include "platform/audio/null_audio_backend.hpp"
 #include "platform/prefs/preference_store.hpp"
@@ -321,14 +323,32 @@ std::string ScriptRunner::prefValue(const std::string& key) const {
     return {};
 }
 
+ScriptRunner::Pose ScriptRunner::pose(const std::string& path) const {
+    const WorldPose world = WorldPose::of(object(path));
+    return {world.position, world.forward()};
+}
+
+const ScriptRunner::Pose& ScriptRunner::printedPose(const std::string& path) const {
+    const auto it = printedPoses.find(path);
+    if (it == printedPoses.end()) throw ScriptError("no print pose " + path + " before");
+    return it->second;
+}
+
 void ScriptRunner::printCommand(const ScriptLine& l) {
-    needWords(l, 3, "print pref KEY | print text PATH");
-    if (l[1] == "pref")
+    needWords(l, 3, "print pref KEY | print text PATH | print pose PATH");
+    if (l[1] == "pref") {
         out << (host.store().hasKey(l[2]) ? prefValue(l[2]) : "(absent)") << "\n";
-    else if (l[1] == "text")
+    } else if (l[1] == "text") {
         out << component<Text>(l[2], "text").text << "\n";
-    else
-        throw ScriptError("print takes pref or text");
+    } else if (l[1] == "pose") {
+        const Pose now = pose(l[2]);
+        printedPoses[l[2]] = now;
+        out << "position " << shortest(now.position.x) << " " << shortest(now.position.y) << " "
+            << shortest(now.position.z) << " forward " << shortest(now.forward.x) << " "
+            << shortest(now.forward.y) << " " << shortest(now.forward.z) << "\n";
+    } else {
+        throw ScriptError("print takes pref, text or pose");
+    }
 }
 
 void ScriptRunner::expectCommand(const ScriptLine& l) {
@@ -391,6 +411,21 @@ void ScriptRunner::expectCommand(const ScriptLine& l) {
         const auto* audio = host.recordedAudio();
         if (!audio) throw ScriptError("sounds are recorded only under a script");
         if (!audio->played(l[2])) throw ExpectFailure("not played");
+    } else if (what == "moved" || what == "turned") {
+        // Against the pose the last print pose of PATH wrote.
+        constexpr float LeastMove = 0.5f;  // units
+        constexpr float LeastTurnDegrees = 2.0f;
+        const Pose& before = printedPose(l[2]);
+        const Pose now = pose(l[2]);
+        if (what == "moved") {
+            const float moved = glm::distance(before.position, now.position);
+            if (moved < LeastMove) throw ExpectFailure("moved only " + shortest(moved));
+        } else {
+            const float turned = glm::degrees(
+                std::acos(std::clamp(glm::dot(before.forward, now.forward), -1.0f, 1.0f)));
+            if (turned < LeastTurnDegrees)
+                throw ExpectFailure("turned only " + shortest(turned) + " degrees");
+        }
     } else if (what == "timescale") {
         const double actual = host.engine().clock().timeScale();
         if (std::abs(actual - number(l[2])) > 1e-6)

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "app/script_line.hpp"
 
 namespace mg {
@@ -46,6 +48,12 @@ private:
     void touchCommand(const ScriptLine& line);
     void dump(const SceneObject& object, int depth) const;
     std::string prefValue(const std::string& key) const;
+    struct Pose {
+        glm::vec3 position;
+        glm::vec3 forward;
+    };
+    Pose pose(const std::string& path) const;
+    const Pose& printedPose(const std::string& path) const;
 
     GameHost& host;
     std::ostream& out;
@@ -53,6 +61,8 @@ private:
     std::map<std::string, Command> commands;
     double frameSeconds;
     int failures = 0;
+    // The last pose written by print pose, for expect moved and expect turned.
+    std::map<std::string, Pose> printedPoses;
 };
 
 }  // namespace mg

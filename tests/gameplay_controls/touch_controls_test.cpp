@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/weapon_catalogue.hpp"
 #include "controls_fixture.hpp"
 #include "gameplay/player/first_person_player.hpp"
 #include "gameplay/weapons/weapon_handler.hpp"
@@ -193,41 +194,55 @@ TEST(TouchControls, TwoFingersKeepTheirRolesUntilTheyLift) {
     EXPECT_EQ(scene.touch->stickCentre(), glm::vec2(600, 880));
 }
 
-TEST(TouchControls, HoldingAFireButtonFiresEveryFrameWhileItsDragAims) {
+// What one hold of the fire button did: shots that left, and the view's turn.
+struct Hold {
+    int shots;
+    float yaw, pitch;
+};
+
+Hold holdFire(glm::vec2 dragPerFrame, int heldFrames) {
     ControlsScene scene;
     Prefs::setInt(keys::weaponUnlockedKey(0), 1);
     Prefs::setInt(keys::selectedWeaponIndex, 0);
     scene.start();
     scene.frames(120);  // the weapon comes up
-    WeaponHandler* weapon = scene.player->inventory->current();
-    ASSERT_NE(weapon, nullptr);
-    ASSERT_FALSE(weapon->unarmed);
+    const WeaponHandler* weapon = scene.player->inventory->current();
+    EXPECT_TRUE(weapon && !weapon->unarmed);
     const int loaded = weapon->roundsInMagazine;
 
     glm::vec2 at = ControlsScene::FireButtonAt;
     scene.down(6, at);
     scene.frames();
     EXPECT_EQ(*scene.touch->roleOf(6), Role::Fire);
-    constexpr int HeldFrames = 30;
-    for (int i = 0; i < HeldFrames; ++i) {
-        at += glm::vec2(-4, 2);
+    for (int i = 0; i < heldFrames; ++i) {
+        at += dragPerFrame;
         scene.move(6, at);
         scene.frames();
-        ASSERT_TRUE(scene.player->input.fire) << "frame " << i;
+        EXPECT_TRUE(scene.player->input.fire) << "frame " << i;
     }
-    // Half a second at the weapon's fire rate, and the drag turned left and down.
-    const int expected = static_cast<int>(HeldFrames / 60.0 / weapon->fireRate);
-    EXPECT_GE(loaded - weapon->roundsInMagazine, std::min(expected, loaded) - 1);
-    EXPECT_GT(loaded, weapon->roundsInMagazine);
-    EXPECT_NEAR(-scene.yaw(), -4.0f * HeldFrames * TouchControls::DegreesPerPixel, 1e-2f);
-    EXPECT_NEAR(scene.pitch(), -2.0f * HeldFrames * TouchControls::DegreesPerPixel, 1e-2f);
-
     scene.up(6, at);
     scene.frames();
     EXPECT_FALSE(scene.player->input.fire);
-    const int left = weapon->roundsInMagazine;
+    const int fired = loaded - weapon->roundsInMagazine;
     scene.frames(30);
-    EXPECT_EQ(weapon->roundsInMagazine, left);
+    EXPECT_EQ(loaded - weapon->roundsInMagazine, fired) << "fired after the finger lifted";
+    return {fired, scene.yaw(), scene.pitch()};
+}
+
+TEST(TouchControls, HoldingAFireButtonFiresEveryFrameWhileItsDragAims) {
+    constexpr int HeldFrames = 30;
+    const Hold still = holdFire({0, 0}, HeldFrames);
+    const Hold dragged = holdFire({-4, 2}, HeldFrames);
+
+    // Half a second held: as many shots as the fire rate lets out, with or without the drag.
+    const float fireRate = weaponCatalogue()[0]._baseFireRate;
+    const int expected = static_cast<int>((HeldFrames + 1) / 60.0f / fireRate);
+    EXPECT_GE(still.shots, expected);
+    EXPECT_EQ(dragged.shots, still.shots);
+    // The recoil is the same in both; the drag turned left and down on top of it.
+    const float turn = HeldFrames * TouchControls::DegreesPerPixel;
+    EXPECT_NEAR(dragged.yaw - still.yaw, 4.0f * turn, 1e-2f);
+    EXPECT_NEAR(dragged.pitch - still.pitch, -2.0f * turn, 1e-2f);
 }
 
 }  // namespace

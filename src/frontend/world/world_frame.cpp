@@ -1,0 +1,14 @@
+#include "frontend/world/world_frame.hpp"
+
+namespace mg {
+
+void WorldFrame::clear() {
+    hasCamera = false;
+    solid.clear();
+    seeThrough.clear();
+    handSolid.clear();
+    handSeeThrough.clear();
+    markers.clear();
+}
+
+}  // namespace mg

@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "frontend/world/marker_placement.hpp"
+#include "frontend/world/world_instance.hpp"
+#include "frontend/world/world_view.hpp"
+#include "platform/ui/color.hpp"
+
+namespace mg {
+
+// Everything the world renderer draws in one frame, gathered from the scene: the view,
+// the solid and the see-through instances of the world and of the weapon in hand, and the
+// enemy markers. Built without GL, so that what is drawn can be checked without a screen.
+struct WorldFrame {
+    struct Marker {
+        MarkerPlacement placement;
+        Color color;
+    };
+
+    bool hasCamera = false;
+    WorldView view;
+    WorldView handView;  // the weapon in hand: its own projection, the same eye
+    InstanceLists solid, seeThrough;
+    InstanceLists handSolid, handSeeThrough;
+    std::vector<Marker> markers;
+    float fogStart = 0.0f, fogEnd = 1.0f;
+
+    void clear();
+};
+
+}  // namespace mg

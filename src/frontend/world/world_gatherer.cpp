@@ -1,0 +1,122 @@
+#include "frontend/world/world_gatherer.hpp"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "frontend/world/effect_instancer.hpp"
+#include "frontend/world/shape_instancer.hpp"
+#include "frontend/world/world_frame.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/render_shape.hpp"
+#include "platform/engine/world_marker.hpp"
+
+namespace mg {
+
+namespace {
+
+const Color FarGround = Color::bytes(118, 108, 86);
+constexpr float FarGroundDrop = 0.06f;  // below the layouts' ground, so the two never meet
+// Blob shadows: only under things small enough and low enough to stand on the ground.
+constexpr float ShadowMaxFootprint = 4.0f;  // metres, half the widest side
+constexpr float ShadowMaxLift = 1.5f;       // a thing this high above the ground casts none
+constexpr float ShadowMinHeight = 0.05f;    // flat marks on the ground cast none
+constexpr float ShadowAlpha = 0.45f;
+constexpr float ShadowSpread = 1.35f;  // a shadow reaches a little past its caster
+
+bool below(const SceneObject& object, const SceneObject* ancestor) {
+    for (const SceneObject* o = object.parent(); o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+}  // namespace
+
+void WorldGatherer::refresh(const Engine& engine) {
+    if (version == engine.structureVersion()) return;
+    version = engine.structureVersion();
+    shapes.clear();
+    markers.clear();
+    cameras.clear();
+    engine.forEachActiveComponent([&](Component& c) {
+        if (!c.enabled()) return;
+        if (const auto* shape = dynamic_cast<const RenderShape*>(&c))
+            shapes.push_back(shape);
+        else if (const auto* marker = dynamic_cast<const WorldMarker*>(&c))
+            markers.push_back(marker);
+        else if (const auto* camera = dynamic_cast<const Camera*>(&c))
+            cameras.push_back(camera);
+    });
+}
+
+void WorldGatherer::gather(const Engine& engine, glm::vec2 screen, WorldFrame& frame) {
+    frame.clear();
+    refresh(engine);
+    const Camera* camera = nullptr;
+    for (const Camera* c : cameras)
+        if (!camera || c->depth > camera->depth) camera = c;
+    if (!camera || screen.x <= 0.0f || screen.y <= 0.0f) return;
+
+    const double now = engine.clock().gameTime();
+    const float aspect = screen.x / screen.y;
+    const glm::mat4 eye = camera->object().worldMatrix();
+    frame.hasCamera = true;
+    frame.view = WorldView::look(eye, camera->fieldOfView, aspect, camera->nearClip, camera->farClip);
+    frame.handView = WorldView::look(eye, HandFieldOfView, aspect, HandNearClip, HandFarClip);
+    frame.fogEnd = frame.view.farClip;
+    frame.fogStart = FogStartShare * frame.view.farClip;
+
+    const SceneObject& cameraObject = camera->object();
+    for (const RenderShape* shape : shapes) {
+        if (!shape->visible || shape->parts.empty()) continue;
+        const SceneObject& object = shape->object();
+        const glm::mat4 world = object.worldMatrix();
+        if (below(object, &cameraObject)) {
+            ShapeInstancer::append(*shape, world, now, frame.handSolid);
+            EffectInstancer::appendMuzzleFlash(*shape, ShapeInstancer::posed(*shape, world), now,
+                                               frame.handSeeThrough);
+            continue;
+        }
+        const ShapeBounds bounds = ShapeInstancer::bounds(*shape, world);
+        if (!frame.view.draws(*camera, object.layer, bounds.center(), bounds.radius())) continue;
+        ShapeInstancer::append(*shape, world, now, frame.solid);
+        EffectInstancer::appendMuzzleFlash(*shape, ShapeInstancer::posed(*shape, world), now,
+                                           frame.seeThrough);
+        addShadow(bounds.min, bounds.max, frame);
+    }
+
+    // The plain beyond the layout, as far as the eye reaches.
+    const float reach = 2.0f * frame.view.farClip;
+    frame.solid.boxes.push_back(
+        {glm::scale(glm::translate(glm::mat4(1.0f), {frame.view.eye.x, -FarGroundDrop - 0.05f,
+                                                     frame.view.eye.z}),
+                    {reach, 0.1f, reach}),
+         WorldInstance::pack(FarGround),
+         {0, 0, 0, 0}});
+
+    for (const VisualEffect& effect : engine.effects().all())
+        if (frame.view.sees(effect.position, effect.size + glm::length(effect.end - effect.position)))
+            EffectInstancer::append(effect, now, frame.seeThrough);
+
+    const float margin = MarkerMargin * screen.y / 720.0f;
+    for (const WorldMarker* marker : markers)
+        if (marker->shown())
+            frame.markers.push_back(
+                {MarkerPlacement::place(frame.view, marker->anchor(), screen, margin), marker->color});
+}
+
+void WorldGatherer::addShadow(const glm::vec3& min, const glm::vec3& max, WorldFrame& frame) const {
+    const glm::vec3 size = max - min;
+    const float lift = std::max(0.0f, min.y);
+    if (lift > ShadowMaxLift || size.y < ShadowMinHeight) return;
+    if (std::max(size.x, size.z) > 2.0f * ShadowMaxFootprint) return;
+    const glm::vec3 center = 0.5f * (min + max);
+    const float fade = 1.0f - lift / ShadowMaxLift;
+    const glm::mat4 blob = glm::scale(glm::translate(glm::mat4(1.0f), {center.x, 0.012f, center.z}),
+                                      {ShadowSpread * size.x, 0.004f, ShadowSpread * size.z});
+    frame.seeThrough.spheres.push_back(
+        {blob, WorldInstance::pack(Color{0.0f, 0.0f, 0.0f, ShadowAlpha * fade}), {255, 255, 0, 0}});
+}
+
+}  // namespace mg

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace mg {
+
+class Camera;
+class Engine;
+class RenderShape;
+class WorldMarker;
+struct WorldFrame;
+
+// Collects one frame of the world from the scene: picks the camera (the active one of
+// greatest depth), culls each render shape by the frustum, the far clip and the layer's
+// cull distance, turns the rest into instances (the weapon in hand apart), adds blob
+// shadows under small things on the ground, the ground beyond the layout, the live
+// effects and the shown markers. It keeps the lists of shapes, markers and cameras until
+// the scene's structure changes.
+class WorldGatherer {
+public:
+    static constexpr float HandFieldOfView = 60.0f;
+    static constexpr float HandNearClip = 0.01f;
+    static constexpr float HandFarClip = 4.0f;
+    static constexpr float FogStartShare = 0.35f;  // of the far clip: fog begins here
+    static constexpr float MarkerMargin = 28.0f;   // pixels on a 720-pixel-high screen
+
+    void gather(const Engine& engine, glm::vec2 screen, WorldFrame& frame);
+
+private:
+    void refresh(const Engine& engine);
+    void addShadow(const glm::vec3& min, const glm::vec3& max, WorldFrame& frame) const;
+
+    std::uint64_t version = ~std::uint64_t{0};
+    std::vector<const RenderShape*> shapes;
+    std::vector<const WorldMarker*> markers;
+    std::vector<const Camera*> cameras;
+};
+
+}  // namespace mg

@@ -1,0 +1,214 @@
+#include "frontend/world/world_renderer.hpp"
+
+#include <cstddef>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "frontend/render/gl_program.hpp"
+#include "frontend/render/quad_batch.hpp"
+#include "frontend/world/primitive_mesh.hpp"
+#include "frontend/world/world_shaders.hpp"
+#include "platform/engine/engine.hpp"
+
+namespace mg {
+
+namespace {
+
+// The light of a clear afternoon: a warm sun high to one side, a blue sky, a dusty ground.
+const glm::vec3 SunDirection = glm::normalize(glm::vec3(0.45f, 0.8f, 0.35f));
+constexpr glm::vec3 SunColor{0.78f, 0.72f, 0.6f};
+constexpr glm::vec3 SkyLight{0.5f, 0.56f, 0.66f};
+constexpr glm::vec3 GroundLight{0.36f, 0.33f, 0.28f};
+constexpr glm::vec3 Zenith{0.26f, 0.45f, 0.75f};
+constexpr glm::vec3 Horizon{0.72f, 0.78f, 0.82f};
+constexpr glm::vec3 BelowHorizon{0.58f, 0.56f, 0.5f};
+constexpr int SphereRings = 8, SphereSegments = 12, CylinderSegments = 10;
+
+// Instance attributes: four matrix columns, then the colour and the shading bytes.
+constexpr GLuint FirstInstanceAttribute = 2;
+
+void bindInstanceAttributes() {
+    const auto stride = static_cast<GLsizei>(sizeof(WorldInstance));
+    for (GLuint column = 0; column < 4; ++column) {
+        const GLuint location = FirstInstanceAttribute + column;
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(column * sizeof(glm::vec4)));
+        glVertexAttribDivisor(location, 1);
+    }
+    const GLuint colour = FirstInstanceAttribute + 4, shading = FirstInstanceAttribute + 5;
+    glEnableVertexAttribArray(colour);
+    glVertexAttribPointer(colour, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(WorldInstance, color)));
+    glVertexAttribDivisor(colour, 1);
+    glEnableVertexAttribArray(shading);
+    glVertexAttribPointer(shading, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(WorldInstance, shading)));
+    glVertexAttribDivisor(shading, 1);
+}
+
+void setVec3(const GlProgram& program, const char* name, glm::vec3 v) {
+    glUniform3fv(program.uniform(name), 1, glm::value_ptr(v));
+}
+
+void setMat4(const GlProgram& program, const char* name, const glm::mat4& m) {
+    glUniformMatrix4fv(program.uniform(name), 1, GL_FALSE, glm::value_ptr(m));
+}
+
+}  // namespace
+
+WorldRenderer::WorldRenderer()
+    : solid(std::make_unique<GlProgram>(world_shaders::SolidVertex, world_shaders::SolidFragment)),
+      sky(std::make_unique<GlProgram>(world_shaders::SkyVertex, world_shaders::SkyFragment)) {
+    glGenBuffers(1, &instanceBuffer);
+    upload(meshes[Box], PrimitiveMesh::cube());
+    upload(meshes[Sphere], PrimitiveMesh::sphere(SphereRings, SphereSegments));
+    upload(meshes[Cylinder], PrimitiveMesh::cylinder(CylinderSegments));
+    glGenVertexArrays(1, &skyArray);
+    glBindVertexArray(0);
+}
+
+WorldRenderer::~WorldRenderer() {
+    for (MeshBuffers& mesh : meshes) {
+        glDeleteVertexArrays(1, &mesh.vertexArray);
+        glDeleteBuffers(1, &mesh.vertices);
+        glDeleteBuffers(1, &mesh.indices);
+    }
+    glDeleteBuffers(1, &instanceBuffer);
+    glDeleteVertexArrays(1, &skyArray);
+}
+
+void WorldRenderer::upload(MeshBuffers& mesh, const PrimitiveMesh& data) {
+    glGenVertexArrays(1, &mesh.vertexArray);
+    glBindVertexArray(mesh.vertexArray);
+    glGenBuffers(1, &mesh.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.vertices.size() * sizeof(PrimitiveMesh::Vertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(PrimitiveMesh::Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(PrimitiveMesh::Vertex, normal)));
+    glGenBuffers(1, &mesh.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    bindInstanceAttributes();
+}
+
+bool WorldRenderer::draw(const Engine& engine, glm::ivec2 target) {
+    calls = 0;
+    gatherer.gather(engine, glm::vec2(target), frame);
+    if (!frame.hasCamera) return false;
+
+    glViewport(0, 0, target.x, target.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    drawSky(frame.view);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDepthMask(GL_TRUE);
+    useSolid(frame.view, true);
+    drawLists(frame.solid);
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawLists(frame.seeThrough);
+
+    if (frame.handSolid.size() + frame.handSeeThrough.size() > 0) {
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_BLEND);
+        useSolid(frame.handView, false);
+        drawLists(frame.handSolid);
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        drawLists(frame.handSeeThrough);
+    }
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+    return true;
+}
+
+void WorldRenderer::drawSky(const WorldView& view) {
+    glDisable(GL_DEPTH_TEST);
+    sky->use();
+    setMat4(*sky, "uInverseViewProjection", glm::inverse(view.viewProjection));
+    setVec3(*sky, "uEye", view.eye);
+    setVec3(*sky, "uSun", SunDirection);
+    setVec3(*sky, "uZenith", Zenith);
+    setVec3(*sky, "uHorizon", Horizon);
+    setVec3(*sky, "uBelow", BelowHorizon);
+    glBindVertexArray(skyArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++calls;
+}
+
+void WorldRenderer::useSolid(const WorldView& view, bool world) {
+    solid->use();
+    setMat4(*solid, "uViewProjection", view.viewProjection);
+    setVec3(*solid, "uEye", view.eye);
+    setVec3(*solid, "uSun", SunDirection);
+    setVec3(*solid, "uSunColor", SunColor);
+    setVec3(*solid, "uSkyLight", SkyLight);
+    setVec3(*solid, "uGroundLight", GroundLight);
+    setVec3(*solid, "uFogColor", Horizon);
+    const glm::vec2 fog = world ? glm::vec2(frame.fogStart, frame.fogEnd) : glm::vec2(1e6f, 2e6f);
+    glUniform2f(solid->uniform("uFog"), fog.x, fog.y);
+    glUniform1f(solid->uniform("uGroundShade"), world ? 1.0f : 0.0f);
+}
+
+void WorldRenderer::drawLists(const InstanceLists& lists) {
+    drawInstances(meshes[Box], lists.boxes);
+    drawInstances(meshes[Sphere], lists.spheres);
+    drawInstances(meshes[Cylinder], lists.cylinders);
+}
+
+void WorldRenderer::drawInstances(const MeshBuffers& mesh,
+                                  const std::vector<WorldInstance>& instances) {
+    if (instances.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    // A fresh store each draw, so that the driver never waits on the previous draw's data.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(WorldInstance)),
+                 instances.data(), GL_STREAM_DRAW);
+    glBindVertexArray(mesh.vertexArray);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                            static_cast<GLsizei>(instances.size()));
+    ++calls;
+}
+
+void WorldRenderer::drawMarkers(QuadBatch& batch, glm::vec2 screen) const {
+    const float unit = screen.y / 720.0f;
+    for (const WorldFrame::Marker& marker : frame.markers) {
+        const MarkerPlacement& m = marker.placement;
+        // A chevron pointing down at the head; at the edge it points toward the enemy.
+        const glm::vec2 tip = m.onScreen ? glm::vec2(0.0f, 1.0f) : m.pointing;
+        const glm::vec2 side(-tip.y, tip.x);
+        const float length = 16.0f * unit, width = 9.0f * unit;
+        const glm::vec2 point = m.position + tip * (0.5f * length);
+        const glm::vec2 back = m.position - tip * (0.5f * length);
+        const float outline = 2.0f * unit;
+        const std::array<glm::vec2, 3> uvs{};
+        const std::array<glm::vec2, 3> shadow{point + tip * outline,
+                                              back + side * (width + outline) - tip * outline,
+                                              back - side * (width + outline) - tip * outline};
+        batch.addFan(shadow, uvs, Color{0.0f, 0.0f, 0.0f, 0.6f});
+        const std::array<glm::vec2, 3> arrow{point, back + side * width, back - side * width};
+        batch.addFan(arrow, uvs, marker.color);
+    }
+}
+
+}  // namespace mg

@@ -1,0 +1,61 @@
+#pragma once
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "frontend/world/world_frame.hpp"
+#include "frontend/world/world_gatherer.hpp"
+
+namespace mg {
+
+class Engine;
+class GlProgram;
+class QuadBatch;
+struct PrimitiveMesh;
+
+// Draws the 3D world under the game's canvases: the sky, the solids of the world lit by the
+// sun, the see-through effects and shadows, then the weapon in hand over everything on a
+// cleared depth buffer, so that it never sinks into a wall. Each pass is one instanced draw
+// call per unit mesh. Markers go into the UI's quad batch, under the canvases. Needs a
+// current GL context for its whole life.
+class WorldRenderer {
+public:
+    WorldRenderer();
+    ~WorldRenderer();
+    WorldRenderer(const WorldRenderer&) = delete;
+    WorldRenderer& operator=(const WorldRenderer&) = delete;
+
+    // Gathers and draws the world; false (and nothing drawn) when the scene has no camera.
+    bool draw(const Engine& engine, glm::ivec2 target);
+    // The markers of the frame drawn last.
+    void drawMarkers(QuadBatch& batch, glm::vec2 screen) const;
+
+    const WorldFrame& lastFrame() const { return frame; }
+    int drawCalls() const { return calls; }
+
+private:
+    enum Mesh { Box, Sphere, Cylinder, MeshCount };
+    struct MeshBuffers {
+        GLuint vertexArray = 0, vertices = 0, indices = 0;
+        GLsizei indexCount = 0;
+    };
+
+    void upload(MeshBuffers& mesh, const PrimitiveMesh& data);
+    void drawSky(const WorldView& view);
+    void useSolid(const WorldView& view, bool world);
+    void drawLists(const InstanceLists& lists);
+    void drawInstances(const MeshBuffers& mesh, const std::vector<WorldInstance>& instances);
+
+    std::unique_ptr<GlProgram> solid, sky;
+    std::array<MeshBuffers, MeshCount> meshes{};
+    GLuint instanceBuffer = 0;
+    GLuint skyArray = 0;  // no attributes: the sky's triangle makes its own corners
+    WorldGatherer gatherer;
+    WorldFrame frame;
+    int calls = 0;
+};
+
+}  // namespace mg

@@ -1,0 +1,107 @@
+#pragma once
+
+namespace mg::world_shaders {
+
+// Instanced solids: per-face sun and sky light, darker feet on walls, distance fog into the
+// horizon's colour; glowing, soft-edged and additive instances for effects and shadows.
+// The output is premultiplied, so that one blend serves covering and adding light.
+inline constexpr const char* SolidVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iModel3;
+layout(location = 6) in vec4 iColor;
+layout(location = 7) in vec4 iShading;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec3 vLocal;
+out vec4 vColor;
+out vec4 vShading;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    mat3 m = mat3(model);
+    // The inverse transpose of a rotation times a scale, without inverting.
+    vec3 squared = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    vNormal = m * (aNormal / max(squared, vec3(1e-10)));
+    vWorld = world.xyz;
+    vLocal = aPosition;
+    vColor = iColor;
+    vShading = iShading;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* SolidFragment = R"(#version 300 es
+precision highp float;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec3 vLocal;
+in vec4 vColor;
+in vec4 vShading;
+uniform vec3 uEye;
+uniform vec3 uSun;
+uniform vec3 uSunColor;
+uniform vec3 uSkyLight;
+uniform vec3 uGroundLight;
+uniform vec3 uFogColor;
+uniform vec2 uFog;           // start and end distance
+uniform float uGroundShade;  // 1 in the world, 0 for the weapon in hand
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 ambient = mix(uGroundLight, uSkyLight, 0.5 + 0.5 * n.y);
+    float diffuse = max(dot(n, uSun), 0.0);
+    // Walls darken toward the ground and undersides stay dim: cheap occlusion.
+    float occlusion = abs(n.y) < 0.5 ? mix(0.55, 1.0, smoothstep(0.0, 1.4, vWorld.y)) : 1.0;
+    occlusion = mix(1.0, n.y < -0.5 ? 0.7 : occlusion, uGroundShade);
+    vec3 lit = vColor.rgb * (ambient * occlusion + uSunColor * diffuse * mix(0.75, 1.0, occlusion));
+    vec3 color = mix(lit, vColor.rgb, vShading.x);
+    float alpha = vColor.a;
+    if (vShading.y > 0.0) {
+        float r = 2.0 * length(vLocal.xz);
+        alpha *= clamp(1.0 - r * r, 0.0, 1.0);
+    }
+    float fog = smoothstep(uFog.x, uFog.y, distance(vWorld, uEye));
+    color = mix(color, uFogColor, fog);
+    alpha *= 1.0 - fog * vShading.z;
+    fragColor = vec4(color * alpha, alpha * (1.0 - vShading.z));
+}
+)";
+
+// The sky behind everything: a gradient from the horizon's haze to the zenith, a glow about
+// the sun, and below the horizon the haze over far ground.
+inline constexpr const char* SkyVertex = R"(#version 300 es
+out vec2 vNdc;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vNdc = corner * 2.0 - 1.0;
+    gl_Position = vec4(vNdc, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* SkyFragment = R"(#version 300 es
+precision highp float;
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uEye;
+uniform vec3 uSun;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uBelow;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uEye);
+    vec3 color = dir.y > 0.0 ? mix(uHorizon, uZenith, pow(dir.y, 0.55))
+                             : mix(uHorizon, uBelow, min(1.0, -dir.y * 6.0));
+    float sun = max(dot(dir, uSun), 0.0);
+    color += vec3(1.0, 0.9, 0.7) * (pow(sun, 400.0) * 1.5 + pow(sun, 12.0) * 0.15);
+    fragColor = vec4(color, 1.0);
+}
+)";
+
+}  // namespace mg::world_shaders
