@@ -3,11 +3,15 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
 #include <stdexcept>
 
 #include "frontend/event_translator.hpp"
 #include "frontend/frame_pacer.hpp"
 #include "frontend/frame_time_counter.hpp"
+#include "frontend/frame_time_stats.hpp"
 #include "frontend/gl_window.hpp"
 #include "frontend/render/busy_spinner.hpp"
 #include "frontend/render/frame_capture.hpp"
@@ -17,6 +21,7 @@
 #include "frontend/text/font_library.hpp"
 #include "frontend/text/font_locator.hpp"
 #include "frontend/text/text_renderer.hpp"
+#include "frontend/world/world_renderer.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/input/input.hpp"
 #include "platform/services/device.hpp"
@@ -30,6 +35,12 @@ namespace {
 // The game's texts are Simplified Chinese; a collection font must open at that face.
 constexpr const char* TextLanguage = "zh-cn";
 constexpr float FrameTimeTextSize = 16.0f;  // pixels on a 720-pixel-high screen
+constexpr const char* FrameStatsVariable = "MG_FRAME_STATS";
+
+double secondsNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 std::unique_ptr<FontLibrary> openFonts(const std::string& fontPath) {
     if (!fontPath.empty()) {
@@ -58,13 +69,18 @@ Frontend::Frontend(const FrontendOptions& opts)
       spinner(std::make_unique<BusySpinner>()),
       events(std::make_unique<EventTranslator>()),
       pacer(std::make_unique<FramePacer>(opts.maxFps)),
-      frameTimes(std::make_unique<FrameTimeCounter>()) {
+      frameTimes(std::make_unique<FrameTimeCounter>()),
+      world(std::make_unique<WorldRenderer>()) {
+    if (std::getenv(FrameStatsVariable)) frameStats = std::make_unique<FrameTimeStats>();
+    workStarted = secondsNow();
     events->setScreen(drawableSize(), window->pixelsPerPoint());
     // The keyboard (on a phone, the on-screen one) shows only while a field has focus.
     SDL_StopTextInput();
 }
 
-Frontend::~Frontend() = default;
+Frontend::~Frontend() {
+    if (frameStats) std::cout << frameStats->line() << std::endl;
+}
 
 glm::ivec2 Frontend::drawableSize() const {
     return window->drawableSize();
@@ -112,9 +128,11 @@ void Frontend::followFocus(const InputField* field) {
 
 void Frontend::draw(Engine& engine) {
     const glm::ivec2 size = drawableSize();
-    batch->begin(size);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const bool worldDrawn = world->draw(engine, size);
+    batch->begin(size);
+    if (worldDrawn) world->drawMarkers(*batch, glm::vec2(size));
     ui->draw(engine, glm::vec2(size));
 
     const Services& services = engine.services();
@@ -154,7 +172,11 @@ void Frontend::applyPointerLock(bool locked) {
 void Frontend::present() {
     window->swap();
     frameDrawn = false;
-    frameTimes->frameDone(pacer->waitForNextFrame());
+    const double worked = secondsNow() - workStarted;
+    const double interval = pacer->waitForNextFrame();
+    workStarted = secondsNow();
+    frameTimes->frameDone(interval);
+    if (frameStats) frameStats->add(worked, interval);
 }
 
 std::optional<FrameCapture> Frontend::captureFrame() const {

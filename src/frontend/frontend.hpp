@@ -14,6 +14,7 @@ class EventTranslator;
 class FontLibrary;
 class FramePacer;
 class FrameTimeCounter;
+class FrameTimeStats;
 class GlWindow;
 class Input;
 class InputField;
@@ -22,11 +23,13 @@ class QuadBatch;
 class TextRenderer;
 class UiEventSystem;
 class UiRenderer;
+class WorldRenderer;
 struct FrameCapture;
 
-// The window the game runs in: feeds the player's input to the game, draws every active
-// canvas with the busy spinner and the frame-time readout over it, paces the frames and
-// saves screenshots. The main loop calls pollEvents, then runs the engine's frame (which
+// The window the game runs in: feeds the player's input to the game, draws the world seen
+// by the scene's camera and every active canvas over it, with the busy spinner and the
+// frame-time readout on top, paces the frames and saves screenshots. With the environment
+// variable MG_FRAME_STATS set, it prints the run's frame-time statistics when it closes. The main loop calls pollEvents, then runs the engine's frame (which
 // calls draw), then present.
 class Frontend {
 public:
@@ -71,6 +74,9 @@ private:
     std::unique_ptr<EventTranslator> events;
     std::unique_ptr<FramePacer> pacer;
     std::unique_ptr<FrameTimeCounter> frameTimes;
+    std::unique_ptr<WorldRenderer> world;
+    std::unique_ptr<FrameTimeStats> frameStats;  // only when asked for
+    double workStarted = 0.0;                     // seconds on the pacer's clock
     bool frameDrawn = false;  // the back buffer holds a frame not yet presented
     bool quitAsked = false;
     bool pointerLocked = false;
