@@ -11,7 +11,7 @@ namespace mg {
 namespace {
 
 // Where a model is held in front of the eye: right, down and forward.
-constexpr glm::vec3 HoldPoint{0.22f, -0.2f, -0.42f};
+constexpr glm::vec3 HoldPoint{0.2f, -0.19f, -0.5f};
 
 const Color Skin = Color::bytes(214, 170, 130);
 const Color Glove = Color::bytes(55, 50, 42);

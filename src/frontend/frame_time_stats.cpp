@@ -28,8 +28,11 @@ void FrameTimeStats::add(double workSeconds, double intervalSeconds) {
 }
 
 FrameTimeStats::Summary FrameTimeStats::summary() const {
+    const auto slowest = std::max_element(work.begin(), work.end());
+    const int worstFrame =
+        slowest == work.end() ? 0 : WarmUpFrames + static_cast<int>(slowest - work.begin());
     return {static_cast<int>(work.size()), median(work), worst(work), median(intervals),
-            worst(intervals)};
+            worst(intervals), worstFrame};
 }
 
 std::string FrameTimeStats::line() const {
@@ -37,9 +40,9 @@ std::string FrameTimeStats::line() const {
     char buffer[160];
     std::snprintf(buffer, sizeof buffer,
                   "frame-times frames=%d work-median-ms=%.2f work-worst-ms=%.2f "
-                  "interval-median-ms=%.2f interval-worst-ms=%.2f",
+                  "interval-median-ms=%.2f interval-worst-ms=%.2f worst-frame=%d",
                   s.frames, s.workMedian * 1e3, s.workWorst * 1e3, s.intervalMedian * 1e3,
-                  s.intervalWorst * 1e3);
+                  s.intervalWorst * 1e3, s.worstFrame);
     return buffer;
 }
 

@@ -176,7 +176,8 @@ void Frontend::present() {
     const double interval = pacer->waitForNextFrame();
     workStarted = secondsNow();
     frameTimes->frameDone(interval);
-    if (frameStats) frameStats->add(worked, interval);
+    if (frameStats && !screenshotTaken) frameStats->add(worked, interval);
+    screenshotTaken = false;
 }
 
 std::optional<FrameCapture> Frontend::captureFrame() const {
@@ -191,6 +192,7 @@ bool Frontend::saveScreenshot(const std::filesystem::path& png) {
                      "screenshot %s: no frame drawn since the last present", png.c_str());
         return false;
     }
+    screenshotTaken = true;
     return frame->savePng(png);
 }
 

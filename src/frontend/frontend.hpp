@@ -77,6 +77,7 @@ private:
     std::unique_ptr<WorldRenderer> world;
     std::unique_ptr<FrameTimeStats> frameStats;  // only when asked for
     double workStarted = 0.0;                     // seconds on the pacer's clock
+    bool screenshotTaken = false;  // this frame's time includes writing a picture: not counted
     bool frameDrawn = false;  // the back buffer holds a frame not yet presented
     bool quitAsked = false;
     bool pointerLocked = false;

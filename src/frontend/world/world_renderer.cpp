@@ -27,23 +27,29 @@ constexpr int SphereRings = 8, SphereSegments = 12, CylinderSegments = 10;
 // Instance attributes: four matrix columns, then the colour and the shading bytes.
 constexpr GLuint FirstInstanceAttribute = 2;
 
-void bindInstanceAttributes() {
+// Points the bound array's instance attributes at instances from `first` on in the bound
+// instance buffer.
+void bindInstanceAttributes(std::size_t first) {
     const auto stride = static_cast<GLsizei>(sizeof(WorldInstance));
+    const std::size_t base = first * sizeof(WorldInstance);
+    const auto at = [base](std::size_t offset) {
+        return reinterpret_cast<const void*>(base + offset);
+    };
     for (GLuint column = 0; column < 4; ++column) {
         const GLuint location = FirstInstanceAttribute + column;
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(column * sizeof(glm::vec4)));
+                              at(offsetof(WorldInstance, model) + column * sizeof(glm::vec4)));
         glVertexAttribDivisor(location, 1);
     }
     const GLuint colour = FirstInstanceAttribute + 4, shading = FirstInstanceAttribute + 5;
     glEnableVertexAttribArray(colour);
     glVertexAttribPointer(colour, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(WorldInstance, color)));
+                          at(offsetof(WorldInstance, color)));
     glVertexAttribDivisor(colour, 1);
     glEnableVertexAttribArray(shading);
     glVertexAttribPointer(shading, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(WorldInstance, shading)));
+                          at(offsetof(WorldInstance, shading)));
     glVertexAttribDivisor(shading, 1);
 }
 
@@ -99,44 +105,66 @@ void WorldRenderer::upload(MeshBuffers& mesh, const PrimitiveMesh& data) {
                  data.indices.data(), GL_STATIC_DRAW);
     mesh.indexCount = static_cast<GLsizei>(data.indices.size());
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    bindInstanceAttributes();
+    bindInstanceAttributes(0);
+}
+
+std::array<WorldRenderer::ListRanges, 4> WorldRenderer::uploadInstances() {
+    staging.clear();
+    std::array<ListRanges, 4> placed{};
+    const InstanceLists* lists[] = {&frame.solid, &frame.seeThrough, &frame.handSolid,
+                                    &frame.handSeeThrough};
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const std::vector<WorldInstance>* kinds[MeshCount] = {&lists[i]->boxes, &lists[i]->spheres,
+                                                             &lists[i]->cylinders};
+        for (std::size_t k = 0; k < MeshCount; ++k) {
+            placed[i].ranges[k] = {staging.size(), kinds[k]->size()};
+            staging.insert(staging.end(), kinds[k]->begin(), kinds[k]->end());
+        }
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging.size() * sizeof(WorldInstance)),
+                 staging.data(), GL_STREAM_DRAW);
+    return placed;
 }
 
 bool WorldRenderer::draw(const Engine& engine, glm::ivec2 target) {
     calls = 0;
     gatherer.gather(engine, glm::vec2(target), frame);
     if (!frame.hasCamera) return false;
+    const auto ranges = uploadInstances();
 
     glViewport(0, 0, target.x, target.y);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
-    drawSky(frame.view);
-
     glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
+    glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDepthMask(GL_TRUE);
     useSolid(frame.view, true);
-    drawLists(frame.solid);
+    drawLists(ranges[0]);
+    // After the solids, so that only the sky left showing is shaded.
+    drawSky(frame.view);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawLists(frame.seeThrough);
+    useSolid(frame.view, true);
+    drawLists(ranges[1]);
 
     if (frame.handSolid.size() + frame.handSeeThrough.size() > 0) {
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
         glDisable(GL_BLEND);
         useSolid(frame.handView, false);
-        drawLists(frame.handSolid);
+        drawLists(ranges[2]);
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
-        drawLists(frame.handSeeThrough);
+        drawLists(ranges[3]);
     }
 
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
@@ -144,7 +172,6 @@ bool WorldRenderer::draw(const Engine& engine, glm::ivec2 target) {
 }
 
 void WorldRenderer::drawSky(const WorldView& view) {
-    glDisable(GL_DEPTH_TEST);
     sky->use();
     setMat4(*sky, "uInverseViewProjection", glm::inverse(view.viewProjection));
     setVec3(*sky, "uEye", view.eye);
@@ -171,22 +198,17 @@ void WorldRenderer::useSolid(const WorldView& view, bool world) {
     glUniform1f(solid->uniform("uGroundShade"), world ? 1.0f : 0.0f);
 }
 
-void WorldRenderer::drawLists(const InstanceLists& lists) {
-    drawInstances(meshes[Box], lists.boxes);
-    drawInstances(meshes[Sphere], lists.spheres);
-    drawInstances(meshes[Cylinder], lists.cylinders);
+void WorldRenderer::drawLists(const ListRanges& lists) {
+    for (std::size_t k = 0; k < MeshCount; ++k) drawInstances(meshes[k], lists.ranges[k]);
 }
 
-void WorldRenderer::drawInstances(const MeshBuffers& mesh,
-                                  const std::vector<WorldInstance>& instances) {
-    if (instances.empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    // A fresh store each draw, so that the driver never waits on the previous draw's data.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(WorldInstance)),
-                 instances.data(), GL_STREAM_DRAW);
+void WorldRenderer::drawInstances(const MeshBuffers& mesh, Range range) {
+    if (range.count == 0) return;
     glBindVertexArray(mesh.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    bindInstanceAttributes(range.first);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
-                            static_cast<GLsizei>(instances.size()));
+                            static_cast<GLsizei>(range.count));
     ++calls;
 }
 

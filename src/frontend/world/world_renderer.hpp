@@ -2,7 +2,9 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -43,11 +45,22 @@ private:
         GLsizei indexCount = 0;
     };
 
+    // Where one list's instances sit in the frame's single instance upload.
+    struct Range {
+        std::size_t first = 0, count = 0;
+    };
+    struct ListRanges {
+        std::array<Range, MeshCount> ranges{};
+    };
+
     void upload(MeshBuffers& mesh, const PrimitiveMesh& data);
+    // Every instance of the frame in one buffer store: re-specifying a buffer between
+    // draws makes the software rasteriser finish the frame so far first.
+    std::array<ListRanges, 4> uploadInstances();
     void drawSky(const WorldView& view);
     void useSolid(const WorldView& view, bool world);
-    void drawLists(const InstanceLists& lists);
-    void drawInstances(const MeshBuffers& mesh, const std::vector<WorldInstance>& instances);
+    void drawLists(const ListRanges& lists);
+    void drawInstances(const MeshBuffers& mesh, Range range);
 
     std::unique_ptr<GlProgram> solid, sky;
     std::array<MeshBuffers, MeshCount> meshes{};
@@ -55,6 +68,7 @@ private:
     GLuint skyArray = 0;  // no attributes: the sky's triangle makes its own corners
     WorldGatherer gatherer;
     WorldFrame frame;
+    std::vector<WorldInstance> staging;
     int calls = 0;
 };
 

@@ -75,31 +75,39 @@ void main() {
 // The sky behind everything: a gradient from the horizon's haze to the zenith, a glow about
 // the sun, and below the horizon the haze over far ground.
 inline constexpr const char* SkyVertex = R"(#version 300 es
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uEye;
+out vec3 vDirection;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vNdc = corner * 2.0 - 1.0;
-    gl_Position = vec4(vNdc, 1.0, 1.0);
+    vec2 ndc = corner * 2.0 - 1.0;
+    // Points of the far plane are an affine map of the screen, so the way to them can be
+    // interpolated and only normalised per pixel.
+    vec4 far = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
+    vDirection = far.xyz / far.w - uEye;
+    gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* SkyFragment = R"(#version 300 es
 precision highp float;
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uEye;
+in vec3 vDirection;
 uniform vec3 uSun;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uBelow;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - uEye);
-    vec3 color = dir.y > 0.0 ? mix(uHorizon, uZenith, pow(dir.y, 0.55))
+    vec3 dir = normalize(vDirection);
+    vec3 color = dir.y > 0.0 ? mix(uHorizon, uZenith, sqrt(dir.y))
                              : mix(uHorizon, uBelow, min(1.0, -dir.y * 6.0));
+    // A glow about the sun: its cosine raised to the 16th by squaring.
     float sun = max(dot(dir, uSun), 0.0);
-    color += vec3(1.0, 0.9, 0.7) * (pow(sun, 400.0) * 1.5 + pow(sun, 12.0) * 0.15);
+    sun *= sun;
+    sun *= sun;
+    sun *= sun;
+    sun *= sun;
+    color += vec3(0.22, 0.2, 0.15) * sun + vec3(0.6) * step(0.9997, dot(dir, uSun));
     fragColor = vec4(color, 1.0);
 }
 )";
