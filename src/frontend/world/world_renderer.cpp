@@ -1,5 +1,6 @@
 #include "frontend/world/world_renderer.hpp"
 
+#include <algorithm>
 #include <cstddef>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -193,8 +194,9 @@ void WorldRenderer::useSolid(const WorldView& view, bool world) {
     setVec3(*solid, "uSkyLight", SkyLight);
     setVec3(*solid, "uGroundLight", GroundLight);
     setVec3(*solid, "uFogColor", Horizon);
+    // The weapon in hand is never in fog.
     const glm::vec2 fog = world ? glm::vec2(frame.fogStart, frame.fogEnd) : glm::vec2(1e6f, 2e6f);
-    glUniform2f(solid->uniform("uFog"), fog.x, fog.y);
+    glUniform2f(solid->uniform("uFog"), fog.x, 1.0f / std::max(fog.y - fog.x, 1e-3f));
     glUniform1f(solid->uniform("uGroundShade"), world ? 1.0f : 0.0f);
 }
 

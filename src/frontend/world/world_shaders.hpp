@@ -2,8 +2,8 @@
 
 namespace mg::world_shaders {
 
-// Instanced solids: per-face sun and sky light, darker feet on walls, distance fog into the
-// horizon's colour; glowing, soft-edged and additive instances for effects and shadows.
+// Instanced solids: sun and sky light per face, darker feet on walls, distance fog into
+// the horizon's colour; glowing, soft-edged and additive instances for effects and shadows.
 // The output is premultiplied, so that one blend serves covering and adding light.
 inline constexpr const char* SolidVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -15,8 +15,12 @@ layout(location = 5) in vec4 iModel3;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec4 iShading;
 uniform mat4 uViewProjection;
+uniform vec3 uSun;
+uniform vec3 uSunColor;
+uniform vec3 uSkyLight;
+uniform vec3 uGroundLight;
+uniform float uGroundShade;  // 1 in the world, 0 for the weapon in hand
 out vec3 vWorld;
-out vec3 vNormal;
 out vec3 vLocal;
 out vec4 vColor;
 out vec4 vShading;
@@ -26,10 +30,18 @@ void main() {
     mat3 m = mat3(model);
     // The inverse transpose of a rotation times a scale, without inverting.
     vec3 squared = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
-    vNormal = m * (aNormal / max(squared, vec3(1e-10)));
+    vec3 n = normalize(m * (aNormal / max(squared, vec3(1e-10))));
+    // Light per vertex: faces are flat, so it is exact on boxes and smooth on the rest.
+    vec3 ambient = mix(uGroundLight, uSkyLight, 0.5 + 0.5 * n.y);
+    float diffuse = max(dot(n, uSun), 0.0);
+    // Walls darken toward the ground and undersides stay dim: cheap occlusion.
+    float occlusion = abs(n.y) < 0.5 ? mix(0.55, 1.0, smoothstep(0.0, 1.4, world.y))
+                                     : (n.y < -0.5 ? 0.7 : 1.0);
+    occlusion = mix(1.0, occlusion, uGroundShade);
+    vec3 lit = iColor.rgb * (ambient * occlusion + uSunColor * diffuse * mix(0.75, 1.0, occlusion));
+    vColor = vec4(mix(lit, iColor.rgb, iShading.x), iColor.a);
     vWorld = world.xyz;
     vLocal = aPosition;
-    vColor = iColor;
     vShading = iShading;
     gl_Position = uViewProjection * world;
 }
@@ -38,35 +50,21 @@ void main() {
 inline constexpr const char* SolidFragment = R"(#version 300 es
 precision highp float;
 in vec3 vWorld;
-in vec3 vNormal;
 in vec3 vLocal;
 in vec4 vColor;
 in vec4 vShading;
 uniform vec3 uEye;
-uniform vec3 uSun;
-uniform vec3 uSunColor;
-uniform vec3 uSkyLight;
-uniform vec3 uGroundLight;
 uniform vec3 uFogColor;
-uniform vec2 uFog;           // start and end distance
-uniform float uGroundShade;  // 1 in the world, 0 for the weapon in hand
+uniform vec2 uFog;  // start distance and 1 / (end - start)
 out vec4 fragColor;
 void main() {
-    vec3 n = normalize(vNormal);
-    vec3 ambient = mix(uGroundLight, uSkyLight, 0.5 + 0.5 * n.y);
-    float diffuse = max(dot(n, uSun), 0.0);
-    // Walls darken toward the ground and undersides stay dim: cheap occlusion.
-    float occlusion = abs(n.y) < 0.5 ? mix(0.55, 1.0, smoothstep(0.0, 1.4, vWorld.y)) : 1.0;
-    occlusion = mix(1.0, n.y < -0.5 ? 0.7 : occlusion, uGroundShade);
-    vec3 lit = vColor.rgb * (ambient * occlusion + uSunColor * diffuse * mix(0.75, 1.0, occlusion));
-    vec3 color = mix(lit, vColor.rgb, vShading.x);
     float alpha = vColor.a;
     if (vShading.y > 0.0) {
         float r = 2.0 * length(vLocal.xz);
         alpha *= clamp(1.0 - r * r, 0.0, 1.0);
     }
-    float fog = smoothstep(uFog.x, uFog.y, distance(vWorld, uEye));
-    color = mix(color, uFogColor, fog);
+    float fog = clamp((distance(vWorld, uEye) - uFog.x) * uFog.y, 0.0, 1.0);
+    vec3 color = mix(vColor.rgb, uFogColor, fog);
     alpha *= 1.0 - fog * vShading.z;
     fragColor = vec4(color * alpha, alpha * (1.0 - vShading.z));
 }

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "frontend/world/world_frame.hpp"
+#include "frontend/world/world_gatherer.hpp"
+#include "platform/engine/camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/render_shape.hpp"
+#include "platform/engine/world_marker.hpp"
+
+namespace mg {
+namespace {
+
+constexpr glm::vec2 Screen{1280.0f, 720.0f};
+
+// A camera at eye height looking along -z, and a helper for one-box objects.
+class WorldGathering : public ::testing::Test {
+protected:
+    WorldGathering() {
+        SceneObject& eye = engine.createObject("mainCamera");
+        eye.transform.position = {0.0f, 1.6f, 0.0f};
+        camera = &eye.add<Camera>();
+        camera->farClip = 120.0f;
+    }
+
+    RenderShape& box(std::string name, glm::vec3 at, glm::vec3 size = glm::vec3(1.0f),
+                     SceneObject* parent = nullptr) {
+        SceneObject& o = parent ? parent->createChild(std::move(name)) : engine.createObject(std::move(name));
+        o.transform.position = at;
+        return o.add<RenderShape>().box(glm::vec3(0.0f), size, Color{});
+    }
+
+    const WorldFrame& gathered() {
+        gatherer.gather(engine, Screen, frame);
+        return frame;
+    }
+
+    Engine engine;
+    Camera* camera = nullptr;
+    WorldGatherer gatherer;
+    WorldFrame frame;
+};
+
+TEST_F(WorldGathering, DrawsOnlyWhatTheCameraReaches) {
+    box("ahead", {0, 1, -10});
+    box("behind", {0, 1, 10});
+    box("pastFarClip", {0, 1, -130});
+    box("culledLayer", {0, 1, -40}).object().layer = 3;
+    box("nearOnCulledLayer", {0, 1, -20}).object().layer = 3;
+    box("hidden", {0, 1, -5}).visible = false;
+    camera->layerCullDistances[3] = 30.0f;
+
+    // The far plain under the layout is always one box of its own.
+    EXPECT_EQ(gathered().solid.boxes.size(), 2u + 1u);
+    EXPECT_TRUE(frame.hasCamera);
+
+    // Behind a menu the far clip drops to 1 m: only the plain is left.
+    camera->farClip = 1.0f;
+    EXPECT_EQ(gathered().solid.boxes.size(), 1u);
+}
+
+TEST_F(WorldGathering, TheWeaponInHandIsDrawnApartAndNeverCulled) {
+    SceneObject& eye = camera->object();
+    RenderShape& gun = box("weapon", {0.2f, -0.2f, -0.5f}, glm::vec3(0.1f), &eye);
+    gun.muzzle = glm::vec3(0.0f, 0.0f, -0.3f);
+    gun.muzzleFlashTime = 0.0;
+    camera->farClip = 0.2f;  // nearer than the model: the world pass would drop it
+
+    const WorldFrame& f = gathered();
+    EXPECT_EQ(f.handSolid.boxes.size(), 1u);
+    EXPECT_GT(f.handSeeThrough.spheres.size(), 0u);  // its muzzle flash
+    EXPECT_EQ(f.solid.boxes.size(), 1u);             // the plain alone
+}
+
+TEST_F(WorldGathering, TheCameraOfGreatestDepthIsTheEye) {
+    SceneObject& other = engine.createObject("overlayCamera");
+    other.transform.position = {50.0f, 0.0f, 0.0f};
+    other.add<Camera>().depth = 1;
+    EXPECT_EQ(gathered().view.eye, glm::vec3(50.0f, 0.0f, 0.0f));
+    other.setActive(false);
+    EXPECT_EQ(gathered().view.eye, glm::vec3(0.0f, 1.6f, 0.0f));
+}
+
+TEST_F(WorldGathering, SmallThingsOnTheGroundCastABlobShadow) {
+    box("crate", {0, 0.5f, -8});
+    box("roofTop", {3, 6.0f, -8});            // too high above the ground
+    box("wall", {-3, 1.5f, -8}, {30, 3, 1});  // too long
+    box("roadPaint", {0, 0.01f, -4}, {3, 0.02f, 8});
+    EXPECT_EQ(gathered().seeThrough.spheres.size(), 1u);
+}
+
+TEST_F(WorldGathering, ShownMarkersAreReadyOnScreen) {
+    SceneObject& enemy = engine.createObject("enemy");
+    enemy.transform.position = {0, 0, -10};
+    auto& marker = enemy.add<WorldMarker>();
+    marker.color = Color{0, 1, 0, 1};
+    ASSERT_EQ(gathered().markers.size(), 1u);
+    EXPECT_TRUE(frame.markers[0].placement.onScreen);
+    EXPECT_NEAR(frame.markers[0].placement.position.x, 640.0f, 0.5f);
+    EXPECT_LT(frame.markers[0].placement.position.y, 360.0f);  // above the eye: 2.2 m up
+    EXPECT_EQ(frame.markers[0].color, marker.color);
+
+    marker.setEnabled(false);
+    EXPECT_TRUE(gathered().markers.empty());
+}
+
+TEST_F(WorldGathering, EffectsShowWhileLiveAndInView) {
+    engine.effects().explosion({0, 1, -10}, 2.0f, 0.0);
+    engine.effects().impact({0, 1, -200}, {0, 0, 1}, 0.0);  // out of view
+    const std::size_t early = gathered().seeThrough.size();
+    EXPECT_GT(early, 0u);
+
+    while (engine.clock().gameTime() < VisualEffects::ExplosionSeconds) engine.frame(0.1);
+    EXPECT_EQ(gathered().seeThrough.size(), 0u);
+    // The same blast seen from behind the eye is not drawn either.
+    engine.effects().explosion({0, 1, 10}, 2.0f, engine.clock().gameTime());
+    EXPECT_EQ(gathered().seeThrough.size(), 0u);
+}
+
+}  // namespace
+}  // namespace mg
