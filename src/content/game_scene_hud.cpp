@@ -73,7 +73,7 @@ Text& gadgetButton(SceneObject& hud, std::string name, const Place& place, std::
     Button& button = hudButton(hud, std::move(name), place, std::move(label), std::move(onClick));
     // A long label stays clear of the count in the corner.
     if (SceneObject* caption = button.object().child("Text"))
-        if (auto* text = caption->get<Text>()) text->fontSize = 30.0f;
+        if (auto* text = caption->get<Text>()) text->fontSize = 26.0f;
     return widgets::text(button.object(), std::move(countName),
                          Place::at({1.0f, 1.0f}, {-24, -24}, {60, 48}), "0", 36.0f);
 }
