@@ -31,8 +31,12 @@ FrameTimeStats::Summary FrameTimeStats::summary() const {
     const auto slowest = std::max_element(work.begin(), work.end());
     const int worstFrame =
         slowest == work.end() ? 0 : WarmUpFrames + static_cast<int>(slowest - work.begin());
-    return {static_cast<int>(work.size()), median(work), worst(work), median(intervals),
-            worst(intervals), worstFrame};
+    return {static_cast<int>(work.size()),
+            median(work),
+            worst(work),
+            median(intervals),
+            worst(intervals),
+            worstFrame};
 }
 
 std::string FrameTimeStats::line() const {

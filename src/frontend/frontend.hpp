@@ -29,8 +29,8 @@ struct FrameCapture;
 // The window the game runs in: feeds the player's input to the game, draws the world seen
 // by the scene's camera and every active canvas over it, with the busy spinner and the
 // frame-time readout on top, paces the frames and saves screenshots. With the environment
-// variable MG_FRAME_STATS set, it prints the run's frame-time statistics when it closes. The main loop calls pollEvents, then runs the engine's frame (which
-// calls draw), then present.
+// variable MG_FRAME_STATS set, it prints the run's frame-time statistics when it closes. The main
+// loop calls pollEvents, then runs the engine's frame (which calls draw), then present.
 class Frontend {
 public:
     // Opens the window with its GL context and the game's font; throws std::runtime_error
@@ -76,9 +76,9 @@ private:
     std::unique_ptr<FrameTimeCounter> frameTimes;
     std::unique_ptr<WorldRenderer> world;
     std::unique_ptr<FrameTimeStats> frameStats;  // only when asked for
-    double workStarted = 0.0;                     // seconds on the pacer's clock
+    double workStarted = 0.0;                    // seconds on the pacer's clock
     bool screenshotTaken = false;  // this frame's time includes writing a picture: not counted
-    bool frameDrawn = false;  // the back buffer holds a frame not yet presented
+    bool frameDrawn = false;       // the back buffer holds a frame not yet presented
     bool quitAsked = false;
     bool pointerLocked = false;
     bool typing = false;

@@ -24,7 +24,8 @@ protected:
 
     RenderShape& box(std::string name, glm::vec3 at, glm::vec3 size = glm::vec3(1.0f),
                      SceneObject* parent = nullptr) {
-        SceneObject& o = parent ? parent->createChild(std::move(name)) : engine.createObject(std::move(name));
+        SceneObject& o =
+            parent ? parent->createChild(std::move(name)) : engine.createObject(std::move(name));
         o.transform.position = at;
         return o.add<RenderShape>().box(glm::vec3(0.0f), size, Color{});
     }

@@ -111,8 +111,10 @@ TEST_F(ShapeInstances, FlashPulsesTowardItsColourAndFades) {
         double now;
         std::uint8_t red;
     };
-    const Case cases[] = {{10.0, 255}, {10.0 + 0.5 * RenderShape::FlashSeconds, 128},
-                          {10.0 + RenderShape::FlashSeconds, 0}, {9.0, 0}};
+    const Case cases[] = {{10.0, 255},
+                          {10.0 + 0.5 * RenderShape::FlashSeconds, 128},
+                          {10.0 + RenderShape::FlashSeconds, 0},
+                          {9.0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.now);
         lists.clear();

@@ -68,8 +68,8 @@ void explosion(const VisualEffect& e, float p, InstanceLists& out) {
         const glm::vec3 drift(std::cos(angle) * 0.4f * r, (0.4f + 1.2f * f) * r,
                               std::sin(angle) * 0.4f * r);
         const float size = 2.0f * r * (0.5f + 0.6f * f);
-        out.spheres.push_back(soft(at(e.position + drift, glm::vec3(size)),
-                                   Smoke.withAlpha(0.75f * (1.0f - f))));
+        out.spheres.push_back(
+            soft(at(e.position + drift, glm::vec3(size)), Smoke.withAlpha(0.75f * (1.0f - f))));
     }
 }
 
@@ -92,9 +92,10 @@ void EffectInstancer::append(const VisualEffect& e, double now, InstanceLists& o
         case VisualEffect::Kind::Impact: {
             // Holds, then fades over its last fifth.
             const float fade = std::clamp((1.0f - p) * 5.0f, 0.0f, 1.0f);
-            const glm::mat4 mark = glm::translate(glm::mat4(1.0f), e.position) *
-                                   glm::mat4_cast(upTo(glm::normalize(e.normal))) *
-                                   glm::scale(glm::mat4(1.0f), {2.0f * e.size, 0.004f, 2.0f * e.size});
+            const glm::mat4 mark =
+                glm::translate(glm::mat4(1.0f), e.position) *
+                glm::mat4_cast(upTo(glm::normalize(e.normal))) *
+                glm::scale(glm::mat4(1.0f), {2.0f * e.size, 0.004f, 2.0f * e.size});
             out.spheres.push_back(soft(mark, e.color.withAlpha(e.color.a * fade)));
             return;
         }
@@ -102,8 +103,9 @@ void EffectInstancer::append(const VisualEffect& e, double now, InstanceLists& o
             explosion(e, p, out);
             return;
         case VisualEffect::Kind::HitPuff:
-            out.spheres.push_back(soft(at(e.position, glm::vec3(2.0f * e.size * (0.3f + 0.7f * easeOut(p)))),
-                                       e.color.withAlpha(e.color.a * (1.0f - p))));
+            out.spheres.push_back(
+                soft(at(e.position, glm::vec3(2.0f * e.size * (0.3f + 0.7f * easeOut(p)))),
+                     e.color.withAlpha(e.color.a * (1.0f - p))));
             return;
     }
 }
@@ -111,7 +113,8 @@ void EffectInstancer::append(const VisualEffect& e, double now, InstanceLists& o
 void EffectInstancer::appendMuzzleFlash(const RenderShape& shape, const glm::mat4& frame,
                                         double now, InstanceLists& out) {
     if (!shape.muzzleFlashShownAt(now)) return;
-    const float age = static_cast<float>((now - shape.muzzleFlashTime) / RenderShape::MuzzleFlashSeconds);
+    const float age =
+        static_cast<float>((now - shape.muzzleFlashTime) / RenderShape::MuzzleFlashSeconds);
     const glm::mat4 base = frame * glm::translate(glm::mat4(1.0f), *shape.muzzle);
     const float s = MuzzleFlashSize * (1.0f - 0.4f * age);
     // A bright core and a longer flame along the barrel (-z), both adding light.

@@ -21,14 +21,15 @@ void quad(PrimitiveMesh& mesh, std::size_t first) {
 
 PrimitiveMesh PrimitiveMesh::cube() {
     PrimitiveMesh mesh;
-    const glm::vec3 normals[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    const glm::vec3 normals[] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
+                                 {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
     for (const glm::vec3 n : normals) {
         // Two axes across the face, ordered so that u x v points along the normal.
         const glm::vec3 u = std::abs(n.y) > 0.5f ? glm::vec3(0, 0, n.y) : glm::vec3(-n.z, 0, n.x);
         const glm::vec3 v = glm::cross(n, u);
         const std::size_t first = mesh.vertices.size();
-        for (const glm::vec2 c : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1),
-                                  glm::vec2(-1, 1)})
+        for (const glm::vec2 c :
+             {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)})
             mesh.vertices.push_back({0.5f * (n + c.x * u + c.y * v), n});
         quad(mesh, first);
     }
@@ -47,11 +48,13 @@ PrimitiveMesh PrimitiveMesh::sphere(int rings, int segments) {
             mesh.vertices.push_back({0.5f * n, n});
         }
     }
-    const auto at = [&](int r, int s) { return index(static_cast<std::size_t>(r * (segments + 1) + s)); };
+    const auto at = [&](int r, int s) {
+        return index(static_cast<std::size_t>(r * (segments + 1) + s));
+    };
     for (int r = 0; r < rings; ++r)
         for (int s = 0; s < segments; ++s)
-            for (const std::uint16_t i :
-                 {at(r, s), at(r + 1, s), at(r + 1, s + 1), at(r, s), at(r + 1, s + 1), at(r, s + 1)})
+            for (const std::uint16_t i : {at(r, s), at(r + 1, s), at(r + 1, s + 1), at(r, s),
+                                          at(r + 1, s + 1), at(r, s + 1)})
                 mesh.indices.push_back(i);
     return mesh;
 }

@@ -70,13 +70,15 @@ void ShapeInstancer::append(const RenderShape& shape, const glm::mat4& objectWor
                 out.boxes.push_back(instance);
                 break;
             case RenderPart::Kind::Sphere:
-                instance.model = partFrame * placed(part.center, part.rotation, glm::vec3(part.size.x));
+                instance.model =
+                    partFrame * placed(part.center, part.rotation, glm::vec3(part.size.x));
                 out.spheres.push_back(instance);
                 break;
             case RenderPart::Kind::Capsule: {
                 const float diameter = part.size.x;
                 const float body = std::max(0.0f, part.size.y - diameter);
-                const glm::mat4 axis = partFrame * placed(part.center, part.rotation, glm::vec3(1.0f));
+                const glm::mat4 axis =
+                    partFrame * placed(part.center, part.rotation, glm::vec3(1.0f));
                 instance.model = axis * glm::scale(glm::mat4(1.0f), {diameter, body, diameter});
                 out.cylinders.push_back(instance);
                 for (const float end : {-0.5f, 0.5f}) {
@@ -94,16 +96,17 @@ ShapeBounds ShapeInstancer::bounds(const RenderShape& shape, const glm::mat4& ob
     ShapeBounds b{glm::vec3(1.0e30f), glm::vec3(-1.0e30f)};
     const glm::mat4 frame = posed(shape, objectWorld);
     for (const RenderPart& part : shape.parts) {
-        const glm::vec3 half = 0.5f * (part.kind == RenderPart::Kind::Sphere
-                                           ? glm::vec3(part.size.x)
-                                           : part.kind == RenderPart::Kind::Capsule
-                                                 ? glm::vec3(part.size.x, part.size.y, part.size.x)
-                                                 : part.size);
-        const glm::mat4 m = frame * glm::translate(glm::mat4(1.0f), part.center) *
-                            glm::mat4_cast(part.rotation);
+        const glm::vec3 half =
+            0.5f * (part.kind == RenderPart::Kind::Sphere ? glm::vec3(part.size.x)
+                    : part.kind == RenderPart::Kind::Capsule
+                        ? glm::vec3(part.size.x, part.size.y, part.size.x)
+                        : part.size);
+        const glm::mat4 m =
+            frame * glm::translate(glm::mat4(1.0f), part.center) * glm::mat4_cast(part.rotation);
         const glm::vec3 c(m[3]);
         const glm::mat3 a(m);
-        const glm::vec3 reach = glm::abs(a[0]) * half.x + glm::abs(a[1]) * half.y + glm::abs(a[2]) * half.z;
+        const glm::vec3 reach =
+            glm::abs(a[0]) * half.x + glm::abs(a[1]) * half.y + glm::abs(a[2]) * half.z;
         b.min = glm::min(b.min, c - reach);
         b.max = glm::max(b.max, c + reach);
     }

@@ -62,7 +62,8 @@ void WorldGatherer::gather(const Engine& engine, glm::vec2 screen, WorldFrame& f
     const float aspect = screen.x / screen.y;
     const glm::mat4 eye = camera->object().worldMatrix();
     frame.hasCamera = true;
-    frame.view = WorldView::look(eye, camera->fieldOfView, aspect, camera->nearClip, camera->farClip);
+    frame.view =
+        WorldView::look(eye, camera->fieldOfView, aspect, camera->nearClip, camera->farClip);
     frame.handView = WorldView::look(eye, HandFieldOfView, aspect, HandNearClip, HandFarClip);
     frame.fogEnd = frame.view.farClip;
     frame.fogStart = FogStartShare * frame.view.farClip;
@@ -89,21 +90,23 @@ void WorldGatherer::gather(const Engine& engine, glm::vec2 screen, WorldFrame& f
     // The plain beyond the layout, as far as the eye reaches.
     const float reach = 2.0f * frame.view.farClip;
     frame.solid.boxes.push_back(
-        {glm::scale(glm::translate(glm::mat4(1.0f), {frame.view.eye.x, -FarGroundDrop - 0.05f,
-                                                     frame.view.eye.z}),
+        {glm::scale(glm::translate(glm::mat4(1.0f),
+                                   {frame.view.eye.x, -FarGroundDrop - 0.05f, frame.view.eye.z}),
                     {reach, 0.1f, reach}),
          WorldInstance::pack(FarGround),
          {0, 0, 0, 0}});
 
     for (const VisualEffect& effect : engine.effects().all())
-        if (frame.view.sees(effect.position, effect.size + glm::length(effect.end - effect.position)))
+        if (frame.view.sees(effect.position,
+                            effect.size + glm::length(effect.end - effect.position)))
             EffectInstancer::append(effect, now, frame.seeThrough);
 
     const float margin = MarkerMargin * screen.y / 720.0f;
     for (const WorldMarker* marker : markers)
         if (marker->shown())
             frame.markers.push_back(
-                {MarkerPlacement::place(frame.view, marker->anchor(), screen, margin), marker->color});
+                {MarkerPlacement::place(frame.view, marker->anchor(), screen, margin),
+                 marker->color});
 }
 
 void WorldGatherer::addShadow(const glm::vec3& min, const glm::vec3& max, WorldFrame& frame) const {

@@ -116,7 +116,7 @@ std::array<WorldRenderer::ListRanges, 4> WorldRenderer::uploadInstances() {
                                     &frame.handSeeThrough};
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const std::vector<WorldInstance>* kinds[MeshCount] = {&lists[i]->boxes, &lists[i]->spheres,
-                                                             &lists[i]->cylinders};
+                                                              &lists[i]->cylinders};
         for (std::size_t k = 0; k < MeshCount; ++k) {
             placed[i].ranges[k] = {staging.size(), kinds[k]->size()};
             staging.insert(staging.end(), kinds[k]->begin(), kinds[k]->end());

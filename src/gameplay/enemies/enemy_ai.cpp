@@ -335,8 +335,9 @@ void EnemyAi::animate(float dt, float movedDistance) {
     if (!shape) return;
     // One stride cycle every StrideLength metres; the stride widens with the pace.
     const float speed = movedDistance / dt;
-    shape->gaitPhase = std::fmod(shape->gaitPhase + movedDistance * glm::two_pi<float>() / StrideLength,
-                                 glm::two_pi<float>());
+    shape->gaitPhase =
+        std::fmod(shape->gaitPhase + movedDistance * glm::two_pi<float>() / StrideLength,
+                  glm::two_pi<float>());
     const float target = std::min(1.0f, speed / tuning.runSpeed);
     shape->gaitAmount += (target - shape->gaitAmount) * std::min(1.0f, GaitEase * dt);
 }

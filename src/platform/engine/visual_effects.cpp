@@ -47,7 +47,8 @@ void VisualEffects::push(const VisualEffect& effect) {
 }
 
 void VisualEffects::dropFinished(double now) {
-    std::erase_if(effects, [now](const VisualEffect& e) { return now >= e.startTime + e.duration; });
+    std::erase_if(effects,
+                  [now](const VisualEffect& e) { return now >= e.startTime + e.duration; });
 }
 
 }  // namespace mg

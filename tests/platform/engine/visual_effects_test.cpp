@@ -29,8 +29,8 @@ TEST(VisualEffects, ProgressRunsFromStartToEnd) {
         float progress;
         bool live;
     };
-    const Case cases[] = {{9.0, 0.0f, false}, {10.0, 0.0f, true}, {11.0, 0.5f, true},
-                          {12.0, 1.0f, false}};
+    const Case cases[] = {
+        {9.0, 0.0f, false}, {10.0, 0.0f, true}, {11.0, 0.5f, true}, {12.0, 1.0f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.now);
         EXPECT_FLOAT_EQ(e.progressAt(c.now), c.progress);
