@@ -9,6 +9,7 @@
 #include "app/game_host.hpp"
 #include "frontend/world/world_frame.hpp"
 #include "frontend/world/world_gatherer.hpp"
+#include "platform/prefs/preference_store.hpp"
 
 namespace mg {
 namespace {

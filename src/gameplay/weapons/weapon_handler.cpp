@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "economy/weapon.hpp"
 #include "gameplay/enemies/enemy_hit_zone.hpp"
 #include "gameplay/mission_hooks.hpp"
@@ -32,6 +34,15 @@ constexpr glm::vec3 ReloadOffset{0.0f, -0.14f, 0.04f};
 constexpr float ReloadPitchDegrees = -20.0f;
 constexpr float ReloadRollDegrees = 35.0f;
 constexpr float MarkLift = 0.01f;  // marks sit off the wall, clear of its surface
+
+// Moves the model in hand by how much of the kick (0 to 1) and of the reload's dip it shows.
+void pose(RenderShape& model, float kick, float dip) {
+    model.poseOffset = KickOffset * kick + ReloadOffset * dip;
+    const glm::vec3 right(1.0f, 0.0f, 0.0f), back(0.0f, 0.0f, 1.0f);
+    model.poseRotation =
+        glm::angleAxis(glm::radians(KickPitchDegrees * kick + ReloadPitchDegrees * dip), right) *
+        glm::angleAxis(glm::radians(ReloadRollDegrees * dip), back);
+}
 
 }  // namespace
 
@@ -143,7 +154,11 @@ void WeaponHandler::showShot(glm::vec3 rangeEnd, const RayHit* hit) {
     glm::vec3 from = rangeEnd;
     if (model) {
         model->muzzleFlashTime = now;
+        // From the muzzle as the model is drawn this frame: at the top of its kick.
+        pose(*model, 1.0f, 0.0f);
         from = glm::vec3(model->object().worldMatrix() *
+                         glm::translate(glm::mat4(1.0f), model->poseOffset) *
+                         glm::mat4_cast(model->poseRotation) *
                          glm::vec4(model->muzzle.value_or(glm::vec3(0.0f)), 1.0f));
     }
     effects.tracer(from, hit ? hit->point : rangeEnd, now);
@@ -168,14 +183,9 @@ float WeaponHandler::reloadProgressAt(double now) const {
 void WeaponHandler::onLateFrame() {
     if (!model) return;
     const double now = engine().clock().gameTime();
-    const float kick = kickAt(now);
     // The reload dips the weapon out of view and back, smoothly at both ends.
     const float dip = std::sin(glm::pi<float>() * reloadProgressAt(now));
-    model->poseOffset = KickOffset * kick + ReloadOffset * dip;
-    const glm::vec3 right(1.0f, 0.0f, 0.0f), back(0.0f, 0.0f, 1.0f);
-    model->poseRotation =
-        glm::angleAxis(glm::radians(KickPitchDegrees * kick + ReloadPitchDegrees * dip), right) *
-        glm::angleAxis(glm::radians(ReloadRollDegrees * dip), back);
+    pose(*model, kickAt(now), dip);
 }
 
 glm::vec3 WeaponHandler::spreadDirection(glm::vec3 sights) {
