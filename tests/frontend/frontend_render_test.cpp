@@ -12,6 +12,7 @@
 
 #include "frontend/frontend.hpp"
 #include "frontend/render/frame_capture.hpp"
+#include "offscreen_frontend.hpp"
 #include "platform/services/scripted_device.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
@@ -41,36 +42,14 @@ bool near(glm::u8vec4 a, glm::u8vec4 b, int tolerance = 3) {
     return true;
 }
 
-std::string show(glm::u8vec4 p) {
-    return std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b);
-}
-
 // One window for the whole suite, on SDL's offscreen driver unless the environment names
 // another; the suite skips where no GL ES context can be made.
 class FrontendRender : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
         folder = std::filesystem::temp_directory_path() /
                  ("marrowgate_frontend_" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder / "pictures");
-        // The video system and the GL driver stay loaded until the process ends (SDL unloads
-        // the driver with the last window otherwise), so that the driver's own allocations
-        // are still attributed to it at exit and the leak check's suppressions apply.
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GL_LoadLibrary(nullptr) != 0) {
-            skipReason = SDL_GetError();
-            return;
-        }
-        try {
-            FrontendOptions options;
-            options.width = Screen.x;
-            options.height = Screen.y;
-            options.assetsDir = folder;
-            options.maxFps = 0;
-            frontend = std::make_unique<Frontend>(options);
-        } catch (const std::runtime_error& e) {
-            skipReason = e.what();
-        }
+        frontend = test::openOffscreenFrontend(Screen, folder, skipReason);
     }
     static void TearDownTestSuite() {
         frontend.reset();
@@ -149,7 +128,8 @@ TEST_F(FrontendRender, ImagesShowTheirColourTintFillAndPicture) {
     for (const Probe& p : probes) {
         const glm::u8vec4 seen = pixelAt(frame, p.at);
         EXPECT_TRUE(near(seen, bytes(p.expected)))
-            << p.what << ": " << show(seen) << " expected " << show(bytes(p.expected));
+            << p.what << ": " << test::showPixel(seen) << " expected "
+            << test::showPixel(bytes(p.expected));
     }
 }
 
@@ -217,9 +197,9 @@ TEST_F(FrontendRender, TheBusySpinnerShowsWhileTheDeviceIsBusy) {
 
     device.startBusyIndicator(BusyStyle::LargeInverted);
     const FrameCapture busy = drawn();
-    EXPECT_TRUE(near(at(busy, spoke), {255, 255, 255, 255})) << show(at(busy, spoke));
+    EXPECT_TRUE(near(at(busy, spoke), {255, 255, 255, 255})) << test::showPixel(at(busy, spoke));
     EXPECT_TRUE(near(at(busy, plate), bytes(over({0, 0, 0, 0.6f}, Background))))
-        << show(at(busy, plate));
+        << test::showPixel(at(busy, plate));
     scene.engine.services().device = nullptr;
 }
 

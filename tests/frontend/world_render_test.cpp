@@ -11,6 +11,7 @@
 #include "frontend/frontend.hpp"
 #include "frontend/render/frame_capture.hpp"
 #include "frontend/world/world_view.hpp"
+#include "offscreen_frontend.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/render_shape.hpp"
@@ -21,10 +22,6 @@ namespace {
 
 constexpr glm::ivec2 Screen{640, 360};
 constexpr float FarClip = 50.0f;
-
-std::string show(glm::u8vec4 p) {
-    return std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b);
-}
 
 // Which channel clearly leads a pixel: 0 red, 1 green, 2 blue, -1 none by 40 or more.
 int leading(glm::u8vec4 p) {
@@ -40,26 +37,9 @@ int leading(glm::u8vec4 p) {
 class WorldRender : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
         folder = std::filesystem::temp_directory_path() /
                  ("marrowgate_world_" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder / "pictures");
-        // The GL driver stays loaded to the end, so that the leak check's suppressions
-        // still recognise its allocations at exit.
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GL_LoadLibrary(nullptr) != 0) {
-            skipReason = SDL_GetError();
-            return;
-        }
-        try {
-            FrontendOptions options;
-            options.width = Screen.x;
-            options.height = Screen.y;
-            options.assetsDir = folder;
-            options.maxFps = 0;
-            frontend = std::make_unique<Frontend>(options);
-        } catch (const std::runtime_error& e) {
-            skipReason = e.what();
-        }
+        frontend = test::openOffscreenFrontend(Screen, folder, skipReason);
     }
     static void TearDownTestSuite() {
         frontend.reset();
@@ -133,7 +113,8 @@ TEST_F(WorldRender, ShowsWhatIsInReachInItsColoursAndNothingBeyond) {
         SCOPED_TRACE(p.what);
         const glm::ivec2 at = pixelOf(p.at);
         const glm::u8vec4 pixel = frame.pixel(at.x, at.y);
-        EXPECT_EQ(leading(pixel), p.channel) << show(pixel) << " at " << at.x << "," << at.y;
+        EXPECT_EQ(leading(pixel), p.channel)
+            << test::showPixel(pixel) << " at " << at.x << "," << at.y;
     }
     // Where the far and the culled boxes would be, the frame is as it is without them.
     farBox.object().setActive(false);
@@ -141,7 +122,8 @@ TEST_F(WorldRender, ShowsWhatIsInReachInItsColoursAndNothingBeyond) {
     const FrameCapture without = drawn();
     for (const glm::vec3 at : {glm::vec3(5, 1.6f, -56), glm::vec3(-5, 1.6f, -23)}) {
         const glm::ivec2 p = pixelOf(at);
-        EXPECT_EQ(frame.pixel(p.x, p.y), without.pixel(p.x, p.y)) << show(frame.pixel(p.x, p.y));
+        EXPECT_EQ(frame.pixel(p.x, p.y), without.pixel(p.x, p.y))
+            << test::showPixel(frame.pixel(p.x, p.y));
     }
     // The red box is lit but not black: the sun and the sky both reach its face.
     const glm::ivec2 face = pixelOf({0, 1.6f, -5.25f});
@@ -149,7 +131,8 @@ TEST_F(WorldRender, ShowsWhatIsInReachInItsColoursAndNothingBeyond) {
     // The sky is a gradient: lighter at the horizon than overhead.
     const glm::u8vec4 high = without.pixel(Screen.x - 10, 2),
                       low = without.pixel(Screen.x - 10, Screen.y / 2 - 2);
-    EXPECT_GT(int(low.r) + low.g, int(high.r) + high.g) << show(high) << " vs " << show(low);
+    EXPECT_GT(int(low.r) + low.g, int(high.r) + high.g)
+        << test::showPixel(high) << " vs " << test::showPixel(low);
 }
 
 TEST_F(WorldRender, TheWeaponInHandShowsThroughAWallAtTheFace) {
@@ -160,7 +143,7 @@ TEST_F(WorldRender, TheWeaponInHandShowsThroughAWallAtTheFace) {
 
     const FrameCapture frame = drawn();
     const glm::ivec2 at = pixelOf(gun.worldPosition());
-    EXPECT_EQ(leading(frame.pixel(at.x, at.y)), 2) << show(frame.pixel(at.x, at.y));
+    EXPECT_EQ(leading(frame.pixel(at.x, at.y)), 2) << test::showPixel(frame.pixel(at.x, at.y));
     EXPECT_EQ(leading(frame.pixel(Screen.x / 2, Screen.y / 4)), -1);  // the white wall
 }
 
