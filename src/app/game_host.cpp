@@ -3,7 +3,6 @@
 #include <chrono>
 #include <iostream>
 #include <optional>
-#include <thread>
 
 #include "app/data_directory.hpp"
 #include "content/scenes.hpp"
