@@ -8,7 +8,7 @@
 namespace mg {
 
 // The pictures widgets name, loaded from <assets>/pictures/<name>.png on first use and
-// kept for the session (a phone's UI uses a few dozen). A picture that cannot be loaded is
+// kept for the whole run (a phone's UI uses a few dozen). A picture that cannot be loaded is
 // reported once and drawn as its plain colour from then on.
 class PictureCache {
 public:
