@@ -52,15 +52,20 @@ protected:
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onStart() {}
-    virtual void onPhysicsStep() {}
-    virtual void onFrame() {}
-    virtual void onLateFrame() {}
+    // The three repeating hooks: a component that does not override one is called once and
+    // then left out of that pass. An override must not call these base versions.
+    virtual void onPhysicsStep() { unusedHooks |= PhysicsStepHook; }
+    virtual void onFrame() { unusedHooks |= FrameHook; }
+    virtual void onLateFrame() { unusedHooks |= LateFrameHook; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
 private:
     friend class SceneObject;
     friend class Engine;
+
+    static constexpr unsigned PhysicsStepHook = 1u, FrameHook = 2u, LateFrameHook = 4u;
+    unsigned unusedHooks = 0;  // the repeating hooks this component leaves to the base
 
     SceneObject* owner = nullptr;
     bool isEnabled = true;

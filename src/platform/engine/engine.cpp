@@ -238,13 +238,21 @@ const std::vector<Component*>& Engine::activeComponents() {
     return hookTargets;
 }
 
-void Engine::runHook(void (Component::*hook)()) {
+void Engine::runHook(HookPass& pass) {
+    if (pass.version != structureChanges || pass.stale) {
+        pass.targets.clear();
+        for (Component* c : activeComponents())
+            if (!(c->unusedHooks & pass.bit)) pass.targets.push_back(c);
+        pass.version = structureChanges;
+        pass.stale = false;
+    }
     // Only a pass's start rebuilds the list, so a hook that changes the structure leaves it
     // alone until the next pass; the components it lists stay alive until the frame's end.
-    const std::vector<Component*>& targets = activeComponents();
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        Component* c = targets[i];
-        if (c->enabledCalled && c->started && c->owner->activeInScene()) (c->*hook)();
+    for (std::size_t i = 0; i < pass.targets.size(); ++i) {
+        Component* c = pass.targets[i];
+        if (!c->enabledCalled || !c->started || !c->owner->activeInScene()) continue;
+        (c->*pass.hook)();
+        if (c->unusedHooks & pass.bit) pass.stale = true;
     }
 }
 
@@ -317,12 +325,12 @@ void Engine::frame(double realSeconds) {
     if (!pendingScene.empty()) performSceneLoad();
     runPendingStarts();
     for (int i = 0; i < physicsSteps; ++i) {
-        runHook(&Component::onPhysicsStep);
+        runHook(physicsPass);
         if (physicsWorldStep) physicsWorldStep(Clock::PhysicsStep);
     }
-    runHook(&Component::onFrame);
+    runHook(framePass);
     scheduler.resumeDue();
-    runHook(&Component::onLateFrame);
+    runHook(lateFramePass);
     if (drawHook) drawHook();
     scheduler.resumeEndOfFrame();
     destroyPending();

@@ -109,7 +109,14 @@ private:
 
     void performSceneLoad();
     void runPendingStarts();
-    void runHook(void (Component::*hook)());
+    struct HookPass {
+        void (Component::*hook)();
+        unsigned bit;  // Component::unusedHooks bit of this hook
+        std::vector<Component*> targets;
+        std::uint64_t version = ~std::uint64_t{0};
+        bool stale = false;  // a target turned out to leave the hook to the base
+    };
+    void runHook(HookPass& pass);
     void structureChanged() { ++structureChanges; }
     const std::vector<Component*>& activeComponents();
     void createAndEnable(const std::vector<SceneObject*>& objects);
@@ -137,6 +144,10 @@ private:
     std::vector<Component*> hookTargets;
     std::uint64_t hookTargetsVersion = ~std::uint64_t{0};
     std::uint64_t structureChanges = 0;
+    // Each repeating hook's own list: the active components that implement it.
+    HookPass physicsPass{&Component::onPhysicsStep, Component::PhysicsStepHook, {}};
+    HookPass framePass{&Component::onFrame, Component::FrameHook, {}};
+    HookPass lateFramePass{&Component::onLateFrame, Component::LateFrameHook, {}};
 };
 
 }  // namespace mg

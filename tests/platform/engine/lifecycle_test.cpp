@@ -157,6 +157,32 @@ TEST(Lifecycle, PhysicsStepsFollowGameTime) {
 
 class Tagged : public Component {};
 
+class LateOnly : public Component {
+public:
+    int lateFrames = 0;
+
+protected:
+    void onLateFrame() override { ++lateFrames; }
+};
+
+TEST(Lifecycle, EachRepeatingHookReachesTheComponentsThatImplementIt) {
+    Engine engine;
+    std::vector<std::string> log;
+    engine.createObject("plain").add<Tagged>();  // implements no hook: left out after one call
+    auto& late = engine.createObject("late").add<LateOnly>();
+    for (int i = 0; i < 3; ++i) engine.frame(Frame);
+    EXPECT_EQ(late.lateFrames, 3);
+
+    // A component that joins later, and one that comes back after a pause, get every frame.
+    auto& joined = engine.createObject("joined").add<Recorder>(log, "j");
+    late.object().setActive(false);
+    engine.frame(Frame);
+    late.object().setActive(true);
+    for (int i = 0; i < 3; ++i) engine.frame(Frame);
+    EXPECT_EQ(joined.frames, 4);
+    EXPECT_EQ(late.lateFrames, 6);
+}
+
 TEST(Queries, ByNamePathTagAndType) {
     Engine engine;
     auto& canvas = engine.createObject("Canvas");
