@@ -44,20 +44,11 @@ bool near(glm::u8vec4 a, glm::u8vec4 b, int tolerance = 3) {
 
 // One window for the whole suite, on SDL's offscreen driver unless the environment names
 // another; the suite skips where no GL ES context can be made.
-class FrontendRender : public ::testing::Test {
+class FrontendRender : public test::OffscreenSuite<Screen.x, Screen.y> {
 protected:
-    static void SetUpTestSuite() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("marrowgate_frontend_" + std::to_string(getpid()));
-        frontend = test::openOffscreenFrontend(Screen, folder, skipReason);
-    }
-    static void TearDownTestSuite() {
-        frontend.reset();
-        std::filesystem::remove_all(folder);
-    }
     void SetUp() override {
-        if (!frontend) GTEST_SKIP() << "no GL ES context here: " << skipReason;
-        ASSERT_EQ(frontend->drawableSize(), Screen);
+        OffscreenSuite::SetUp();
+        if (!ready()) return;
         scene.widget("background", {0, 0}, {1920, 1080}).add<Image>().color = Background;
     }
 
@@ -77,9 +68,6 @@ protected:
         return frame ? std::move(*frame) : FrameCapture{};
     }
 
-    static inline std::unique_ptr<Frontend> frontend;
-    static inline std::filesystem::path folder;
-    static inline std::string skipReason;
     test::SceneFixture scene{Screen};
 };
 

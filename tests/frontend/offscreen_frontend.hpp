@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <glm/glm.hpp>
 
 #include "frontend/frontend.hpp"
@@ -19,5 +22,34 @@ std::unique_ptr<Frontend> openOffscreenFrontend(glm::ivec2 screen,
 
 // A pixel as "r,g,b" for failure messages.
 std::string showPixel(glm::u8vec4 pixel);
+
+// A render suite on one offscreen front end of Width x Height pixels, opened for the whole
+// suite with a fresh assets folder. A suite's SetUp calls this one first and stops when the
+// test was skipped (no GL ES context here).
+template <int Width, int Height>
+class OffscreenSuite : public ::testing::Test {
+protected:
+    static constexpr glm::ivec2 Screen{Width, Height};
+
+    static void SetUpTestSuite() {
+        folder = std::filesystem::temp_directory_path() /
+                 ("marrowgate_render_" + std::to_string(getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_suite()->name());
+        frontend = openOffscreenFrontend(Screen, folder, skipReason);
+    }
+    static void TearDownTestSuite() {
+        frontend.reset();
+        std::filesystem::remove_all(folder);
+    }
+    void SetUp() override {
+        if (!frontend) GTEST_SKIP() << "no GL ES context here: " << skipReason;
+        ASSERT_EQ(frontend->drawableSize(), Screen);
+    }
+    bool ready() const { return !IsSkipped() && !HasFatalFailure(); }
+
+    static inline std::unique_ptr<Frontend> frontend;
+    static inline std::filesystem::path folder;
+    static inline std::string skipReason;
+};
 
 }  // namespace mg::test

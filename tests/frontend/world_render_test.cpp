@@ -34,20 +34,11 @@ int leading(glm::u8vec4 p) {
 
 // One offscreen window for the suite, as the canvas render test has it; a world seen from
 // an eye at 1.6 m looking along -z.
-class WorldRender : public ::testing::Test {
+class WorldRender : public test::OffscreenSuite<Screen.x, Screen.y> {
 protected:
-    static void SetUpTestSuite() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("marrowgate_world_" + std::to_string(getpid()));
-        frontend = test::openOffscreenFrontend(Screen, folder, skipReason);
-    }
-    static void TearDownTestSuite() {
-        frontend.reset();
-        std::filesystem::remove_all(folder);
-    }
     void SetUp() override {
-        if (!frontend) GTEST_SKIP() << "no GL ES context here: " << skipReason;
-        ASSERT_EQ(frontend->drawableSize(), Screen);
+        OffscreenSuite::SetUp();
+        if (!ready()) return;
         eye.transform.position = {0.0f, 1.6f, 0.0f};
         camera.farClip = FarClip;
     }
@@ -71,9 +62,6 @@ protected:
         return frame ? std::move(*frame) : FrameCapture{};
     }
 
-    static inline std::unique_ptr<Frontend> frontend;
-    static inline std::filesystem::path folder;
-    static inline std::string skipReason;
     Engine engine;
     SceneObject& eye = engine.createObject("mainCamera");
     Camera& camera = eye.add<Camera>();
