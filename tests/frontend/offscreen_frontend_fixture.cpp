@@ -11,6 +11,11 @@ std::unique_ptr<Frontend> openOffscreenFrontend(glm::ivec2 screen,
                                                 const std::filesystem::path& assets,
                                                 std::string& whyNot) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // The software GL driver renders on this thread and keeps no shader cache on disk: its
+    // worker threads, alive at exit, can crash the sanitizer build's leak checker while it
+    // stops the world, and tests write nothing outside their own directories.
+    setenv("LP_NUM_THREADS", "0", 0);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     std::filesystem::create_directories(assets / "pictures");
     // The video system and the GL driver stay loaded until the process ends (SDL unloads the
     // driver with the last window otherwise), so that the driver's own allocations are still
