@@ -5,7 +5,7 @@
 #   tools/take_screenshots.sh [GAME_BINARY] [OUT_DIR]
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
-game=$(realpath "${1:-build/renderer/src/marrowgate}")
+game=$(realpath "${1:-build/default/src/marrowgate}")
 out=$(realpath -m "${2:-/tmp/marrowgate_screenshots}")
 mkdir -p "$out"
 status=0
