@@ -53,19 +53,19 @@ void SaveSliderDrag(benchmark::State& state) {
 }
 BENCHMARK(SaveSliderDrag)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// The dearest save: a change near the start that shifts the rest of the text, so that
-// every block is encrypted afresh.
-void SaveWholeRecord(benchmark::State& state) {
+// Balances that grow by a reward at each save, so that each text holds a value never
+// saved before and shifts the rest of the record by its length.
+void SaveGrowingBalance(benchmark::State& state) {
     SaveBenchRun run;
-    int step = 0;
     for (auto _ : state) {
-        run.manager.state.cash = step++ % 2 ? 5 : 50;
+        run.manager.state.cash += 37;
         run.manager.Save();
     }
 }
-BENCHMARK(SaveWholeRecord)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(SaveGrowingBalance)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// The parts of a save, to show where its time goes.
+// The parts of a save, to show where its time goes. EncryptRecord is the cipher with
+// nothing remembered: the first save of a run costs about this much more.
 void SerializeRecord(benchmark::State& state) {
     SaveState record;
     for (auto _ : state) benchmark::DoNotOptimize(Helper::Serialize(record));

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/crypto/crypto_error.hpp"
+#include "platform/crypto/triple_des_context.hpp"
 
 namespace mg {
 
@@ -14,10 +15,6 @@ namespace {
 struct CipherFree {
     void operator()(EVP_CIPHER* cipher) const { EVP_CIPHER_free(cipher); }
 };
-struct ContextFree {
-    void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
-};
-using ContextPtr = std::unique_ptr<EVP_CIPHER_CTX, ContextFree>;
 
 // Fetching searches the provider tables; the record is saved on every slider change, so
 // the cipher is fetched once and kept for the life of the process.
@@ -30,23 +27,22 @@ const EVP_CIPHER* cipher() {
     return fetched.get();
 }
 
-enum class Direction { Decrypt = 0, Encrypt = 1 };
+}  // namespace
 
-ContextPtr start(const TripleDes::Key& key, Direction direction) {
-    ContextPtr context(EVP_CIPHER_CTX_new());
+CipherContextPtr startTripleDes(const TripleDes::Key& key, CipherDirection direction,
+                                bool padding) {
+    CipherContextPtr context(EVP_CIPHER_CTX_new());
     if (!context) throw CryptoError::last("creating a cipher context");
-    // Padding is on by default and is PKCS#7 for an 8-byte block.
     if (EVP_CipherInit_ex2(context.get(), cipher(), key.data(), nullptr,
-                           static_cast<int>(direction), nullptr) != 1) {
+                           static_cast<int>(direction), nullptr) != 1 ||
+        EVP_CIPHER_CTX_set_padding(context.get(), padding ? 1 : 0) != 1) {
         throw CryptoError::last("starting Triple DES");
     }
     return context;
 }
 
-}  // namespace
-
 Bytes TripleDes::encrypt(std::span<const unsigned char> plain, const Key& key) {
-    const ContextPtr context = start(key, Direction::Encrypt);
+    const CipherContextPtr context = startTripleDes(key, CipherDirection::Encrypt);
     Bytes out(plain.size() + BlockSize);
     int written = 0;
     int finalWritten = 0;
@@ -61,7 +57,7 @@ Bytes TripleDes::encrypt(std::span<const unsigned char> plain, const Key& key) {
 
 std::optional<Bytes> TripleDes::decrypt(std::span<const unsigned char> cipher, const Key& key) {
     if (cipher.empty() || cipher.size() % BlockSize != 0) return std::nullopt;
-    const ContextPtr context = start(key, Direction::Decrypt);
+    const CipherContextPtr context = startTripleDes(key, CipherDirection::Decrypt);
     Bytes out(cipher.size() + BlockSize);
     int written = 0;
     int finalWritten = 0;
