@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/enemies/enemy_health.hpp"
+#include "gameplay/enemies/enemy_hit_zone.hpp"
 #include "gameplay/player/first_person_player.hpp"
 #include "gameplay/weapons/thrown_grenade.hpp"
 #include "player_scene_fixture.hpp"
@@ -12,6 +13,22 @@ constexpr float Full = 1000.0f;  // enough to survive any blast, so the damage c
 
 float blastDamage(float distance, float multiplier) {
     return ThrownGrenade::MaxDamage * ThrownGrenade::falloff(distance) * multiplier;
+}
+
+TEST(ThrownGrenade, TheBlastIsWholeUpToTheKillRadiusThenFadesToTheEdge) {
+    const struct {
+        float distance;
+        float share;
+    } cases[] = {{0.0f, 1.0f},
+                 {ThrownGrenade::KillRadius, 1.0f},
+                 {4.75f, 0.5f},
+                 {ThrownGrenade::BlastRadius, 0.0f},
+                 {9.0f, 0.0f}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(ThrownGrenade::falloff(c.distance), c.share) << c.distance;
+    EXPECT_GE(blastDamage(ThrownGrenade::KillRadius, EnemyHitZone::LimbMultiplier),
+              EnemyHealth::FullHitPoints)
+        << "a grenade at a soldier's feet brings him down";
 }
 
 TEST(ThrownGrenade, EachEnemyTakesTheBlastOnceThroughItsNearestZone) {

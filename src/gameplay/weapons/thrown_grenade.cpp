@@ -47,7 +47,7 @@ SceneObject& ThrownGrenade::spawn(Engine& engine, glm::vec3 position, glm::vec3 
 }
 
 float ThrownGrenade::falloff(float distance) {
-    return std::clamp(1.0f - distance / BlastRadius, 0.0f, 1.0f);
+    return std::clamp((BlastRadius - distance) / (BlastRadius - KillRadius), 0.0f, 1.0f);
 }
 
 void ThrownGrenade::onFrame() {
