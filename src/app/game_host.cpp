@@ -128,6 +128,17 @@ bool GameHost::stepAndCapture(double realSeconds, const std::filesystem::path& p
     return captured;
 }
 
+void GameHost::waitInBackground() {
+    constexpr std::chrono::milliseconds EventWait{250};
+    audio->pauseAll();
+    preferences->flush();
+    while (window->inBackground() && !quitRequested()) {
+        window->waitForEvents(EventWait);
+        if (!window->pollEvents(touchInput, uiEvents)) windowClosed = true;
+    }
+    audio->resumeAll();
+}
+
 bool GameHost::quitRequested() const {
     return windowClosed || device->quitRequested();
 }
@@ -146,6 +157,11 @@ int GameHost::play() {
     std::optional<AutoplayReferee> referee;
     if (launch.autoplay) referee.emplace();
     for (int frame = 0; !quitRequested(); ++frame) {
+        if (window && window->inBackground()) {
+            waitInBackground();
+            if (quitRequested()) break;
+            last = Clock::now();  // the time away is not game time
+        }
         double seconds = HeadlessFrame;
         if (window) {
             const auto now = Clock::now();

@@ -60,6 +60,11 @@ public:
     ScriptedVideoAds* scriptedVideoAds() { return scriptVideoAds; }
 
 private:
+    // While the window is in the background, as a phone treats an app it sends there: no
+    // frame runs, every sound holds, and the store is brought up to date on disk. Returns
+    // once the window is back or the game is closing.
+    void waitInBackground();
+
     LaunchOptions launch;
     std::filesystem::path assets;
     Settings gameSettings;

@@ -82,16 +82,24 @@ EventTranslator::Outcome EventTranslator::translate(const SDL_Event& event, Inpu
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     return Outcome::Resized;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                case SDL_WINDOWEVENT_MINIMIZED:
                     loseFocus(input);
                     break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    loseFocus(input);
+                    return Outcome::Backgrounded;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    return Outcome::Foregrounded;
                 default:
                     break;
             }
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             loseFocus(input);
-            break;
+            return Outcome::Backgrounded;
+        case SDL_APP_DIDENTERFOREGROUND:
+            return Outcome::Foregrounded;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // Fingers arrive as finger events; SDL's mouse copies of them would press twice.

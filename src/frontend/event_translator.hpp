@@ -15,7 +15,9 @@ class UiEventSystem;
 // to the focused text field, and the desktop keys that stand in for the touch controls.
 class EventTranslator {
 public:
-    enum class Outcome { Handled, Resized, Quit };
+    // Backgrounded: the window was minimised or hidden, or the phone sent the app to the
+    // background; Foregrounded: it is back.
+    enum class Outcome { Handled, Resized, Quit, Backgrounded, Foregrounded };
 
     // Drawable pixels per window coordinate (more than 1 on a high-density screen), and the
     // drawable size that finger positions (0..1 of the window) scale to.

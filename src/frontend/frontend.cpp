@@ -97,6 +97,12 @@ bool Frontend::pollEvents(Input& input, UiEventSystem& uiEvents) {
             case EventTranslator::Outcome::Resized:
                 events->setScreen(drawableSize(), window->pixelsPerPoint());
                 break;
+            case EventTranslator::Outcome::Backgrounded:
+                backgrounded = true;
+                break;
+            case EventTranslator::Outcome::Foregrounded:
+                backgrounded = false;
+                break;
             case EventTranslator::Outcome::Handled:
                 break;
         }
@@ -105,6 +111,11 @@ bool Frontend::pollEvents(Input& input, UiEventSystem& uiEvents) {
 
     followFocus(uiEvents.focusedField());
     return open;
+}
+
+void Frontend::waitForEvents(std::chrono::milliseconds longest) {
+    // Leaves the event in the queue for pollEvents.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(longest.count()));
 }
 
 void Frontend::followFocus(const InputField* field) {

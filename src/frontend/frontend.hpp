@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <memory>
@@ -43,6 +44,11 @@ public:
     // Hands pending window events to the input and the UI. False once the window was closed
     // or the game asked the device to quit.
     bool pollEvents(Input& input, UiEventSystem& ui);
+    // The window is minimised or hidden, or the app is in the phone's background, as the
+    // events polled so far tell; nothing it draws is seen.
+    bool inBackground() const { return backgrounded; }
+    // Sleeps until an event is pending or longest has passed.
+    void waitForEvents(std::chrono::milliseconds longest);
     // Clears and draws the frame (every active canvas, the busy spinner); also applies the
     // device's and the game's pointer lock. Reads the services, so the engine is not const.
     void draw(Engine& engine);
@@ -80,6 +86,7 @@ private:
     bool screenshotTaken = false;  // this frame's time includes writing a picture: not counted
     bool frameDrawn = false;       // the back buffer holds a frame not yet presented
     bool quitAsked = false;
+    bool backgrounded = false;
     bool pointerLocked = false;
     bool typing = false;
 };

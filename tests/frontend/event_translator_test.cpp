@@ -140,12 +140,40 @@ TEST_F(EventTranslatorTest, LosingFocusLiftsFingersAndKeys) {
     EXPECT_EQ(events.fingersDown(), 0u);
 }
 
-TEST_F(EventTranslatorTest, WindowEventsReportResizeAndQuit) {
-    EXPECT_EQ(feed(windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED)), EventTranslator::Outcome::Resized);
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    EXPECT_EQ(feed(quit), EventTranslator::Outcome::Quit);
-    EXPECT_EQ(feed(windowEvent(SDL_WINDOWEVENT_MOVED)), EventTranslator::Outcome::Handled);
+TEST_F(EventTranslatorTest, WindowEventsReportResizeQuitAndTheBackground) {
+    using Outcome = EventTranslator::Outcome;
+    const auto app = [](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        return e;
+    };
+    const struct {
+        SDL_Event event;
+        Outcome outcome;
+    } cases[] = {
+        {windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED), Outcome::Resized},
+        {app(SDL_QUIT), Outcome::Quit},
+        {windowEvent(SDL_WINDOWEVENT_MOVED), Outcome::Handled},
+        {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), Outcome::Handled},
+        {windowEvent(SDL_WINDOWEVENT_MINIMIZED), Outcome::Backgrounded},
+        {windowEvent(SDL_WINDOWEVENT_HIDDEN), Outcome::Backgrounded},
+        {app(SDL_APP_WILLENTERBACKGROUND), Outcome::Backgrounded},
+        {windowEvent(SDL_WINDOWEVENT_RESTORED), Outcome::Foregrounded},
+        {windowEvent(SDL_WINDOWEVENT_SHOWN), Outcome::Foregrounded},
+        {app(SDL_APP_DIDENTERFOREGROUND), Outcome::Foregrounded},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event.type == SDL_WINDOWEVENT ? c.event.window.event : c.event.type);
+        EXPECT_EQ(feed(c.event), c.outcome);
+    }
+}
+
+TEST_F(EventTranslatorTest, GoingToTheBackgroundLiftsFingersAndKeys) {
+    feed(key(SDL_KEYDOWN, SDL_SCANCODE_W));
+    feed(finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f));
+    feed(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    EXPECT_FALSE(scene.input.keyHeld(Key::W));
+    EXPECT_EQ(events.fingersDown(), 0u);
 }
 
 TEST_F(EventTranslatorTest, TheFocusedFieldTakesTextAndEditingKeys) {

@@ -217,5 +217,28 @@ TEST_F(FrontendRender, AScreenshotIsThePngOfTheFrameNotYetPresented) {
     EXPECT_FALSE(std::filesystem::exists(folder / "after_present.png"));
 }
 
+// The host stops running frames while the window is away; the front end tells it so from
+// the window's own events, in the order they arrive.
+TEST_F(FrontendRender, TheWindowKnowsWhileItIsInTheBackground) {
+    const auto push = [](SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = id;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    };
+    ASSERT_TRUE(frontend->pollEvents(scene.input, scene.ui));
+    EXPECT_FALSE(frontend->inBackground());
+
+    push(SDL_WINDOWEVENT_MINIMIZED);
+    frontend->waitForEvents(std::chrono::milliseconds(0));
+    EXPECT_TRUE(frontend->pollEvents(scene.input, scene.ui));
+    EXPECT_TRUE(frontend->inBackground());
+
+    push(SDL_WINDOWEVENT_HIDDEN);
+    push(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_TRUE(frontend->pollEvents(scene.input, scene.ui));
+    EXPECT_FALSE(frontend->inBackground()) << "the last event counts";
+}
+
 }  // namespace
 }  // namespace mg
