@@ -7,7 +7,7 @@
 #   tools/frame_times.sh [GAME_BINARY] [FRAMES] [FIRST_LAYOUT] [LAST_LAYOUT]
 set -euo pipefail
 
-game=${1:-build/renderer/src/marrowgate}
+game=${1:-build/default/src/marrowgate}
 frames=${2:-600}
 first=${3:-1}
 last=${4:-30}

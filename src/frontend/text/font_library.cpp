@@ -6,46 +6,55 @@
 
 namespace mg {
 
+namespace {
+
+constexpr int OpeningSize = 16;
+
+}  // namespace
+
 FontLibrary::FontLibrary(FontFace regularFace, FontFace boldFace)
     : regular(std::move(regularFace)), bold(std::move(boldFace)) {
     if (TTF_Init() != 0)
         throw std::runtime_error(std::string("cannot start the font renderer: ") + TTF_GetError());
     try {
-        open(regular, 16, false);
+        regularFont = open(regular, false);
     } catch (...) {
         TTF_Quit();
         throw;
     }
     try {
-        open(bold, 16, bold.synthesizeBold);
+        boldFont = open(bold, bold.synthesizeBold);
     } catch (const std::runtime_error&) {
         bold = regular;  // a broken bold file must not cost the text: embolden the regular
         bold.synthesizeBold = true;
+        boldFont = open(bold, true);
     }
 }
 
 FontLibrary::~FontLibrary() {
-    fonts.clear();  // every font closes before the renderer stops
+    // Both fonts close before the renderer stops.
+    regularFont.font.reset();
+    boldFont.font.reset();
     TTF_Quit();
 }
 
-FontLibrary::Font FontLibrary::open(const FontFace& face, int size, bool embolden) const {
+FontLibrary::SizedFont FontLibrary::open(const FontFace& face, bool embolden) {
     // From the file, not from memory: the collection is large and FreeType reads only the
     // tables it needs.
-    Font font(TTF_OpenFontIndex(face.file.c_str(), size, face.index));
+    Font font(TTF_OpenFontIndex(face.file.c_str(), OpeningSize, face.index));
     if (!font)
         throw std::runtime_error("cannot open font " + face.file.string() + " (face " +
                                  std::to_string(face.index) + "): " + TTF_GetError());
     if (embolden) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
-    return font;
+    return {std::move(font), OpeningSize};
 }
 
 TTF_Font& FontLibrary::font(int size, bool wantBold) {
     size = std::clamp(size, MinSize, MaxSize);
-    const int key = size * 2 + (wantBold ? 1 : 0);
-    if (Font* found = fonts.find(key)) return **found;
-    const FontFace& face = wantBold ? bold : regular;
-    return *fonts.insert(key, open(face, size, wantBold && face.synthesizeBold));
+    SizedFont& sized = wantBold ? boldFont : regularFont;
+    // A size that does not take leaves the font at its last one: text still shows.
+    if (sized.size != size && TTF_SetFontSize(sized.font.get(), size) == 0) sized.size = size;
+    return *sized.font;
 }
 
 float FontLibrary::width(std::string_view text, int size, bool wantBold) {

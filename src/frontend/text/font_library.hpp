@@ -3,31 +3,31 @@
 
 #include <memory>
 
-#include "frontend/frame_cache.hpp"
 #include "frontend/text/font_face.hpp"
 #include "frontend/text/text_measure.hpp"
 
 namespace mg {
 
-// The open fonts, one per pixel size and weight, opened from the face's file on first use
-// and closed when no frame has used them for a while.
+// The game's two fonts, regular and bold, each opened once from its face's file and set
+// to the pixel size each use asks for. An open face of the CJK collection costs about
+// 2.7 MB, so one font per size would cost that for every size on screen.
 class FontLibrary : public TextMeasure {
 public:
     static constexpr int MinSize = 4;
     static constexpr int MaxSize = 512;
 
-    // Opens the regular face once to make sure it works; throws std::runtime_error naming
-    // the file otherwise.
+    // Opens both faces; throws std::runtime_error naming the file when the regular one does
+    // not open. A bold face that does not open is replaced by the regular one, emboldened.
     FontLibrary(FontFace regular, FontFace bold);
     ~FontLibrary() override;
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // Sizes are clamped to MinSize..MaxSize.
+    // The font at that size (clamped to MinSize..MaxSize) until the next call asks for
+    // another size of the same weight.
     TTF_Font& font(int size, bool bold);
     float width(std::string_view text, int size, bool bold) override;
     LineMetrics metrics(int size, bool bold) override;
-    void endFrame() { fonts.endFrame(); }
 
     const FontFace& regularFace() const { return regular; }
 
@@ -36,12 +36,17 @@ private:
         void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
     };
     using Font = std::unique_ptr<TTF_Font, Closer>;
+    struct SizedFont {
+        Font font;
+        int size;
+    };
 
-    Font open(const FontFace& face, int size, bool embolden) const;
+    static SizedFont open(const FontFace& face, bool embolden);
 
     FontFace regular;
     FontFace bold;
-    FrameCache<int, Font> fonts{48, 600};
+    SizedFont regularFont;
+    SizedFont boldFont;
 };
 
 }  // namespace mg

@@ -79,7 +79,6 @@ glm::vec2 TextRenderer::measure(std::span<const TextRun> runs, const Placement& 
 void TextRenderer::endFrame() {
     layouts.endFrame();
     textures.endFrame();
-    fonts.endFrame();
 }
 
 }  // namespace mg
