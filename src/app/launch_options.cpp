@@ -2,10 +2,13 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <limits>
 
 namespace mg {
 
 namespace {
+
+constexpr int UsageError = 2;
 
 bool parseWindowSize(const std::string& text, int& width, int& height) {
     return std::sscanf(text.c_str(), "%dx%d", &width, &height) == 2 && width >= 160 &&
@@ -35,7 +38,7 @@ std::optional<int> parseLaunchOptions(int argc, char** argv, LaunchOptions& opti
         ->expected(0, 1)
         ->default_str("1280x720");
     cli.add_option("--frames", options.frames, "Stop after this many frames")
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     cli.add_option("--screenshot", options.screenshotFile, "Write the last frame as PNG");
     cli.add_option("--fps", options.fps, "Frames per second of a script's frames")
         ->check(CLI::Range(1.0, 1000.0));
@@ -44,19 +47,20 @@ std::optional<int> parseLaunchOptions(int argc, char** argv, LaunchOptions& opti
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return cli.exit(error);
+        // --help ends well; every mistake on the command line is a usage error.
+        return cli.exit(error) == 0 ? 0 : UsageError;
     }
     if (seedOption->count() > 0) options.seed = seed;
     if (cli.count("--window") > 0) {
         options.windowed = true;
         if (!window.empty() && !parseWindowSize(window, options.width, options.height)) {
             std::fprintf(stderr, "marrowgate: --window takes WIDTHxHEIGHT, as 1280x720\n");
-            return 2;
+            return UsageError;
         }
     }
     if (options.headless && options.windowed) {
         std::fprintf(stderr, "marrowgate: --headless and --window exclude each other\n");
-        return 2;
+        return UsageError;
     }
     return std::nullopt;
 }

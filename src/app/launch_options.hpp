@@ -24,7 +24,8 @@ struct LaunchOptions {
     bool showFps = false;
 };
 
-// Parses argv; on --help or an error it prints and returns the exit code to end with.
+// Parses argv; on --help (0) or a mistake (2, a usage error) it prints and returns the
+// exit code to end with.
 std::optional<int> parseLaunchOptions(int argc, char** argv, LaunchOptions& options);
 
 }  // namespace mg
