@@ -1,38 +1,24 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
-#include <string>
 
 #include "app/game_host.hpp"
 #include "gameplay/autoplay/autoplay_bot.hpp"
 #include "gameplay/player/first_person_player.hpp"
+#include "headless_level.hpp"
 #include "mission/game_manager.hpp"
-#include "platform/prefs/preference_store.hpp"
+#include "temp_data_dir.hpp"
 
 namespace mg {
 namespace {
 
-constexpr double Frame = 1.0 / 60.0;
-constexpr int BusiestLayout = 30;  // twenty enemies
+using bench::Frame;
 
 // The real game, headless, on layout 30 in a fresh data directory, with the starting
 // rifle owned. The player cannot die, so that every measured frame is one of play.
 class Mission {
 public:
-    explicit Mission(bool botPlays) : bot(botPlays) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "mg-battle-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary directory");
-        dir = pattern;
-        start();
-    }
-    ~Mission() {
-        host.reset();
-        std::filesystem::remove_all(dir);
-    }
+    explicit Mission(bool botPlays) : bot(botPlays) { start(); }
 
     void frame() {
         host->step(Frame);
@@ -42,14 +28,7 @@ public:
 
     void start() {
         host.reset();
-        LaunchOptions options;
-        options.dataDir = dir;
-        options.level = BusiestLayout;
-        options.headless = true;
-        host = std::make_unique<GameHost>(options, false);
-        host->store().setInt("weaponUnlocked-0", 1);
-        host->start();
-        host->step(Frame);
+        host = bench::startHeadlessLevel(dir.path(), bench::BusiestLayout);
         if (bot) GameManager::Instance->fpsPlayer->object().get<AutoplayBot>()->setEnabled(true);
         // Past the start-up: the weapon is up and the bot has surveyed the level.
         for (int i = 0; i < 30; ++i) frame();
@@ -57,7 +36,7 @@ public:
 
 private:
     bool bot;
-    std::filesystem::path dir;
+    bench::TempDataDir dir{"mg-battle-bench"};
     std::unique_ptr<GameHost> host;
 };
 

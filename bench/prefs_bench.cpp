@@ -1,14 +1,12 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/prefs/sqlite_preference_store.hpp"
+#include "temp_data_dir.hpp"
 
 namespace mg {
 namespace {
@@ -18,22 +16,13 @@ using namespace std::chrono_literals;
 // A preference store in a fresh temporary directory, removed afterwards.
 class BenchStore {
 public:
-    explicit BenchStore(WalCheckpointer::Policy checkpoints = {}) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "mg-prefs-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary directory");
-        dir = pattern;
-        store = std::make_unique<SqlitePreferenceStore>(dir / "prefs.sqlite3", checkpoints);
-    }
-    ~BenchStore() {
-        store.reset();
-        std::filesystem::remove_all(dir);
-    }
-    SqlitePreferenceStore* operator->() { return store.get(); }
+    explicit BenchStore(WalCheckpointer::Policy checkpoints = {})
+        : store(dir.path() / "prefs.sqlite3", checkpoints) {}
+    SqlitePreferenceStore* operator->() { return &store; }
 
 private:
-    std::filesystem::path dir;
-    std::unique_ptr<SqlitePreferenceStore> store;
+    bench::TempDataDir dir{"mg-prefs-bench"};
+    SqlitePreferenceStore store;
 };
 
 // Keys shaped like the game's, over a store of about the game's size.

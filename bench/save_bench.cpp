@@ -1,15 +1,12 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "platform/prefs/prefs.hpp"
 #include "platform/prefs/sqlite_preference_store.hpp"
 #include "player_data/helper.hpp"
 #include "player_data/save_manager.hpp"
+#include "temp_data_dir.hpp"
 
 namespace mg {
 namespace {
@@ -18,26 +15,17 @@ namespace {
 // game binds it; everything is removed afterwards.
 class SaveBenchRun {
 public:
-    SaveBenchRun() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "mg-save-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary directory");
-        dir = pattern;
-        store = std::make_unique<SqlitePreferenceStore>(dir / "prefs.sqlite3");
-        Prefs::bind(store.get());
+    SaveBenchRun() : store(dir.path() / "prefs.sqlite3") {
+        Prefs::bind(&store);
         Helper::hash = "save benchmark key";
     }
-    ~SaveBenchRun() {
-        Prefs::bind(nullptr);
-        store.reset();
-        std::filesystem::remove_all(dir);
-    }
+    ~SaveBenchRun() { Prefs::bind(nullptr); }
 
     SaveManager manager;
 
 private:
-    std::filesystem::path dir;
-    std::unique_ptr<SqlitePreferenceStore> store;
+    bench::TempDataDir dir{"mg-save-bench"};
+    SqlitePreferenceStore store;
 };
 
 // A dragged volume slider: each change of the value rebuilds, encrypts and stores the

@@ -1,49 +1,29 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
-#include <string>
 
 #include "app/game_host.hpp"
 #include "frontend/world/world_frame.hpp"
 #include "frontend/world/world_gatherer.hpp"
-#include "platform/prefs/preference_store.hpp"
+#include "headless_level.hpp"
+#include "temp_data_dir.hpp"
 
 namespace mg {
 namespace {
 
-constexpr double Frame = 1.0 / 60.0;
-constexpr int BusiestLayout = 30;  // twenty enemies and the most level boxes
 constexpr glm::vec2 Screen{1280.0f, 720.0f};
 
 // Layout 30 headless and past its start-up, for the world renderer's work on the CPU: the
 // culling and the instance lists that one frame hands to the GPU.
 class Layout {
 public:
-    Layout() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "mg-gather-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary directory");
-        dir = pattern;
-        LaunchOptions options;
-        options.dataDir = dir;
-        options.level = BusiestLayout;
-        options.headless = true;
-        host = std::make_unique<GameHost>(options, false);
-        host->store().setInt("weaponUnlocked-0", 1);
-        host->start();
-        for (int i = 0; i < 30; ++i) host->step(Frame);
-    }
-    ~Layout() {
-        host.reset();
-        std::filesystem::remove_all(dir);
+    Layout() : host(bench::startHeadlessLevel(dir.path(), bench::BusiestLayout)) {
+        for (int i = 0; i < 30; ++i) host->step(bench::Frame);
     }
     const Engine& engine() { return host->engine(); }
 
 private:
-    std::filesystem::path dir;
+    bench::TempDataDir dir{"mg-gather-bench"};
     std::unique_ptr<GameHost> host;
 };
 
