@@ -2,21 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
+
+#include "hex_text.hpp"
 
 namespace mg {
 namespace {
 
-std::string hex(const Md5::Digest& digest) {
-    std::string out;
-    for (const unsigned char byte : digest) {
-        char pair[3];
-        std::snprintf(pair, sizeof pair, "%02x", byte);
-        out += pair;
-    }
-    return out;
-}
+using test::hex;
 
 TEST(Md5, MatchesTheReferenceSuite) {
     struct Case {

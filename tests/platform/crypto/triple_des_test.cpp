@@ -6,13 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "hex_text.hpp"
 #include "platform/crypto/md5.hpp"
 
 extern char** environ;
@@ -23,15 +23,7 @@ namespace {
 constexpr TripleDes::Key SampleKey = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77,
                                       0x88, 0x99, 0xaa, 0xbb, 0xcc, 0xdd, 0xee, 0xff};
 
-std::string hex(std::span<const unsigned char> bytes) {
-    std::string out;
-    for (const unsigned char byte : bytes) {
-        char pair[3];
-        std::snprintf(pair, sizeof pair, "%02x", byte);
-        out += pair;
-    }
-    return out;
-}
+using test::hex;
 
 TEST(TripleDes, KnownAnswerWithEqualHalvesIsSingleDes) {
     // With K1 == K2, encrypt-decrypt-encrypt collapses to one DES encryption, so the
