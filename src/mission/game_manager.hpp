@@ -145,18 +145,61 @@ public:
 
     // The layout's enemy total from the fixed table; 0 outside 1 to 30.
     static int enemiesInLayout(int layout);
+    // The layout's countdown in seconds; 0 for a layout without one.
+    static int countdownOfLayout(int layout);
 
+    // --- set-up and HUD
     void EnableCurrentLevel();
     void SetTotalEnemies();
-    void InitializeTime();
     // Hides every mission panel, then shows panelToShow.
     void ShowPanel(SceneObject* panelToShow);
     void EnableHudIcons();
     void DisableHudIcons();
     void _MedicKitButton();
-    // The pause menu: freezes play behind levelPausePanel, and resumes it.
+
+    // --- timer and failure
+    void InitializeTime();
+    void StartTime();  // one tick of the countdown
+    void CheckLevelFail();
+    Sequence LevelFail();
+    void ShowPopup(int index);
+    void _ClosePopup();
+    void _PurchaseWeaponButton();
+    void _FreeRetryButton();
+    void RevivePlayer();
+
+    // --- kills, score and rewards
+    void CalculateScore();
+    void UnlockNextLevel();
+    Sequence GiveReward();
+    void _CollectButton();
+    Sequence ShowLevelComplete();
+    void DisableLevelCompleteButtons();
+    Sequence EnableLevelCompleteButtons();
+    void _FreeSecretButton();
+    void SecretReward();
+    void _CloseVideoRewardPanel();
+
+    // --- experience
+    void ShowLevelUp();
+    // The triangular number val * (val - 1) / 2; 0 below 2.
+    static long long MultiPliyer(long long val);
+    // The experience beyond which player level n is reached.
+    static long long levelThreshold(long long n);
+
+    // --- in-mission menus and settings
     void _PauseButton();
+    void _SettingButton();
+    void _CloseSettingButton();
     void _ResumeButton();
+    void _RestartButton();
+    void _HomeButton();
+    void _NextButton();
+    void _SoundFxSlider(float value);
+    void _BackgroundMusicSlider(float value);
+    void _ControlSensitivitySlider(float value);
+    void _SprintSpeedSlider(float value);
+    void _AutoShoot(bool value);
 
     // --- MissionHooks
     void OnEnemyKilled() override;
@@ -172,9 +215,12 @@ public:
     void ReviveFinished() override;
 
 protected:
-    void onCreate() override;  // set-up: singleton, layout choice, start time
-    void onStart() override;   // mission start
-    void onFrame() override;   // the back key: pauses play, or resumes from the pause menu
+    void onCreate() override;       // set-up: singleton, layout choice, start time
+    void onStart() override;        // mission start
+    void onPhysicsStep() override;  // the failure check
+    // The back key pauses play or resumes from the pause menu; losing the window's focus
+    // pauses play.
+    void onFrame() override;
     void onDestroy() override;
 
 private:

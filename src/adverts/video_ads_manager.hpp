@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "platform/engine/component.hpp"
+#include "platform/services/video_ads.hpp"
+
+namespace mg {
+
+// The one rewarded-video manager of a run, kept across scenes: initialises the video
+// service, answers whether a video is ready, shows one, and grants what the player asked
+// for when a video was watched to its end.
+class VideoAdsManager : public Component {
+public:
+    static inline VideoAdsManager* Instance = nullptr;
+
+    std::string gameID;
+    bool enableTestMode = false;
+    std::string placement = "rewardedVideoZone";
+
+    ~VideoAdsManager() override;
+
+    bool IsRewardedVideoReady() const;
+    // Starts the waiting sequence on the manager itself and returns at once.
+    void ShowRewardedVideoAd();
+    void HandleShowResult(ShowResult result);
+
+    // IsRewardedVideoReady() of the live manager; false when there is none.
+    static bool videoReady();
+
+protected:
+    void onCreate() override;
+    void onStart() override;
+    void onDestroy() override;
+
+private:
+    Sequence ShowRewardedVideoAdWhenReady();
+    void retire();
+};
+
+}  // namespace mg

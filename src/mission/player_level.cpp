@@ -1,0 +1,7 @@
+#include "mission/player_level.hpp"
+
+namespace mg {
+
+void PlayerLevel::onStart() {}
+
+}  // namespace mg
