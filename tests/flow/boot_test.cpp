@@ -189,17 +189,19 @@ TEST(Boot, AnotherFirstSceneFindsTheSaveManagerLoadedAsAtBoot) {
     }
 }
 
-TEST(Boot, TheStandInMainMenuShowsTheBalancesAndPlays) {
+TEST(Boot, TheMainMenuShowsTheBalancesAndLeadsIntoAMission) {
     MemoryPreferenceStore store;
     store.setInt("gold", 340);
     store.setInt("secretPoints", 12);
+    store.setInt("Login", 1);
     BootRun run(store);
     run.engine.registerScene("Game", [](Engine&) {});
     run.start("MainMenu", BootRun::Frame);
-    EXPECT_EQ(run.engine.findPath("goldText")->get<Text>()->text, "金币 340");
-    EXPECT_EQ(run.engine.findPath("spText")->get<Text>()->text, "SP 12");
+    EXPECT_EQ(run.engine.findPath("mainMenuGold")->get<Text>()->text, "340");
+    EXPECT_EQ(run.engine.findPath("mainMenuSP")->get<Text>()->text, "12");
     run.press("PlayButton");
-    run.runFor(BootRun::Frame);
+    run.press("playButton");
+    run.runFor(5.1);
     EXPECT_EQ(run.engine.activeScene(), "Game");
 }
 
