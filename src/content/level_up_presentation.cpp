@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/engine/animator.hpp"
-#include "platform/engine/scene_object.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/scene_object.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 

@@ -22,7 +22,8 @@ void buildPopup(SceneObject& failPanel, GameManager& game) {
     titleRibbon(popup, at, size, "新武器", palette::Amber);
     widgets::text(popup, "Pitch", Place::at({0.5f, 0.5f}, {0, 230}, {860, 70}),
                   "换一把更强的武器再战!", 44.0f, Text::Alignment::MiddleCenter, palette::Muted);
-    well(popup, "Stage", Place::at({0.5f, 0.5f}, {0, 10}, {860, 340}));
+    well(popup, "Stage", Place::at({0.5f, 0.5f}, {0, 10}, {860, 340})).color =
+        Color::bytes(255, 255, 255, 28);
     icon(popup, "Glow", Place::at({0.5f, 0.5f}, {0, 10}, {560, 560}), "rays",
          palette::Amber.withAlpha(0.35f));
     game.popupImage = &icon(popup, "popupImage", Place::at({0.5f, 0.5f}, {0, 10}, {800, 300}), {});
@@ -50,7 +51,7 @@ void buildFailPanel(SceneObject& canvas, GameManager& game) {
     icon(p, "Emblem",
          Place::at({0.5f, 0.5f}, CardAt + glm::vec2(0, 0.5f * CardSize.y + 40), {190, 190}),
          "emblem_fail");
-    Text& title = widgets::text(p, "Title", Place::at({0.5f, 0.5f}, {0, 240}, {900, 100}),
+    Text& title = widgets::text(p, "Title", Place::at({0.5f, 0.5f}, {0, 250}, {900, 100}),
                                 "任务失败", 80.0f, Text::Alignment::MiddleCenter, palette::Red);
     title.bold = true;
 

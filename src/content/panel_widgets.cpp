@@ -153,8 +153,10 @@ void roundOff(Toggle& toggle) {
         box->color = palette::Track;
     }
     if (auto* check = dynamic_cast<Image*>(toggle.graphic)) {
-        check->picture = RoundedPicture;
-        check->color = palette::Green;
+        check->picture = "check_on";
+        check->color = Color{};
+        // The mark covers the whole box, not an inset square of it.
+        if (auto* rect = check->object().get<RectTransform>()) rect->stretchToParent();
     }
 }
 

@@ -38,22 +38,23 @@ Slider& settingRow(SceneObject& panel, std::string name, float y, std::string pi
 void buildPausePanel(SceneObject& canvas, GameManager& game) {
     SceneObject& p = screen(canvas, "levelPausePanel");
     game.levelPausePanel = &p;
-    constexpr glm::vec2 size{760, 760};
-    card(p, "Card", {0, -20}, size);
-    titleRibbon(p, {0, -20}, size, "暂停", palette::Steel);
+    constexpr glm::vec2 size{760, 720};
+    constexpr glm::vec2 cardAt{0, -30};
+    card(p, "Card", cardAt, size);
+    titleRibbon(p, cardAt, size, "暂停", palette::Steel);
     const Place row = Place::at({0.5f, 0.5f}, {0, 0}, {560, 124});
     const auto at = [row](float y) {
         Place place = row;
         place.position.y = y;
         return place;
     };
-    button(p, "ResumeButton", at(210), "继续", "icon_play", palette::Green,
+    button(p, "ResumeButton", at(175), "继续", "icon_play", palette::Green,
            [&game] { game._ResumeButton(); });
-    button(p, "SettingButton", at(60), "设置", "icon_settings", palette::Blue,
+    button(p, "SettingButton", at(30), "设置", "icon_settings", palette::Blue,
            [&game] { game._SettingButton(); });
-    button(p, "RestartButton", at(-90), "重新开始", "icon_restart", palette::Steel,
+    button(p, "RestartButton", at(-115), "重新开始", "icon_restart", palette::Steel,
            [&game] { game._RestartButton(); });
-    button(p, "HomeButton", at(-240), "主菜单", "icon_home", palette::Steel,
+    button(p, "HomeButton", at(-260), "主菜单", "icon_home", palette::Steel,
            [&game] { game._HomeButton(); });
 }
 

@@ -67,10 +67,10 @@ void buildPiggyBank(SceneObject& panel) {
                                     "0/500", 38.0f, Text::Alignment::MiddleLeft, palette::Sp);
     icon(panel, "PigSPIcon", Place::at({0.5f, 0.5f}, {RightColumn + 10, 165}, {48, 48}), "icon_sp");
     bank.PiggyGoldBar = &bar(panel, "PiggyBar", "PiggyGoldBar",
-                             Place::at({0.5f, 0.5f}, {RightColumn, 65}, {500, 44}), palette::Gold);
+                             Place::at({0.5f, 0.5f}, {RightColumn, 80}, {500, 44}), palette::Gold);
     bank.PiggyGoldBar->setFillAmount(0.0f);
     bank.filledText =
-        &widgets::text(panel, "filledText", Place::at({0.5f, 0.5f}, {RightColumn, 65}, {500, 44}),
+        &widgets::text(panel, "filledText", Place::at({0.5f, 0.5f}, {RightColumn, 25}, {500, 50}),
                        "0% 充满", 32.0f, Text::Alignment::MiddleCenter, palette::Text);
     bank.feedChuching = panelClip(panel, sounds::feedChuching);
     bank.CommonSource = &panelSource(panel, "CommonSource");
@@ -135,20 +135,19 @@ void buildCompletePanel(SceneObject& canvas, GameManager& game) {
         &scoreRow(p, "totalRewardText", 55, "icon_total", "总奖励", palette::Amber);
     game.goldText = &earning(p, "goldText", LeftColumn - 145, "icon_coin", palette::Gold);
     game.spText = &earning(p, "spText", LeftColumn + 145, "icon_sp", palette::Sp);
-    buildLevelBadge(p);
     buildPiggyBank(p);
 
-    // The buttons appear once the bank is full.
-    SceneObject& bonus =
-        widgets::rect(p, "freeSecretBonusButton",
-                      Place::at({0.5f, 0.5f}, {RightColumn, -110}, {ColumnWidth, 150}));
+    // What appears once the bank is full: the free bonus, and the level badge, which starts
+    // then and so reads the level as the advance at that moment left it.
+    SceneObject& bonus = widgets::rect(p, "freeSecretBonusButton", Place::fill());
     game.freeSecretBonusButton = &bonus;
-    game.freeSecretVideoButton =
-        &button(bonus, "freeSecretVideoButton", Place::at({0.5f, 0.5f}, {0, 20}, {520, 120}),
-                "免费奖励", "icon_video", palette::Blue, [&game] { game._FreeSecretButton(); });
-    widgets::text(bonus, "Hint", Place::at({0.5f, 0.5f}, {0, -62}, {ColumnWidth, 40}),
+    game.freeSecretVideoButton = &button(
+        bonus, "freeSecretVideoButton", Place::at({0.5f, 0.5f}, {RightColumn, -90}, {520, 120}),
+        "免费奖励", "icon_video", palette::Blue, [&game] { game._FreeSecretButton(); });
+    widgets::text(bonus, "Hint", Place::at({0.5f, 0.5f}, {RightColumn, -172}, {ColumnWidth, 40}),
                   "观看视频,随机获得双倍奖励", 30.0f, Text::Alignment::MiddleCenter,
                   palette::Muted);
+    buildLevelBadge(bonus);
 
     constexpr float ButtonsY = -300.0f;
     game.homeButton =

@@ -52,7 +52,7 @@ void gadgetPrize(SceneObject& display, std::string name, const Prize& prize, flo
 void weaponPrize(SceneObject& display) {
     icon(display, "Glow", Place::at({0.5f, 0.5f}, {0, 40}, {560, 560}), "rays",
          palette::Amber.withAlpha(0.35f));
-    icon(display, "Icon", Place::at({0.5f, 0.5f}, {0, 40}, {760, 300}),
+    icon(display, "Icon", Place::at({0.5f, 0.5f}, {0, 40}, {880, 300}),
          weaponPortrait(FirstSniperWeapon));
     widgets::text(display, "Text", Place::at({0.5f, 0.5f}, {0, -120}, {760, 60}),
                   weaponCatalogue()[FirstSniperWeapon]._name, 44.0f, Text::Alignment::MiddleCenter,
