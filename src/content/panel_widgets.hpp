@@ -27,7 +27,7 @@ inline constexpr Color Track = Color::bytes(0, 0, 0, 130);  // bars' and sliders
 inline constexpr Color Disabled = Color::bytes(120, 120, 120, 190);
 }  // namespace palette
 
-// Reference pixels of the card's rounded picture that its corners keep.
+// The panels' ordinary buttons, well above the 96-pixel touch minimum.
 inline constexpr float ButtonHeight = 120.0f;
 
 // A full-screen panel: the dimmed screen under its card, inactive until shown.

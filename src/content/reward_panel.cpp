@@ -64,10 +64,14 @@ void weaponPrize(SceneObject& display) {
 void buildCompleteLabel(SceneObject& canvas, GameManager& game) {
     SceneObject& label = widgets::rect(canvas, "levelCompleteLabel", Place::fill());
     widgets::image(label, "Band", Place::at({0.5f, 0.5f}, {0, 0}, {4000, 260}),
-                   Color::bytes(0, 0, 0, 150))
+                   Color::bytes(0, 0, 0, 175))
         .raycastTarget = false;
-    icon(label, "Emblem", Place::at({0.5f, 0.5f}, {-430, 0}, {220, 220}), "emblem_complete");
-    Text& text = widgets::text(label, "Text", Place::at({0.5f, 0.5f}, {90, 0}, {900, 200}),
+    for (const float edge : {-130.0f, 130.0f})
+        widgets::image(label, "Edge", Place::at({0.5f, 0.5f}, {0, edge}, {4000, 5}),
+                       palette::Gold.withAlpha(0.8f))
+            .raycastTarget = false;
+    icon(label, "Emblem", Place::at({0.5f, 0.5f}, {-290, 0}, {220, 220}), "emblem_complete");
+    Text& text = widgets::text(label, "Text", Place::at({0.5f, 0.5f}, {120, 0}, {600, 200}),
                                "任务完成", 130.0f, Text::Alignment::MiddleCenter, palette::Gold);
     text.bold = true;
     label.setActive(false);
