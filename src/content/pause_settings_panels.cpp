@@ -41,7 +41,7 @@ void buildPausePanel(SceneObject& canvas, GameManager& game) {
     constexpr glm::vec2 size{760, 720};
     constexpr glm::vec2 cardAt{0, -30};
     card(p, "Card", cardAt, size);
-    titleRibbon(p, cardAt, size, "暂停", palette::Steel);
+    titleRibbon(p, cardAt, size, "暂停", palette::Amber);
     const Place row = Place::at({0.5f, 0.5f}, {0, 0}, {560, 124});
     const auto at = [row](float y) {
         Place place = row;
