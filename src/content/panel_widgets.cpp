@@ -17,11 +17,20 @@ constexpr const char* RibbonPicture = "ribbon.9";
 
 constexpr float LabelSize = 46.0f;
 
-// The face stays opaque when disabled: the button face greys it instead, which reads
-// better over a dark card than a see-through face.
-void pressLook(Button& button) {
+// A pressable face of that picture and colour. Its tint only darkens it while held: when
+// disabled the button face greys it instead, which reads better over a dark card than a
+// see-through face.
+ButtonFace& pressableFace(SceneObject& parent, std::string name, const Place& place, Color colour,
+                          const char* picture, std::function<void()> onClick) {
+    Image& face = widgets::image(parent, std::move(name), place, colour, picture);
+    auto& button = face.object().add<Button>();
+    button.targetGraphic = &face;
     button.tints.pressed = Color::bytes(190, 190, 190);
     button.tints.disabled = Color{};
+    if (onClick) button.onClick.addListener(std::move(onClick));
+    auto& look = face.object().add<ButtonFace>();
+    look.disabledColour = palette::Disabled;
+    return look;
 }
 
 }  // namespace
@@ -69,22 +78,16 @@ Image& icon(SceneObject& parent, std::string name, const Place& place, std::stri
 
 Button& button(SceneObject& parent, std::string name, const Place& place, std::string label,
                std::string iconPicture, Color colour, std::function<void()> onClick) {
-    Image& face = widgets::image(parent, std::move(name), place, colour, ButtonPicture);
-    SceneObject& object = face.object();
-    auto& b = object.add<Button>();
-    b.targetGraphic = &face;
-    pressLook(b);
-    if (onClick) b.onClick.addListener(std::move(onClick));
-    auto& look = object.add<ButtonFace>();
-    look.disabledColour = palette::Disabled;
-
+    ButtonFace& look =
+        pressableFace(parent, std::move(name), place, colour, ButtonPicture, std::move(onClick));
+    SceneObject& object = look.object();
     // The face's lip is at the bottom: content sits a little above the middle.
     const float side = 0.56f * place.size.y;
     const float lift = 4.0f;
     if (label.empty()) {
         look.addContent(icon(object, "Icon", Place::at({0.5f, 0.5f}, {0, lift}, {side, side}),
                              std::move(iconPicture)));
-        return b;
+        return *object.get<Button>();
     }
     const float iconCentre = 0.5f * side + 0.3f * place.size.y;
     look.addContent(icon(object, "Icon", Place::at({0.0f, 0.5f}, {iconCentre, lift}, {side, side}),
@@ -96,23 +99,17 @@ Button& button(SceneObject& parent, std::string name, const Place& place, std::s
                       std::move(label), LabelSize, Text::Alignment::MiddleCenter);
     text.bold = true;
     look.addContent(text);
-    return b;
+    return *object.get<Button>();
 }
 
 Button& roundButton(SceneObject& parent, std::string name, const Place& place,
                     std::string iconPicture, Color colour, std::function<void()> onClick) {
-    Image& face = widgets::image(parent, std::move(name), place, colour, PillPicture);
-    SceneObject& object = face.object();
-    auto& b = object.add<Button>();
-    b.targetGraphic = &face;
-    pressLook(b);
-    if (onClick) b.onClick.addListener(std::move(onClick));
+    ButtonFace& look =
+        pressableFace(parent, std::move(name), place, colour, PillPicture, std::move(onClick));
     const float side = 0.5f * std::min(place.size.x, place.size.y);
-    auto& look = object.add<ButtonFace>();
-    look.disabledColour = palette::Disabled;
-    look.addContent(icon(object, "Icon", Place::at({0.5f, 0.5f}, {0, 0}, {side, side}),
+    look.addContent(icon(look.object(), "Icon", Place::at({0.5f, 0.5f}, {0, 0}, {side, side}),
                          std::move(iconPicture)));
-    return b;
+    return *look.object().get<Button>();
 }
 
 Image& bar(SceneObject& parent, std::string name, std::string fillName, const Place& place,
