@@ -1,8 +1,9 @@
 #include <string>
 
+#include "content/button_face.hpp"
 #include "content/level_descriptions.hpp"
+#include "content/level_trail.hpp"
 #include "content/main_menu_parts.hpp"
-#include "content/menu_palette.hpp"
 #include "content/menu_widgets.hpp"
 #include "economy/constant_update.hpp"
 #include "menus/level_selection.hpp"
@@ -13,7 +14,7 @@ namespace mg {
 namespace {
 
 namespace mw = menuWidgets;
-namespace pal = menuPalette;
+using namespace panels;
 
 // The map: level buttons left to right, with room before the first and after the last so
 // that the map still fills the widest screen when either end is brought into view.
@@ -27,10 +28,10 @@ constexpr float ButtonSize = 150.0f;
 // The map's ground, one stretch of terrain after another, each in its own colours.
 constexpr float TileWidth = 2400.0f;
 constexpr Color Terrains[] = {
-    Color::bytes(120, 160, 96),   // grassland
-    Color::bytes(212, 178, 120),  // desert
-    Color::bytes(200, 214, 226),  // snowfield
-    Color::bytes(150, 140, 130),  // ruins
+    Color::bytes(112, 150, 88),   // grassland
+    Color::bytes(204, 170, 112),  // desert
+    Color::bytes(186, 202, 216),  // snowfield
+    Color::bytes(140, 130, 122),  // ruins
 };
 
 float buttonX(int index) {
@@ -40,26 +41,23 @@ float buttonX(int index) {
 // A level's button: its badge, the number ("Text"), the lock marker ("Locked": the badge
 // darkened and a padlock) and the open marker ("Unlocked": a star).
 void levelButton(SceneObject& content, int index) {
-    Button& button =
-        widgets::button(content, "LevelButton" + std::to_string(index + 1),
-                        Place::at({0.0f, 0.5f}, {buttonX(index), 0}, {ButtonSize, ButtonSize}),
-                        std::to_string(index + 1), nullptr, pal::Amber);
-    SceneObject& face = button.object();
-    static_cast<Image*>(button.targetGraphic)->picture = "level_badge";
-    Text& number = *face.child("Text")->get<Text>();
-    number.fontSize = 58.0f;
+    ButtonFace& look =
+        pressableFace(content, "LevelButton" + std::to_string(index + 1),
+                      Place::at({0.0f, 0.5f}, {buttonX(index), 0}, {ButtonSize, ButtonSize}),
+                      palette::Amber, "level_badge", nullptr);
+    SceneObject& face = look.object();
+    Text& number = widgets::text(face, "Text", Place::fill(), std::to_string(index + 1), 60.0f,
+                                 Text::Alignment::MiddleCenter, mw::Ground);
     number.bold = true;
-    number.color = pal::Backdrop;
-
+    look.addContent(number);
     Image& locked =
-        mw::decoration(face, "Locked", Place::fill(), Color::bytes(20, 24, 30, 170), "level_badge");
-    mw::decoration(locked.object(), "Padlock", Place::at({1, 0}, {-30, 30}, {70, 70}), Color{},
-                   "icon_lock");
-    mw::decoration(face, "Unlocked", Place::at({1, 1}, {-24, -24}, {70, 70}), Color{}, "icon_star");
+        mw::decoration(face, "Locked", Place::fill(), Color::bytes(16, 20, 26, 170), "level_badge");
+    icon(locked.object(), "Padlock", Place::at({1, 0}, {-28, 30}, {72, 72}), "icon_lock");
+    icon(face, "Unlocked", Place::at({1, 1}, {-22, -22}, {72, 72}), "icon_star");
 }
 
-RectTransform& buildMap(SceneObject& panel, LevelSelection& levels) {
-    Image& view = widgets::image(panel, "MapView", Place::fill(), pal::Backdrop);
+void buildMap(SceneObject& panel, LevelSelection& levels) {
+    Image& view = widgets::image(panel, "MapView", Place::fill(), mw::Ground);
     auto& scroll = view.object().add<ScrollView>();
     scroll.vertical = false;
     levels.mapScroll = &scroll;
@@ -77,11 +75,17 @@ RectTransform& buildMap(SceneObject& panel, LevelSelection& levels) {
                         {TileWidth * (static_cast<float>(t) + 0.5f), 0},
                         {TileWidth, 0},
                         {0.5f, 0.5f}},
-                       Terrains[t * std::size(Terrains) / tiles], "map_tile");
+                       Terrains[t * static_cast<int>(std::size(Terrains)) / tiles], "map_tile");
 
+    SceneObject& trail = widgets::rect(map, "Trail", Place::fill());
     SceneObject& content = widgets::rect(map, "content", Place::fill());
     levels.content = &content;
     for (int i = 0; i < LevelButtonCount; ++i) levelButton(content, i);
+    auto& dots = trail.add<LevelTrail>();
+    dots.content = &content;
+    for (int i = 0; i < (LevelButtonCount - 1) * LevelTrail::DotsPerGap; ++i)
+        dots.dots.push_back(&mw::decoration(trail, "Dot", Place::at({0.0f, 0.5f}, {0, 0}, {26, 26}),
+                                            Color{}, "pill.9"));
 
     Image& aim =
         mw::decoration(map, "aimContainer", Place::at({0.0f, 0.5f}, {buttonX(0), 0}, {250, 250}),
@@ -89,92 +93,77 @@ RectTransform& buildMap(SceneObject& panel, LevelSelection& levels) {
     levels.aimContainer = aim.object().get<RectTransform>();
     // The map opens with level 1 where a chosen level comes to rest.
     levels.menuContainer->anchoredPosition.x = LevelSelection::AimOffsetX - buttonX(0);
-    return *levels.menuContainer;
 }
 
 void buildTopBar(SceneObject& panel, LevelSelection& levels, ConstantUpdate& currency) {
-    Image& bar = mw::decoration(panel, "TopBar", {{0, 1}, {1, 1}, {0, -70}, {0, 140}, {0.5f, 0.5f}},
-                                pal::Bar);
-    mw::iconButton(
-        bar.object(), "CloseLevelSelectionButton", Place::at({0, 0.5f}, {90, 0}, {110, 110}),
-        "icon_back", [&levels] { levels._CloseLevelSelectionButton(); }, pal::Steel);
-    widgets::text(bar.object(), "Title", Place::at({0, 0.5f}, {440, 0}, {520, 90}), "选择关卡",
-                  58.0f, Text::Alignment::MiddleLeft, pal::Text)
+    SceneObject& bar = mw::edgeBar(panel, "TopBar", true, 140).object();
+    roundButton(bar, "CloseLevelSelectionButton", Place::at({0, 0.5f}, {90, 0}, {116, 116}),
+                "icon_back", palette::Steel, [&levels] { levels._CloseLevelSelectionButton(); });
+    widgets::text(bar, "Title", Place::at({0, 0.5f}, {440, 0}, {520, 90}), "选择关卡", 58.0f,
+                  Text::Alignment::MiddleLeft, palette::Text)
         .bold = true;
     currency.levelSelectionGold =
-        &mw::counter(bar.object(), "levelSelectionGold", Place::at({1, 0.5f}, {-520, 0}, {300, 80}),
-                     "icon_coin", pal::GoldText);
+        &mw::counter(bar, "levelSelectionGold", Place::at({1, 0.5f}, {-500, 0}, {280, 76}),
+                     "icon_coin", palette::Gold);
     currency.levelSelectionSP =
-        &mw::counter(bar.object(), "levelSelectionSP", Place::at({1, 0.5f}, {-190, 0}, {300, 80}),
-                     "icon_sp", pal::SpText);
+        &mw::counter(bar, "levelSelectionSP", Place::at({1, 0.5f}, {-190, 0}, {280, 76}), "icon_sp",
+                     palette::Sp);
 }
 
 void buildDescription(SceneObject& panel, LevelSelection& levels) {
-    Image& box = mw::panel(panel, "levelDescription", Place::at({0, 0.5f}, {380, 90}, {660, 560}),
-                           pal::Panel);
-    levels.levelDescription = &box.object();
-    levels.descriptionText = &widgets::text(box.object(), "descriptionText", Place::fill(40.0f), "",
-                                            40.0f, Text::Alignment::UpperLeft, pal::Text);
+    SceneObject& box =
+        mw::card(panel, "levelDescription", Place::at({0, 0.5f}, {380, 90}, {660, 560})).object();
+    levels.levelDescription = &box;
+    levels.descriptionText = &widgets::text(box, "descriptionText", Place::fill(44.0f), "", 40.0f,
+                                            Text::Alignment::UpperLeft, palette::Text);
     levels.descriptions = levelDescriptions();
 }
 
 // A gadget count the player can tap to buy more: the pill, the count and a plus badge.
-Text& gadgetButton(SceneObject& bar, const std::string& name, float x, const char* icon,
+Text& gadgetButton(SceneObject& bar, const std::string& name, float x, const char* picture,
                    std::function<void()> onClick) {
-    Button& button = widgets::button(bar, name, Place::at({0, 0.5f}, {x, 0}, {200, 110}), "",
-                                     std::move(onClick), pal::PanelDeep);
-    static_cast<Image*>(button.targetGraphic)->picture = "pill.9";
-    SceneObject& face = button.object();
-    face.child("Text")->setActive(false);
-    mw::decoration(face, "Icon", Place::at({0, 0.5f}, {55, 0}, {90, 90}), Color{}, icon);
-    Text& count = widgets::text(face, name + "Count", Place::at({0.5f, 0.5f}, {10, 0}, {80, 80}),
-                                "0", 48.0f, Text::Alignment::MiddleCenter, pal::Text);
+    ButtonFace& look = pressableFace(bar, name, Place::at({0, 0.5f}, {x, 0}, {200, 110}),
+                                     palette::Steel, "pill.9", std::move(onClick));
+    SceneObject& face = look.object();
+    look.addContent(icon(face, "Icon", Place::at({0, 0.5f}, {52, 0}, {84, 84}), picture));
+    Text& count = widgets::text(face, name + "Count", Place::at({0.5f, 0.5f}, {8, 0}, {76, 80}),
+                                "0", 48.0f, Text::Alignment::MiddleCenter, palette::Text);
     count.bold = true;
-    mw::decoration(face, "Plus", Place::at({1, 0.5f}, {-45, 0}, {60, 60}), pal::Olive, "icon_plus");
+    look.addContent(count);
+    look.addContent(
+        icon(face, "Plus", Place::at({1, 0.5f}, {-40, 0}, {54, 54}), "icon_plus", palette::Green));
     return count;
 }
 
 void buildBottomBar(SceneObject& panel, LevelSelection& levels) {
-    Image& bar = mw::decoration(panel, "BottomBar",
-                                {{0, 0}, {1, 0}, {0, 100}, {0, 200}, {0.5f, 0.5f}}, pal::Bar);
-    SceneObject& strip = bar.object();
-
-    Image& card =
-        mw::panel(strip, "WeaponCard", Place::at({0, 0.5f}, {280, 0}, {500, 170}), pal::PanelDeep);
+    SceneObject& bar = mw::edgeBar(panel, "BottomBar", false, 200).object();
+    SceneObject& card =
+        mw::card(bar, "WeaponCard", Place::at({0, 0.5f}, {280, 0}, {500, 170})).object();
     for (int i = 0; i < LevelSelection::WeaponCount; ++i)
         levels.weapons[static_cast<std::size_t>(i)] =
-            &mw::decoration(card.object(), "weapons[" + std::to_string(i) + "]",
-                            Place::at({0, 0.5f}, {125, 0}, {220, 110}), Color{},
-                            "weapon_" + std::to_string(i))
+            &icon(card, "weapons[" + std::to_string(i) + "]",
+                  Place::at({0, 0.5f}, {130, 0}, {220, 120}), "weapon_" + std::to_string(i))
                  .object();
-    widgets::text(card.object(), "WeaponCaption", Place::at({0, 0.5f}, {365, 30}, {250, 50}),
-                  "当前武器", 32.0f, Text::Alignment::MiddleLeft, pal::Muted);
+    widgets::text(card, "WeaponCaption", Place::at({0, 0.5f}, {370, 30}, {240, 50}), "当前武器",
+                  32.0f, Text::Alignment::MiddleLeft, palette::Muted);
     levels.weaponNameText =
-        &widgets::text(card.object(), "weaponNameText", Place::at({0, 0.5f}, {365, -22}, {250, 64}),
-                       "", 46.0f, Text::Alignment::MiddleLeft, pal::Text);
+        &widgets::text(card, "weaponNameText", Place::at({0, 0.5f}, {370, -22}, {240, 64}), "",
+                       46.0f, Text::Alignment::MiddleLeft, palette::Text);
     levels.weaponNameText->bold = true;
 
-    levels.adrenaline_25Text = &gadgetButton(strip, "Adrenaline_25Button", 660, "icon_adrenaline",
+    levels.adrenaline_25Text = &gadgetButton(bar, "Adrenaline_25Button", 660, "icon_adrenaline",
                                              [&levels] { levels._Adrenaline_25Button(); });
-    levels.explosive_G65Text = &gadgetButton(strip, "Explosive_G65Button", 880, "icon_grenade",
+    levels.explosive_G65Text = &gadgetButton(bar, "Explosive_G65Button", 880, "icon_grenade",
                                              [&levels] { levels._Explosive_G65Button(); });
 
-    Image& glow =
-        mw::decoration(strip, "highlightImage", Place::at({1, 0.5f}, {-230, 0}, {480, 220}),
-                       pal::Amber.withAlpha(0.45f), "glow");
-    levels.highlightImage = &glow.object();
-    levels.playButton = &mw::button(
-        strip, "playButton", Place::at({1, 0.5f}, {-230, 0}, {400, 160}), "开始任务",
-        [&levels] { levels._PlayButton(); }, pal::Olive, "icon_play", 60.0f);
-}
-
-void buildTutorial(SceneObject& panel, LevelSelection& levels) {
-    Image& bubble = mw::decoration(panel, "tutorialPanel",
-                                   Place::at({1, 0}, {-380, 280}, {700, 90}), pal::Amber, "pill.9");
-    widgets::text(bubble.object(), "Text", Place::fill(10.0f), "第一关已经选好，点击开始任务！",
-                  38.0f, Text::Alignment::MiddleCenter, pal::Backdrop)
-        .bold = true;
-    levels.tutorialPanel = &bubble.object();
+    levels.highlightImage =
+        &mw::decoration(bar, "highlightImage", Place::at({1, 0.5f}, {-230, 0}, {500, 230}),
+                        palette::Amber.withAlpha(0.7f), "glow")
+             .object();
+    levels.playButton =
+        &button(bar, "playButton", Place::at({1, 0.5f}, {-230, 0}, {400, 150}), "开始任务",
+                "icon_play", palette::Green, [&levels] { levels._PlayButton(); });
+    levels.playButton->object().child("Text")->get<Text>()->fontSize = 56.0f;
 }
 
 }  // namespace
@@ -189,7 +178,10 @@ LevelSelection& buildLevelSelectionPanel(SceneObject& canvas, ConstantUpdate& cu
     buildTopBar(panel, levels, currency);
     buildDescription(panel, levels);
     buildBottomBar(panel, levels);
-    buildTutorial(panel, levels);
+    levels.tutorialPanel =
+        &mw::bubble(panel, "tutorialPanel", Place::at({1, 0}, {-380, 290}, {720, 90}),
+                    "第一关已经选好，点击开始任务！")
+             .object();
     return levels;
 }
 

@@ -1,6 +1,5 @@
 #include "content/drifting_layer.hpp"
 #include "content/main_menu_parts.hpp"
-#include "content/menu_palette.hpp"
 #include "content/menu_widgets.hpp"
 
 namespace mg {
@@ -17,7 +16,7 @@ constexpr float ArtHeight = 1080.0f;
 void buildMenuBackdrop(SceneObject& canvas) {
     namespace mw = menuWidgets;
     SceneObject& backdrop =
-        widgets::image(canvas, "Background", Place::fill(), menuPalette::Backdrop).object();
+        widgets::image(canvas, "Background", Place::fill(), mw::Ground).object();
     mw::decoration(backdrop, "Art", Place::at({0.5f, 0.5f}, {0, 0}, {ArtWidth, ArtHeight}), Color{},
                    "menu_background");
     // Smoke drifting over the battlefield: two copies of the layer, one after the other.

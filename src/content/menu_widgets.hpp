@@ -1,38 +1,38 @@
 #pragma once
-#include <functional>
 #include <string>
 
-#include "content/widget_factory.hpp"
+#include "content/panel_widgets.hpp"
 
 namespace mg {
 
-// The styled pieces the main-menu scene's screens are made of: rounded panels, buttons
-// with an icon beside their label, round icon buttons, currency counters and dialogs.
-// Decorations never take touches, so only the controls do.
+// The pieces of the main-menu scene's screens beyond the panel kit they share with the
+// mission: bars along the screen's edges, counters, dialogs and hint bubbles. Decorations
+// never take touches, so that only the controls do.
 namespace menuWidgets {
 
-// A picture or plain shape that lets touches through to what lies under it.
+// The solid ground behind the menu's screens.
+inline constexpr Color Ground = Color::bytes(14, 19, 26);
+// The translucent strips along the top and bottom edges.
+inline constexpr Color BarColour = Color::bytes(8, 12, 18, 200);
+
+// A picture (or a plain shape) stretched over its place, letting touches through.
 Image& decoration(SceneObject& parent, std::string name, const Place& place, Color color,
                   std::string picture = {});
-// A rounded panel.
-Image& panel(SceneObject& parent, std::string name, const Place& place, Color color);
-// A rounded button with a bold label and, when icon names a picture, that icon left of it.
-Button& button(SceneObject& parent, std::string name, const Place& place, std::string label,
-               std::function<void()> onClick, Color color, std::string icon = {},
-               float fontSize = 48.0f);
-// A round button showing only an icon.
-Button& iconButton(SceneObject& parent, std::string name, const Place& place, std::string icon,
-                   std::function<void()> onClick, Color color);
+// A rounded card anchored anywhere on its parent.
+Image& card(SceneObject& parent, std::string name, const Place& place);
+// A strip along the top (or bottom) edge of its parent, height reference pixels high.
+Image& edgeBar(SceneObject& parent, std::string name, bool top, float height);
 // A dark pill with an icon at its left end and a number beside it; returns the number's
 // text, named name (the currency display writes it).
 Text& counter(SceneObject& parent, std::string name, const Place& place, std::string icon,
               Color numberColor);
-// A full-screen dimmed layer that holds a centred rounded box with a title: the box is
-// the layer's child "Box". Inactive until shown. The layer takes the touches that miss
-// the box, so nothing behind it reacts.
-SceneObject& dialog(SceneObject& parent, std::string name, std::string title, glm::vec2 size);
-// The close button at a box's top right corner.
-Button& closeButton(SceneObject& box, std::string name, std::function<void()> onClick);
+// A full-screen dimmed panel holding a card of size at the middle of the screen with a
+// title ribbon: the dialog's controls go on the panel, placed around the middle. Inactive
+// until shown; it takes the touches that miss the card, so nothing behind it reacts.
+SceneObject& dialog(SceneObject& canvas, std::string name, std::string title, Color ribbon,
+                    glm::vec2 size, glm::vec2 at = {0, 0});
+// A hint in an amber bubble: the first-time help.
+Image& bubble(SceneObject& parent, std::string name, const Place& place, std::string text);
 
 }  // namespace menuWidgets
 }  // namespace mg
