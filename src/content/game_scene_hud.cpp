@@ -1,5 +1,6 @@
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "content/cross_hair_arms.hpp"
 #include "content/game_scene_parts.hpp"
@@ -76,6 +77,27 @@ Text& gadgetButton(SceneObject& hud, std::string name, const Place& place, std::
         if (auto* text = caption->get<Text>()) text->fontSize = 26.0f;
     return widgets::text(button.object(), std::move(countName),
                          Place::at({1.0f, 1.0f}, {-24, -24}, {60, 48}), "0", 36.0f);
+}
+
+// A wrapped present over the word "free", drawn from plain rectangles.
+void giftIcon(SceneObject& button) {
+    const Color paper = Color::bytes(230, 70, 60);
+    const Color ribbon = Color::bytes(255, 210, 80);
+    const std::pair<Place, Color> pieces[] = {
+        {Place::at({0.5f, 0.5f}, {0, 8}, {60, 44}), paper},
+        {Place::at({0.5f, 0.5f}, {0, 34}, {70, 14}), paper},
+        {Place::at({0.5f, 0.5f}, {0, 14}, {12, 60}), ribbon},
+        {Place::at({0.5f, 0.5f}, {-12, 50}, {18, 14}), ribbon},
+        {Place::at({0.5f, 0.5f}, {12, 50}, {18, 14}), ribbon},
+    };
+    for (const auto& [place, colour] : pieces)
+        widgets::image(button, "Icon", place, colour).raycastTarget = false;
+    if (SceneObject* caption = button.child("Text")) {
+        auto* text = caption->get<Text>();
+        text->text = "免费";
+        text->fontSize = 28.0f;
+        text->alignment = Text::Alignment::LowerCenter;
+    }
 }
 
 // A thin cross with a gap round the centre dot; its arms follow the dot's colour.
@@ -183,6 +205,14 @@ void buildMissionHud(SceneObject& canvas, GameManager& game, FirstPersonPlayer& 
         &gadgetButton(hud, "MedicKitButton",
                       inward({1.0f, 0.0f}, {CornerMargin + 430, 150}, {SmallButton, SmallButton}),
                       "肾上腺素", "remainingMedicKitText", [&game] { game._MedicKitButton(); });
+
+    // Top left, under the health bar: the free gadgets, for a video. The mission's offers
+    // give the button its handler.
+    Button& gifts =
+        hudButton(hud, "FreeGadgetsButton",
+                  inward({0.0f, 1.0f}, {CornerMargin, EdgeMargin + 80}, {SmallButton, SmallButton}),
+                  "", nullptr, Color::bytes(120, 80, 20, 190));
+    giftIcon(gifts.object());
 
     // Left edge, above where the move stick usually lands.
     game.leftFireButton = &hudButton(hud, "leftFireButton",
