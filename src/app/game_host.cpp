@@ -86,6 +86,7 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
         frontendOptions.fontPath = gameSettings.fontPath;
         frontendOptions.assetsDir = assets;
         frontendOptions.showFps = launch.showFps;
+        frontendOptions.maxFps = launch.maxFps;
         window = std::make_unique<Frontend>(frontendOptions);
         gameEngine.setDrawHook([this] { window->draw(gameEngine); });
     } else {

@@ -1,9 +1,72 @@
 #include "economy/piggy_bank.hpp"
 
+#include <algorithm>
+#include <string>
+
+#include "mission/game_manager.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/prefs/prefs.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "player_data/preference_keys.hpp"
+
 namespace mg {
 
-void PiggyBank::onStart() {}
-void PiggyBank::onPhysicsStep() {}
-void PiggyBank::draw() {}
+namespace {
+
+constexpr float Steps = static_cast<float>(PiggyBank::Steps);
+constexpr float SpCapacity = static_cast<float>(PiggyBank::SPTHRESH);
+constexpr float GoldCapacity = static_cast<float>(PiggyBank::GOLDTHRESH);
+constexpr float TotalCapacity = static_cast<float>(PiggyBank::Total);
+
+std::string truncated(float value) {
+    return std::to_string(static_cast<int>(value));
+}
+
+}  // namespace
+
+void PiggyBank::onStart() {
+    const GameManager& game = *GameManager::Instance;
+    ExtraGold = static_cast<float>(game.gold);
+    ExtraSP = static_cast<float>(game.sp);
+    if (Prefs::hasKey(keys::bankedSP)) {
+        BankedGold = static_cast<float>(Prefs::getInt(keys::bankedGold));
+        BankedSP = static_cast<float>(Prefs::getInt(keys::bankedSP));
+    }
+    SPTarget = std::min(ExtraSP + BankedSP, SpCapacity);
+    GoldTarget = std::min(ExtraGold + BankedGold, GoldCapacity);
+    SPFactor = (SPTarget - BankedSP) / Steps;
+    GoldFactor = (GoldTarget - BankedGold) / Steps;
+    draw();
+    if (feedChuching && CommonSource) CommonSource->playOneShot(*feedChuching);
+}
+
+void PiggyBank::onPhysicsStep() {
+    if (finished) return;
+    ++steps;
+    BankedGold = std::min(BankedGold + GoldFactor, GoldCapacity);
+    BankedSP = std::min(BankedSP + SPFactor, SpCapacity);
+    draw();
+    const bool spFull = static_cast<int>(BankedSP) >= static_cast<int>(SPTarget);
+    const bool goldFull = GoldTarget <= static_cast<float>(static_cast<int>(BankedGold));
+    if (!spFull || !goldFull) return;
+
+    // The texts keep what the last step drew, which may lie a step above the snap.
+    BankedSP = SPTarget;
+    BankedGold = GoldTarget;
+    if (CommonSource) CommonSource->stop();
+    Prefs::setInt(keys::bankedGold, static_cast<int>(BankedGold));
+    Prefs::setInt(keys::bankedSP, static_cast<int>(BankedSP));
+    startSequence(GameManager::Instance->EnableLevelCompleteButtons());
+    finished = true;
+}
+
+void PiggyBank::draw() {
+    const float contents = BankedGold + BankedSP;
+    filledText->text = truncated(contents / TotalCapacity * 100.0f) + "% 充满";
+    PigGoldText->text = truncated(BankedGold) + "/" + std::to_string(GOLDTHRESH);
+    PigSPText->text = truncated(BankedSP) + "/" + std::to_string(SPTHRESH);
+    PiggyGoldBar->setFillAmount(contents / TotalCapacity);
+}
 
 }  // namespace mg

@@ -69,6 +69,7 @@ int EventTranslator::fingerId(SDL_FingerID finger) {
 }
 
 void EventTranslator::loseFocus(Input& input) {
+    input.loseFocus();
     input.cancelTouches();
     fingers.clear();
     for (int k = 0; k < KeyCount; ++k) input.setKey(static_cast<Key>(k), false);

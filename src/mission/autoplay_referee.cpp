@@ -10,6 +10,12 @@
 
 namespace mg {
 
+const char* AutoplayReferee::failureCause(const GameManager& game) {
+    if (GameManager::countdownOfLayout(game.levelIndex) > 0 && game.totalTime <= 0) return "time";
+    // Only the health floors above the last hit point give a reason of their own.
+    return game.levelFailReason.empty() ? "dead" : "health-floor";
+}
+
 AutoplayReferee::Result AutoplayReferee::update(Engine& engine) {
     if (result != Result::Playing) return result;
     const GameManager* game = GameManager::Instance;
@@ -26,12 +32,9 @@ AutoplayReferee::Result AutoplayReferee::update(Engine& engine) {
     headShots = game->headShot;
     if (game->isLevelCompleted) {
         result = Result::Won;
-    } else if (player->dead()) {
-        result = Result::Lost;
-        reason = "dead";
     } else if (game->isLevelFailed) {
         result = Result::Lost;
-        reason = "failed";
+        reason = failureCause(*game);
     } else if (seconds >= GameTimeLimit) {
         result = Result::Lost;
         reason = "time-limit";

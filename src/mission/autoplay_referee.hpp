@@ -4,11 +4,13 @@
 namespace mg {
 
 class Engine;
+class GameManager;
 
 // Runs a mission for the bot and calls the result: it hands the player to the bot as soon
-// as the mission scene is up, and the mission is won when every enemy is dead, lost when
-// the player is dead or the mission has failed, and lost as well when the bot has not
-// finished within GameTimeLimit of game time (a layout it cannot finish).
+// as the mission scene is up; the mission is won when the completion flow starts (the
+// last kill), lost when the failure sequence starts (the reason is "time", "health-floor"
+// or "dead"), and lost as well when the bot has not finished within GameTimeLimit of
+// game time (a layout it cannot finish).
 class AutoplayReferee {
 public:
     enum class Result { Playing, Won, Lost };
@@ -20,6 +22,8 @@ public:
     std::string summary() const;
 
 private:
+    static const char* failureCause(const GameManager& game);
+
     Result result = Result::Playing;
     const char* reason = "";
     int layout = 0;

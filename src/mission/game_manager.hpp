@@ -226,6 +226,9 @@ protected:
 private:
     void retire();  // gives up Instance and the hooks if this is the live controller
     AudioManager* audioManager() const;
+    void playClick() const;  // the button click, when the scene has an audio manager
+    // Back from the pause menu or the settings: time runs, the HUD and markers return.
+    void backToPlay(SceneObject* menu);
     void playEffect(const AudioClip* clip) const;
     void placePlayer();
     void applySettings();

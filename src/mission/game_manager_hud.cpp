@@ -67,7 +67,7 @@ void GameManager::SetCrossHairColor(Color color) {
 }
 
 void GameManager::_MedicKitButton() {
-    if (AudioManager* audio = audioManager()) audio->ButtonClick();
+    playClick();
     const int injections = Prefs::getInt(keys::injection);
     if (injections <= 0) {
         ShowAlert(true);

@@ -1,5 +1,14 @@
+#include <string>
+
 #include "mission/game_manager.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/prefs/prefs.hpp"
+#include "platform/services/analytics.hpp"
+#include "platform/ui/text.hpp"
+#include "player_data/preference_keys.hpp"
+#include "player_data/save_manager.hpp"
+#include "player_data/stored_count.hpp"
 #include "presentation/audio_manager.hpp"
 
 namespace mg {
@@ -8,20 +17,63 @@ namespace {
 
 // From this many enemies left (before the kill) the closing music plays.
 constexpr int ClosingMusicEnemies = 2;
+constexpr int PointsPerKill = 50;
+constexpr int PointsPerHeadShot = 25;
+constexpr float PointsPerMinute = 3.0f;
+constexpr int LevelBonus = 100;
+constexpr int SpDivisor = 40;
+constexpr int GoldDivisor = 12;
 
 }  // namespace
 
 void GameManager::OnEnemyKilled() {
-    if (totalEnemies - enemyKilled <= ClosingMusicEnemies) {
-        if (AudioManager* audio = audioManager()) {
-            audio->backgroundMusicSouce->clip = gameplay_1;
-            audio->backgroundMusicSouce->play();
-        }
+    AudioManager* audio = audioManager();
+    if (totalEnemies - enemyKilled <= ClosingMusicEnemies && audio) {
+        audio->backgroundMusicSouce->clip = gameplay_1;
+        audio->backgroundMusicSouce->play();
     }
     ++enemyKilled;
     UpdateText();
     if (enemyKilled != totalEnemies) return;
+
+    if (audio) {
+        audio->backgroundMusicSouce->clip = gameplay_2;
+        audio->backgroundMusicSouce->play();
+    }
     isLevelCompleted = true;
+    CalculateScore();
+    UnlockNextLevel();
+    startSequence(GiveReward());
+}
+
+void GameManager::CalculateScore() {
+    enemyKillAmountText->text = std::to_string(enemyKilled);
+    headShotAmountText->text = std::to_string(headShot);
+    levelBonus = LevelBonus;
+    // The time term is single precision, as the reward has always been counted.
+    const float minutes = (static_cast<float>(engine().clock().gameTime()) - startPlayTime) / 60.0f;
+    totalReward = enemyKilled * PointsPerKill + headShot * PointsPerHeadShot +
+                  static_cast<int>(minutes * PointsPerMinute) + levelBonus;
+    levelBonusAmountText->text = std::to_string(levelBonus);
+    totalRewardText->text = std::to_string(totalReward);
+    sp = totalReward / SpDivisor;
+    gold = totalReward / GoldDivisor;
+    goldText->text = std::to_string(gold);
+    spText->text = std::to_string(sp);
+
+    addToStoredCount(keys::experience, totalReward);
+    addToStoredCount(keys::gold, gold);
+    addToStoredCount(keys::secretPoints, sp);
+}
+
+void GameManager::UnlockNextLevel() {
+    const int level = Prefs::getInt(keys::currentLevel);
+    if (Prefs::getInt(keys::levelUnlockedKey(level + 1)) != 1) {
+        Prefs::setInt(keys::levelUnlockedKey(level), 1);
+        Prefs::setInt(keys::nextLevel, level + 1);
+    }
+    SaveManager::Instance->state.loadFirstTime = 1;
+    SaveManager::Instance->Save();
 }
 
 }  // namespace mg

@@ -30,6 +30,9 @@ public:
 
 protected:
     void onEnable() override;
+
+private:
+    void play(const AudioClip* clip);  // once on globalSource; silent without a clip
 };
 
 }  // namespace mg

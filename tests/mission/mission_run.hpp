@@ -31,6 +31,10 @@ public:
     // Loads "Game" and runs until its objects have started.
     void startGame();
     void runFor(double seconds);
+    // Frames of one physics step of game time each (at time scale 1).
+    void physicsSteps(int count);
+    // How many times clip was asked to play.
+    long playsOf(std::string_view clip) const;
     void press(std::string_view buttonPath);
 
     SceneObject& find(std::string_view path) const;  // inactive objects too; fails when absent

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -44,6 +45,15 @@ void MissionRun::startGame() {
 void MissionRun::runFor(double seconds) {
     const int frames = static_cast<int>(std::lround(seconds / Frame));
     for (int i = 0; i < frames; ++i) engine.frame(Frame);
+}
+
+void MissionRun::physicsSteps(int count) {
+    for (int i = 0; i < count; ++i) engine.frame(Clock::PhysicsStep);
+}
+
+long MissionRun::playsOf(std::string_view clip) const {
+    return std::count_if(audio.plays().begin(), audio.plays().end(),
+                         [&](const NullAudioBackend::Play& p) { return p.clip == clip; });
 }
 
 void MissionRun::press(std::string_view buttonPath) {

@@ -88,6 +88,7 @@ void Input::endFrame() {
     motionThisFrame = glm::vec2{0.0f};
     keysPressed.fill(false);
     backThisFrame = false;
+    focusLostSinceFrame = false;
 }
 
 }  // namespace mg

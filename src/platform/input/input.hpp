@@ -44,6 +44,8 @@ public:
 
     // The back key (Escape on a keyboard) went down this frame.
     bool backPressed() const { return backThisFrame; }
+    // The window lost the focus, or the app went to the background, since the last frame.
+    bool focusLost() const { return focusLostSinceFrame; }
 
     bool keyHeld(Key key) const { return keysHeld[index(key)]; }
     // Went down this frame; stays true for the frame even if the key is already up again.
@@ -69,6 +71,7 @@ public:
     void mouseMove(glm::vec2 position, glm::vec2 motion);
     void mouseUp(glm::vec2 position);
     void pressBack() { backThisFrame = true; }
+    void loseFocus() { focusLostSinceFrame = true; }
     void setScreenSize(glm::ivec2 size) { screen = size; }
     void setKey(Key key, bool down);
 
@@ -89,6 +92,7 @@ private:
     std::array<bool, KeyCount> keysHeld{};
     std::array<bool, KeyCount> keysPressed{};
     bool backThisFrame = false;
+    bool focusLostSinceFrame = false;
     bool lockWanted = false;
 };
 

@@ -7,6 +7,7 @@
 
 namespace mg {
 
+class Camera;
 class Engine;
 
 // The root of a tree of widgets. Its rectangle is the whole screen in reference units: the
@@ -19,7 +20,9 @@ public:
 
     RenderMode renderMode = RenderMode::ScreenOverlay;
     int sortOrder = 0;
-    // Distance in front of the camera for CameraSpace canvases; the front end draws there.
+    // The camera a CameraSpace canvas renders through, and its distance in front of it;
+    // the front end draws there.
+    Camera* worldCamera = nullptr;
     float planeDistance = 100.0f;
 
     // The screen size in pixels that layout queries on this canvas use. The UI event system
