@@ -1,6 +1,7 @@
 #include "adverts/video_ads_manager.hpp"
 
 #include "adverts/rewarded_ads.hpp"
+#include "economy/constant_update.hpp"
 #include "gameplay/player/first_person_player.hpp"
 #include "gameplay/weapons/weapon_inventory.hpp"
 #include "mission/game_manager.hpp"
@@ -134,8 +135,8 @@ void VideoAdsManager::grantBonus() {
 
 void VideoAdsManager::addGadgets(std::string_view key) {
     Prefs::setInt(key, Prefs::getInt(key) + RewardedGadgets);
-    // The main menu's currency display (ConstantUpdate) is to redraw its counts here; no
-    // scene holds one yet, and a mission never does.
+    // The main menu's counters; a mission has none.
+    if (ConstantUpdate::Instance) ConstantUpdate::Instance->UpdateCurrency();
 }
 
 void VideoAdsManager::playYoureWelcome() const {

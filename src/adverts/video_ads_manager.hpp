@@ -41,7 +41,7 @@ private:
     void grantAdrenaline(bool inMission);
     void grantRetry();
     void grantBonus();
-    // Adds the rewarded gadgets to the stored count of key.
+    // Adds the rewarded gadgets to the stored count of key and redraws the counters.
     static void addGadgets(std::string_view key);
     void playYoureWelcome() const;
 };
