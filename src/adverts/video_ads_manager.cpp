@@ -112,8 +112,12 @@ void VideoAdsManager::grantAdrenaline(bool inMission) {
     offers->rewardText->text = AdrenalineMessage;
     offers->ShowRewardPanel();
     addGadgets(keys::injection);
-    // Pressed on the player's behalf: one injection is used at once unless health is full.
-    if (inMission && GameManager::Instance) GameManager::Instance->_MedicKitButton();
+    if (inMission && GameManager::Instance) {
+        // Pressed on the player's behalf: one injection is used at once unless health is
+        // full. At full health the button leaves the HUD as it was, so it counts them here.
+        GameManager::Instance->_MedicKitButton();
+        GameManager::Instance->UpdateText();
+    }
     playYoureWelcome();
 }
 
