@@ -1,6 +1,5 @@
 #include <functional>
 #include <string>
-#include <utility>
 
 #include "content/cross_hair_arms.hpp"
 #include "content/game_scene_parts.hpp"
@@ -79,19 +78,12 @@ Text& gadgetButton(SceneObject& hud, std::string name, const Place& place, std::
                          Place::at({1.0f, 1.0f}, {-24, -24}, {60, 48}), "0", 36.0f);
 }
 
-// A wrapped present over the word "free", drawn from plain rectangles.
+// The present's picture over the word "free".
 void giftIcon(SceneObject& button) {
-    const Color paper = Color::bytes(230, 70, 60);
-    const Color ribbon = Color::bytes(255, 210, 80);
-    const std::pair<Place, Color> pieces[] = {
-        {Place::at({0.5f, 0.5f}, {0, 8}, {60, 44}), paper},
-        {Place::at({0.5f, 0.5f}, {0, 34}, {70, 14}), paper},
-        {Place::at({0.5f, 0.5f}, {0, 14}, {12, 60}), ribbon},
-        {Place::at({0.5f, 0.5f}, {-12, 50}, {18, 14}), ribbon},
-        {Place::at({0.5f, 0.5f}, {12, 50}, {18, 14}), ribbon},
-    };
-    for (const auto& [place, colour] : pieces)
-        widgets::image(button, "Icon", place, colour).raycastTarget = false;
+    Image& gift = widgets::image(button, "Icon", Place::at({0.5f, 0.5f}, {0, 16}, {72, 72}),
+                                 Color::bytes(255, 200, 70), "icon_gift");
+    gift.preserveAspect = true;
+    gift.raycastTarget = false;
     if (SceneObject* caption = button.child("Text")) {
         auto* text = caption->get<Text>();
         text->text = "免费";
