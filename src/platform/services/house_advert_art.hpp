@@ -18,7 +18,7 @@ public:
     static constexpr double BurstPeriod = 1.6;  // seconds from one burst to the next
     static constexpr double ShotGap = 0.12;
     static constexpr double FlashTime = 0.06;
-    static constexpr double TracerLife = 0.4;
+    static constexpr double TracerLife = 0.22;  // gone before they reach the title block
 
     // Builds the picture under parent, stretched over it.
     static HouseAdvertArt& build(SceneObject& parent);

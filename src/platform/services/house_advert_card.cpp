@@ -24,6 +24,10 @@ const Color Ink = Color::bytes(20, 14, 8);
 const Color Pale = Color::bytes(235, 235, 240);
 const Color Muted = Color::bytes(190, 190, 200);
 const Color Plate = Color::bytes(0, 0, 0, 150);
+// The interface's stretchable pictures: a raised button, a rounded box, a pill.
+constexpr const char* ButtonPicture = "button.9";
+constexpr const char* BoxPicture = "rounded.9";
+constexpr const char* PillPicture = "pill.9";
 
 // Whole seconds left until a moment, as a counter shows them: 4.2 left reads 5.
 int secondsLeft(double until, double now) {
@@ -59,9 +63,15 @@ void pitch(SceneObject& card) {
         y -= 74;
     }
     Image& call =
-        advert::block(block, "PlayNow", Spot::pinned({0.0f, 0.5f}, {230, -290}, {460, 120}), Gold);
-    advert::label(call.object(), "Text", Spot::spanning({0, 0}, {1, 1}), "立即出击", 60, Ink).bold =
-        true;
+        advert::block(block, "PlayNow", Spot::pinned({0.0f, 0.5f}, {240, -290}, {480, 124}), Gold);
+    call.picture = ButtonPicture;
+    Image& play =
+        advert::block(call.object(), "Icon", Spot::pinned({0.0f, 0.5f}, {70, 4}, {56, 56}), Ink);
+    play.picture = "icon_play";
+    play.preserveAspect = true;
+    advert::label(call.object(), "Text", Spot::pinned({0.5f, 0.5f}, {36, 4}, {360, 110}),
+                  "立即出击", 60, Ink)
+        .bold = true;
 }
 
 }  // namespace
@@ -80,10 +90,12 @@ HouseAdvertCard& HouseAdvertCard::build(Engine& engine) {
 
     // Top left: the advert's tag. Top right: the reward's countdown, then the skip.
     Image& tag = advert::block(root, "AdTag", Spot::pinned({0, 1}, {110, -70}, {120, 56}), Plate);
+    tag.picture = PillPicture;
     advert::label(tag.object(), "Text", Spot::spanning({0, 0}, {1, 1}), "广告", 34, Muted);
 
     Image& reward =
-        advert::block(root, "Reward", Spot::pinned({1, 1}, {-300, -80}, {520, 100}), Plate);
+        advert::block(root, "Reward", Spot::pinned({1, 1}, {-300, -80}, {520, 104}), Plate);
+    reward.picture = BoxPicture;
     card.rewardCountdown = &advert::label(
         reward.object(), "Countdown", Spot::pinned({0.5f, 0.5f}, {0, 12}, {500, 56}), "", 44, Gold);
     advert::label(reward.object(), "Hint", Spot::pinned({0.5f, 0.5f}, {0, -28}, {500, 36}),
@@ -93,9 +105,14 @@ HouseAdvertCard& HouseAdvertCard::build(Engine& engine) {
     card.skipCountdown = &advert::label(root, "SkipCountdown", skipSpot, "", 34, Muted,
                                         Text::Alignment::MiddleRight);
     Image& skipFace = advert::block(root, "SkipButton", skipSpot, Color::bytes(0, 0, 0, 190));
+    skipFace.picture = PillPicture;
     skipFace.raycastTarget = true;
-    advert::block(skipFace.object(), "Edge", Spot::pinned({0.5f, 0}, {0, 2}, {260, 4}), Gold);
-    advert::label(skipFace.object(), "Text", Spot::spanning({0, 0}, {1, 1}), "跳过广告", 44, Pale);
+    advert::label(skipFace.object(), "Text", Spot::pinned({0.5f, 0.5f}, {-22, 0}, {180, 90}),
+                  "跳过", 44, Pale);
+    Image& next = advert::block(skipFace.object(), "Icon",
+                                Spot::pinned({1.0f, 0.5f}, {-62, 0}, {44, 44}), Gold);
+    next.picture = "icon_next";
+    next.preserveAspect = true;
     auto& skipButton = skipFace.object().add<Button>();
     skipButton.targetGraphic = &skipFace;
     skipButton.onClick.addListener([&card] { card.skip(); });
