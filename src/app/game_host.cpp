@@ -64,7 +64,7 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
             audio = std::make_unique<NullAudioBackend>();
         device =
             std::make_unique<LocalDevice>(gameSettings.applicationId, gameSettings.applicationName);
-        videoAds = std::make_unique<LocalVideoAds>(gameSettings.standInAds);
+        videoAds = std::make_unique<LocalVideoAds>(gameEngine, gameSettings.standInAds);
     }
     bannerAds = std::make_unique<LocalBannerAds>(gameSettings.standInAds);
 
