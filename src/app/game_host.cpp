@@ -56,6 +56,7 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
         device = std::move(scriptedDev);
         auto ads = std::make_unique<ScriptedVideoAds>();
         scriptVideoAds = ads.get();
+        if (windowed) ads->presentOn(gameEngine);
         videoAds = std::move(ads);
     } else {
         if (windowed)
@@ -64,7 +65,7 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
             audio = std::make_unique<NullAudioBackend>();
         device =
             std::make_unique<LocalDevice>(gameSettings.applicationId, gameSettings.applicationName);
-        videoAds = std::make_unique<LocalVideoAds>(gameSettings.standInAds);
+        videoAds = std::make_unique<LocalVideoAds>(gameEngine, gameSettings.standInAds);
     }
     bannerAds = std::make_unique<LocalBannerAds>(gameSettings.standInAds);
 
