@@ -3,6 +3,8 @@
 #include "content/button_face.hpp"
 #include "content/main_menu_parts.hpp"
 #include "content/menu_widgets.hpp"
+#include "content/rewarded_offers.hpp"
+#include "content/rewarded_offers_panel.hpp"
 #include "content/weapon_catalogue.hpp"
 #include "economy/constant_update.hpp"
 #include "menus/main_menu_manager.hpp"
@@ -95,9 +97,35 @@ void buildFeaturedWeapons(SceneObject& panel, MainMenuManager& menu) {
     featuredCard(box, menu, 140, FeaturedWeapons[1]);
 }
 
-// Where the free-gadget video offers go; they come with the rewarded-video adverts.
-void buildRewardedOffersSlot(SceneObject& panel) {
-    widgets::rect(panel, "RewardedOffersSlot", Place::at({1, 0.5f}, {-340, -290}, {620, 240}));
+// The card that opens the free-gadget offers: a gift, what a video gives, the video sign.
+Button& freeGadgetsCard(SceneObject& panel) {
+    ButtonFace& look =
+        pressableFace(panel, "FreeGadgetsButton", Place::at({1, 0.5f}, {-340, -272}, {620, 180}),
+                      palette::Blue, "button.9", nullptr);
+    SceneObject& face = look.object();
+    look.addContent(icon(face, "Glow", Place::at({0, 0.5f}, {100, 4}, {230, 230}), "rays",
+                         palette::Amber.withAlpha(0.45f)));
+    look.addContent(icon(face, "Gift", Place::at({0, 0.5f}, {100, 4}, {120, 120}), "icon_gift",
+                         palette::Amber));
+    Text& title = widgets::text(face, "Title", Place::at({0, 0.5f}, {350, 32}, {300, 64}),
+                                "免费道具", 50.0f, Text::Alignment::MiddleLeft, palette::Text);
+    title.bold = true;
+    look.addContent(title);
+    look.addContent(widgets::text(face, "Offer", Place::at({0, 0.5f}, {350, -32}, {300, 50}),
+                                  "观看视频，立即领取", 30.0f, Text::Alignment::MiddleLeft,
+                                  palette::Text));
+    look.addContent(icon(face, "Video", Place::at({1, 0.5f}, {-70, 4}, {80, 80}), "icon_video"));
+    return *face.get<Button>();
+}
+
+// The free-gadget offers, over everything else on the menu. The menu stays as it is behind
+// them; leaving it (the back key's quit confirmation) takes them away with it.
+void buildFreeGadgets(SceneObject& panel) {
+    Button& opener = freeGadgetsCard(panel);
+    SceneObject& root = widgets::rect(panel, "RewardedAds", Place::fill());
+    auto& offers = root.add<RewardedOffersPanel>();
+    buildRewardedOffers(root, offers);
+    opener.onClick.addListener([&offers] { offers.open(); });
 }
 
 void buildLinkRows(SceneObject& panel, MainMenuManager& menu) {
@@ -140,8 +168,8 @@ void buildMainMenuPanel(SceneObject& canvas, MainMenuManager& menu, ConstantUpda
     buildTopBar(panel, menu, currency);
     buildPlayColumn(panel, menu);
     buildFeaturedWeapons(panel, menu);
-    buildRewardedOffersSlot(panel);
     buildLinkRows(panel, menu);
+    buildFreeGadgets(panel);
     panel.setActive(false);
 }
 

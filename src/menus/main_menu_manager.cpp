@@ -7,6 +7,7 @@
 #include "platform/prefs/prefs.hpp"
 #include "platform/services/analytics.hpp"
 #include "platform/services/device.hpp"
+#include "platform/services/video_ads.hpp"
 #include "platform/ui/text.hpp"
 #include "player_data/preference_keys.hpp"
 #include "player_data/save_manager.hpp"
@@ -81,8 +82,10 @@ void MainMenuManager::onStart() {
 
 void MainMenuManager::onFrame() {
     const Input* input = services().input;
-    if (input && input->backPressed() && !isActive(quitPanel) && isActive(mainMenuPanel))
-        _QuitButton();
+    if (!input || !input->backPressed()) return;
+    const VideoAds* ads = services().videoAds;
+    if (ads && ads->isShowing()) return;  // the advert over the menu has the back key
+    if (!isActive(quitPanel) && isActive(mainMenuPanel)) _QuitButton();
 }
 
 void MainMenuManager::EnablePanel(SceneObject* panelToShow) {

@@ -78,7 +78,8 @@ public:
 
 protected:
     void onStart() override;
-    // The back key opens the quit confirmation from the main menu.
+    // The back key opens the quit confirmation from the main menu, unless an advert is on
+    // the screen.
     void onFrame() override;
 
 private:
