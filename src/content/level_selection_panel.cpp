@@ -27,6 +27,7 @@ constexpr float MapHeight = 1080.0f;
 constexpr float ButtonSize = 150.0f;
 // The map's ground, one stretch of terrain after another, each in its own colours.
 constexpr float TileWidth = 2400.0f;
+constexpr float SeamWidth = 1000.0f;
 constexpr Color Terrains[] = {
     Color::bytes(112, 150, 88),   // grassland
     Color::bytes(204, 170, 112),  // desert
@@ -52,7 +53,7 @@ void levelButton(SceneObject& content, int index) {
     look.addContent(number);
     Image& locked =
         mw::decoration(face, "Locked", Place::fill(), Color::bytes(16, 20, 26, 170), "level_badge");
-    icon(locked.object(), "Padlock", Place::at({1, 0}, {-28, 30}, {72, 72}), "icon_lock");
+    icon(locked.object(), "Padlock", Place::at({1, 0}, {-12, 18}, {64, 64}), "icon_lock");
     icon(face, "Unlocked", Place::at({1, 1}, {-22, -22}, {72, 72}), "icon_star");
 }
 
@@ -68,14 +69,20 @@ void buildMap(SceneObject& panel, LevelSelection& levels) {
     scroll.content = map.get<RectTransform>();
     levels.menuContainer = scroll.content;
     const int tiles = static_cast<int>(MapWidth / TileWidth) + 1;
-    for (int t = 0; t < tiles; ++t)
+    const auto terrainOf = [tiles](int tile) {
+        return Terrains[tile * static_cast<int>(std::size(Terrains)) / tiles];
+    };
+    for (int t = 0; t < tiles; ++t) {
+        const float left = TileWidth * static_cast<float>(t);
         mw::decoration(map, "Terrain" + std::to_string(t),
-                       {{0, 0},
-                        {0, 1},
-                        {TileWidth * (static_cast<float>(t) + 0.5f), 0},
-                        {TileWidth, 0},
-                        {0.5f, 0.5f}},
-                       Terrains[t * static_cast<int>(std::size(Terrains)) / tiles], "map_tile");
+                       {{0, 0}, {0, 1}, {left + TileWidth * 0.5f, 0}, {TileWidth, 0}, {0.5f, 0.5f}},
+                       terrainOf(t), "map_tile");
+        // Where the terrain changes, the one behind fades into the next across the border.
+        if (t > 0 && terrainOf(t) != terrainOf(t - 1))
+            mw::decoration(map, "Seam" + std::to_string(t),
+                           {{0, 0}, {0, 1}, {left, 0}, {SeamWidth, 0}, {0.5f, 0.5f}},
+                           terrainOf(t - 1), "map_seam");
+    }
 
     SceneObject& trail = widgets::rect(map, "Trail", Place::fill());
     SceneObject& content = widgets::rect(map, "content", Place::fill());
@@ -122,11 +129,11 @@ void buildDescription(SceneObject& panel, LevelSelection& levels) {
 // A gadget count the player can tap to buy more: the pill, the count and a plus badge.
 Text& gadgetButton(SceneObject& bar, const std::string& name, float x, const char* picture,
                    std::function<void()> onClick) {
-    ButtonFace& look = pressableFace(bar, name, Place::at({0, 0.5f}, {x, 0}, {200, 110}),
+    ButtonFace& look = pressableFace(bar, name, Place::at({0, 0.5f}, {x, 0}, {240, 110}),
                                      palette::Steel, "pill.9", std::move(onClick));
     SceneObject& face = look.object();
     look.addContent(icon(face, "Icon", Place::at({0, 0.5f}, {52, 0}, {84, 84}), picture));
-    Text& count = widgets::text(face, name + "Count", Place::at({0.5f, 0.5f}, {8, 0}, {76, 80}),
+    Text& count = widgets::text(face, name + "Count", Place::at({0.5f, 0.5f}, {4, 0}, {90, 80}),
                                 "0", 48.0f, Text::Alignment::MiddleCenter, palette::Text);
     count.bold = true;
     look.addContent(count);
@@ -139,10 +146,14 @@ void buildBottomBar(SceneObject& panel, LevelSelection& levels) {
     SceneObject& bar = mw::edgeBar(panel, "BottomBar", false, 200).object();
     SceneObject& card =
         mw::card(bar, "WeaponCard", Place::at({0, 0.5f}, {280, 0}, {500, 170})).object();
+    // Where the equipped weapon shows: its picture for now, one per weapon index. A turning
+    // model of the weapon can later take this rect over.
+    SceneObject& view =
+        widgets::rect(card, "WeaponView", Place::at({0, 0.5f}, {130, 0}, {220, 120}));
     for (int i = 0; i < LevelSelection::WeaponCount; ++i)
         levels.weapons[static_cast<std::size_t>(i)] =
-            &icon(card, "weapons[" + std::to_string(i) + "]",
-                  Place::at({0, 0.5f}, {130, 0}, {220, 120}), "weapon_" + std::to_string(i))
+            &icon(view, "weapons[" + std::to_string(i) + "]", Place::fill(),
+                  "weapon_" + std::to_string(i))
                  .object();
     widgets::text(card, "WeaponCaption", Place::at({0, 0.5f}, {370, 30}, {240, 50}), "当前武器",
                   32.0f, Text::Alignment::MiddleLeft, palette::Muted);
@@ -153,7 +164,7 @@ void buildBottomBar(SceneObject& panel, LevelSelection& levels) {
 
     levels.adrenaline_25Text = &gadgetButton(bar, "Adrenaline_25Button", 660, "icon_adrenaline",
                                              [&levels] { levels._Adrenaline_25Button(); });
-    levels.explosive_G65Text = &gadgetButton(bar, "Explosive_G65Button", 880, "icon_grenade",
+    levels.explosive_G65Text = &gadgetButton(bar, "Explosive_G65Button", 920, "icon_grenade",
                                              [&levels] { levels._Explosive_G65Button(); });
 
     levels.highlightImage =

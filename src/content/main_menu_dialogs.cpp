@@ -1,3 +1,4 @@
+#include "content/field_focus_cue.hpp"
 #include "content/main_menu_parts.hpp"
 #include "content/menu_widgets.hpp"
 #include "content/setting_rows.hpp"
@@ -67,8 +68,15 @@ void buildLoginPanel(SceneObject& canvas, MainMenuManager& menu) {
     menu.loginPanel = &p;
     widgets::text(p, "Hint", Place::at({0.5f, 0.5f}, {0, 280}, {960, 70}), "指挥官，请输入你的代号",
                   40.0f, Text::Alignment::MiddleCenter, palette::Muted);
+    Image& lit = widgets::image(p, "nameFieldFocus", Place::at({0.5f, 0.5f}, {0, 165}, {884, 134}),
+                                palette::Amber, "rounded.9");
+    lit.raycastTarget = false;
+    lit.object().setActive(false);
     InputField& field = widgets::inputField(
         p, "nameField", Place::at({0.5f, 0.5f}, {0, 165}, {860, 110}), "输入名字", NameLength);
+    auto& cue = field.object().add<FieldFocusCue>();
+    cue.field = &field;
+    cue.frame = &lit.object();
     field.object().get<Image>()->picture = "rounded.9";
     field.textComponent->fontSize = field.placeholder->fontSize = 48.0f;
     // A name typed on an earlier visit, the panel left open, is there to finish.

@@ -78,9 +78,9 @@ void featuredCard(SceneObject& parent, MainMenuManager& menu, float x, int weapo
     name.bold = true;
     look.addContent(name);
     const bool gold = isSoldForGold(weaponIndex);
-    look.addContent(icon(face, "PriceIcon", Place::at({0.5f, 0.0f}, {-62, 72}, {56, 56}),
+    look.addContent(icon(face, "PriceIcon", Place::at({0.5f, 0.0f}, {-70, 72}, {56, 56}),
                          gold ? "icon_coin" : "icon_sp"));
-    Text& price = widgets::text(face, "Price", Place::at({0.5f, 0.0f}, {30, 72}, {140, 56}),
+    Text& price = widgets::text(face, "Price", Place::at({0.5f, 0.0f}, {36, 72}, {140, 56}),
                                 std::to_string(gold ? weapon._goldPrice : weapon._spPrice), 40.0f,
                                 Text::Alignment::MiddleLeft, gold ? palette::Gold : palette::Sp);
     price.bold = true;

@@ -78,6 +78,38 @@ TEST(MainMenu, TheNameIsShownAsTypedAndTheFieldTakesTwentyFourCharacters) {
     EXPECT_EQ(run.store.getText("Name"), "一二三四五六七八九十一二三四五六七八九十一二三四");
 }
 
+// While the name field has the keyboard its frame is lit and a caret blinks after the
+// text in place of the placeholder; without focus the field shows the name alone.
+TEST(MainMenu, TheFocusedNameFieldShowsItsFrameAndACaret) {
+    MenuRun run;
+    run.start();
+    auto& field = *run.find("nameField").get<InputField>();
+    const Text& shown = *field.textComponent;
+    ASSERT_TRUE(field.focus());
+    bool caretSeen = false, caretGone = false;
+    for (int frame = 0; frame < 80; ++frame) {
+        run.frame();
+        EXPECT_TRUE(run.activeInScene("nameFieldFocus"));
+        EXPECT_FALSE(run.activeInScene("nameField/Text Area/Placeholder"));
+        caretSeen = caretSeen || shown.text == "|";
+        caretGone = caretGone || shown.text.empty();
+    }
+    EXPECT_TRUE(caretSeen);
+    EXPECT_TRUE(caretGone);
+
+    field.typeText("老兵");
+    run.frame();
+    EXPECT_EQ(shown.text.substr(0, std::string("老兵").size()), "老兵");
+    EXPECT_EQ(run.store.getText("Name"), "老兵");
+    field.unfocus();
+    run.frame();
+    EXPECT_EQ(shown.text, "老兵");
+    EXPECT_FALSE(run.activeInScene("nameFieldFocus"));
+    field.setText("");
+    run.frame();
+    EXPECT_TRUE(run.activeInScene("nameField/Text Area/Placeholder"));
+}
+
 TEST(MainMenu, LoginIsSentOnEveryCloseAndMainMenuPlayOncePerInstall) {
     MenuRun run;
     run.start();
