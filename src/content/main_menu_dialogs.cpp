@@ -48,14 +48,14 @@ void buildAboutUsPanel(SceneObject& canvas, MainMenuManager& menu) {
     constexpr glm::vec2 at{0, -20};
     SceneObject& p = mw::dialog(canvas, "aboutUsPanel", "关于我们", palette::Steel, size, at);
     menu.aboutUsPanel = &p;
-    well(p, "AboutWell", Place::at({0.5f, 0.5f}, {0, 20}, {1080, 440}));
-    widgets::text(p, "About", Place::at({0.5f, 0.5f}, {0, 20}, {1020, 400}),
+    well(p, "AboutWell", Place::at({0.5f, 0.5f}, {0, 30}, {1080, 480}));
+    widgets::text(p, "About", Place::at({0.5f, 0.5f}, {0, 20}, {1000, 420}),
                   "《MARROWGATE》是一款第一人称军事射击游戏。\n\n"
                   "带领突击小队穿越三十个战场，从训练场一路打到敌军指挥总部。"
                   "消灭敌人、爆头、快速完成任务都能赢得金币和秘密点数，"
                   "在武器库里换来新的步枪、狙击枪、肾上腺素和手雷。\n\n"
                   "感谢你的游玩！喜欢这款游戏的话，请给我们评分。",
-                  40.0f, Text::Alignment::UpperLeft, palette::Text);
+                  36.0f, Text::Alignment::UpperLeft, palette::Text);
     button(p, "CloseAboutUsPanel", Place::at({0.5f, 0.5f}, {0, -290}, {440, ButtonHeight}), "返回",
            "icon_back", palette::Green, [&menu] { menu._CloseAboutUsPanel(); });
 }
