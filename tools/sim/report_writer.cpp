@@ -213,10 +213,13 @@ void economySection(const Simulation& sim, std::ostringstream& md) {
        << headerRow(sim, "level | prize", " won after");
     for (const SpecialReward& reward : SpecialRewards) {
         std::string prize;
-        if (reward.grenades > 0) prize += std::to_string(reward.grenades) + " grenades";
-        if (reward.injections > 0)
-            prize +=
-                (prize.empty() ? "" : ", ") + std::to_string(reward.injections) + " injections";
+        const auto add = [&](int count, const char* one, const char* many) {
+            if (count > 0)
+                prize += (prize.empty() ? "" : ", ") + std::to_string(count) + " " +
+                         (count == 1 ? one : many);
+        };
+        add(reward.grenades, "grenade", "grenades");
+        add(reward.injections, "injection", "injections");
         if (reward.weapon)
             prize = sim.weaponPrices[SpecialRewardWeapon].name + " (owned and selected)";
         md << "| " << reward.level << " | " << prize;
