@@ -51,7 +51,12 @@ Child startChild(int taskIndex, const std::function<std::string(int)>& task) {
     if (::pipe(ends) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
     std::fflush(nullptr);
     const pid_t pid = ::fork();
-    if (pid < 0) throw std::system_error(errno, std::generic_category(), "fork");
+    if (pid < 0) {
+        const int error = errno;
+        ::close(ends[0]);
+        ::close(ends[1]);
+        throw std::system_error(error, std::generic_category(), "fork");
+    }
     if (pid == 0) {
         ::close(ends[0]);
         runChild(ends[1], taskIndex, task);
@@ -93,8 +98,16 @@ std::vector<std::optional<std::string>> runInProcesses(
     std::vector<pollfd> watched;
     int next = 0, finished = 0;
     while (finished < count) {
-        while (next < count && static_cast<int>(running.size()) < std::max(jobs, 1))
-            running.push_back(startChild(next++, task));
+        while (next < count && static_cast<int>(running.size()) < std::max(jobs, 1)) {
+            try {
+                running.push_back(startChild(next, task));
+                ++next;
+            } catch (const std::system_error&) {
+                // Out of processes or pipes for now: the running ones free some as they end.
+                if (running.empty()) throw;
+                break;
+            }
+        }
         watched.clear();
         for (const Child& child : running) watched.push_back({child.answerPipe, POLLIN, 0});
         if (::poll(watched.data(), watched.size(), -1) < 0) {

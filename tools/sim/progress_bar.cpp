@@ -17,10 +17,10 @@ ProgressBar::ProgressBar(int total, std::FILE* to)
     : total(std::max(total, 1)), out(to), terminal(::isatty(::fileno(to)) == 1) {}
 
 void ProgressBar::show(int finished) {
-    const int filled = finished * BarWidth / total;
-    // Redrawn only when the bar or the count would change, and only on a terminal.
+    // A log file gets the finished line alone.
     if (!terminal || finished == lastDrawn) return;
     lastDrawn = finished;
+    const int filled = finished * BarWidth / total;
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const std::string bar = std::string(static_cast<std::size_t>(filled), '#') +

@@ -78,7 +78,7 @@ double axisTop(const Chart& chart) {
 
 class Canvas {
 public:
-    Canvas(const Chart& chart)
+    explicit Canvas(const Chart& chart)
         : chart(chart),
           top(axisTop(chart)),
           slot(PlotWidth / static_cast<double>(std::max<std::size_t>(chart.categories.size(), 1))) {
@@ -197,9 +197,8 @@ public:
         return whole.str();
     }
 
-    std::ostringstream out;
-
 private:
+    std::ostringstream out;
     const Chart& chart;
     double top;
     double slot;  // width of one category
