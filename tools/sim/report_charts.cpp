@@ -98,7 +98,8 @@ ReportChart healthLeft(const Simulation& sim) {
 ReportChart reward(const Simulation& sim, const char* file, const char* title, const char* unit,
                    double LayoutStats::*field) {
     Chart chart = layoutChart(sim, title, unit, perLayout(sim, ofWins(field)));
-    return {file, std::string(title) + " per won mission (mean).", chart};
+    return {file, std::string(title) + " per won mission (mean); a lost mission earns nothing.",
+            chart};
 }
 
 ReportChart experienceCurve(const Simulation& sim) {
@@ -167,7 +168,7 @@ std::vector<ReportChart> reportCharts(const Simulation& sim) {
     return {winRate(sim),
             gameTime(sim),
             healthLeft(sim),
-            reward(sim, "points.svg", "Reward points, also the experience gained", "points",
+            reward(sim, "points.svg", "Reward points (the experience gained)", "points",
                    &LayoutStats::meanPoints),
             reward(sim, "gold.svg", "Gold", "gold", &LayoutStats::meanGold),
             reward(sim, "sp.svg", "SP", "SP", &LayoutStats::meanSp),
