@@ -22,7 +22,8 @@ std::optional<int> parseSimOptions(int argc, char** argv, SimOptions& options) {
         ->delimiter(',');
     cli.add_option("--jobs", options.jobs, "Missions played at a time (default: one per core)")
         ->check(CLI::Range(1, 1024));
-    cli.add_option("--out", options.out, "Folder for report.md and the charts");
+    cli.add_option("--out", options.out,
+                   "Folder for report.md and the charts (default: docs/balance)");
     cli.add_option("--seed", options.seed, "Seed of the first run; each run has its own");
     try {
         cli.parse(argc, argv);

@@ -11,8 +11,8 @@ namespace mg::sim {
 struct SimOptions {
     int runs = 5;  // per layout and hand
     std::vector<std::string> profiles{"novice", "competent", "expert"};
-    int jobs = 0;  // processes at a time; 0: one per core
-    std::filesystem::path out = "balance-report";
+    int jobs = 0;                                // processes at a time; 0: one per core
+    std::filesystem::path out = "docs/balance";  // the committed report, from the top of the tree
     std::uint32_t seed = 1;
 };
 
