@@ -67,6 +67,7 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
             std::make_unique<LocalDevice>(gameSettings.applicationId, gameSettings.applicationName);
         videoAds = std::make_unique<LocalVideoAds>(gameEngine, gameSettings.standInAds);
     }
+    if (windowed) device->presentSharesOn(gameEngine);
     bannerAds = std::make_unique<LocalBannerAds>(gameSettings.standInAds);
 
     Services& services = gameEngine.services();

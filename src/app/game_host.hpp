@@ -20,7 +20,7 @@ class Device;
 class ScriptedDevice;
 class VideoAds;
 class ScriptedVideoAds;
-class BannerAds;
+class LocalBannerAds;
 class Frontend;
 
 // Everything a running game is made of: the settings, the preference store, the services,
@@ -58,6 +58,7 @@ public:
     RecordingAnalytics& analytics() { return *analyticsLog; }
     ScriptedDevice* scriptedDevice() { return scriptDevice; }
     ScriptedVideoAds* scriptedVideoAds() { return scriptVideoAds; }
+    LocalBannerAds& localBannerAds() { return *bannerAds; }
 
 private:
     // While the window is in the background, as a phone treats an app it sends there: no
@@ -74,7 +75,7 @@ private:
     std::unique_ptr<RecordingAnalytics> analyticsLog;
     std::unique_ptr<Device> device;
     std::unique_ptr<VideoAds> videoAds;
-    std::unique_ptr<BannerAds> bannerAds;
+    std::unique_ptr<LocalBannerAds> bannerAds;
     NullAudioBackend* scriptedAudio = nullptr;
     ScriptedDevice* scriptDevice = nullptr;
     ScriptedVideoAds* scriptVideoAds = nullptr;

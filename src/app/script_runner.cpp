@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/game_host.hpp"
+#include "app/script_errors.hpp"
 #include "frontend/frontend.hpp"
 #include "gameplay/autoplay/autoplay_bot.hpp"
 #include "gameplay/enemies/enemy_ai.hpp"
@@ -28,15 +29,6 @@
 namespace mg {
 
 namespace {
-
-// An expectation that did not hold: reported, and the script goes on.
-struct ExpectFailure : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-// A script that cannot go on: a bad command, a missing object.
-struct ScriptError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 std::string quoted(const std::string& text) {
     std::string out = "\"";
@@ -271,6 +263,7 @@ void ScriptRunner::registerCommands() {
         if (!host.frontend()) throw ScriptError("screenshot needs --window");
         if (!host.stepAndCapture(frameSeconds, l[1])) throw ScriptError("cannot write " + l[1]);
     };
+    registerDeviceCommands();
 }
 
 void ScriptRunner::adsCommand(const ScriptLine& l) {
@@ -356,6 +349,7 @@ const ScriptRunner::Pose& ScriptRunner::printedPose(const std::string& path) con
 }
 
 void ScriptRunner::printCommand(const ScriptLine& l) {
+    if (deviceQuery(l)) return;
     needWords(l, 3, "print pref KEY | print text PATH | print pose PATH");
     if (l[1] == "pref") {
         out << (host.store().hasKey(l[2]) ? prefValue(l[2]) : "(absent)") << "\n";
@@ -373,6 +367,7 @@ void ScriptRunner::printCommand(const ScriptLine& l) {
 }
 
 void ScriptRunner::expectCommand(const ScriptLine& l) {
+    if (deviceQuery(l)) return;
     needWords(l, 3, "expect WHAT ...");
     const std::string& what = l[1];
     if (what == "pref") {

@@ -47,6 +47,11 @@ private:
     void printCommand(const ScriptLine& line);
     void touchCommand(const ScriptLine& line);
     void adsCommand(const ScriptLine& line);
+    // The device's commands, kept in script_device_commands.cpp: network on|off, and
+    // print opened | expect opened "TEXT", which deviceQuery answers (false for any other
+    // print or expect).
+    void registerDeviceCommands();
+    bool deviceQuery(const ScriptLine& line);
     void dump(const SceneObject& object, int depth) const;
     std::string prefValue(const std::string& key) const;
     struct Pose {

@@ -2,23 +2,10 @@
 #include "content/game_scene_parts.hpp"
 #include "content/mission_panels.hpp"
 #include "content/panel_widgets.hpp"
+#include "menus/rate_us.hpp"
 #include "mission/game_manager.hpp"
 
 namespace mg {
-
-namespace {
-
-// The rating panel's place among the mission panels; its content comes with the rating.
-void buildRateUsPanel(SceneObject& canvas, GameManager& game) {
-    using namespace panels;
-    SceneObject& p = screen(canvas, "rateUsPanel");
-    constexpr glm::vec2 size{900, 560};
-    card(p, "Card", {0, 0}, size);
-    titleRibbon(p, {0, 0}, size, "给我们评分", panels::palette::Amber);
-    game.rateUsPanel = &p;
-}
-
-}  // namespace
 
 // Tree order is drawing order: the level-up panel comes up over the results, the rating
 // panel over both, and the loading screen over everything.
@@ -38,7 +25,7 @@ void buildMissionPanels(SceneObject& canvas, GameManager& game) {
     buildCompletePanel(canvas, game);
     buildRewardPanel(canvas, game);
     buildLevelUpPanel(canvas, game);
-    buildRateUsPanel(canvas, game);
+    game.rateUsPanel = &buildRateUsPanel(canvas).object();
     buildLoadingPanel(canvas, game);
 }
 

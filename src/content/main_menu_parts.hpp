@@ -19,5 +19,8 @@ void buildAboutUsPanel(SceneObject& canvas, MainMenuManager& menu);
 void buildLoginPanel(SceneObject& canvas, MainMenuManager& menu);
 void buildQuitPanel(SceneObject& canvas, MainMenuManager& menu);
 SceneObject& buildMenuLoadingPanel(SceneObject& canvas);
+// The share button and the button of the links panel, on the main menu's bottom row from
+// firstX; the links panel goes on the canvas, over the menu.
+void buildSharingButtons(SceneObject& canvas, SceneObject& mainMenuPanel, float firstX);
 
 }  // namespace mg

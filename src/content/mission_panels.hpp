@@ -4,6 +4,7 @@
 namespace mg {
 
 class GameManager;
+class RateUs;
 class SceneObject;
 
 // The mission's panels, one builder each, every one filling the mission controller's
@@ -17,6 +18,9 @@ void buildLevelUpPanel(SceneObject& canvas, GameManager& game);
 void buildPausePanel(SceneObject& canvas, GameManager& game);
 void buildSettingPanel(SceneObject& canvas, GameManager& game);
 void buildLoadingPanel(SceneObject& canvas, GameManager& game);
+
+// The rating panel, inactive, for the mission controller to show at its levels.
+RateUs& buildRateUsPanel(SceneObject& canvas);
 
 // The picture of weapon index for the failure screen's offer, in assets/pictures.
 std::string weaponPortrait(int weaponIndex);

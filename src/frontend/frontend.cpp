@@ -156,6 +156,9 @@ void Frontend::draw(Engine& engine) {
         lock = lock || device->pointerLocked();
     }
     applyPointerLock(lock);
+    if (services.device)
+        if (const auto copied = services.device->takeClipboardText())
+            SDL_SetClipboardText(copied->c_str());
     if (options.showFps) drawFrameTime();
     batch->flush();
     text->endFrame();

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@ namespace mg {
 // sheet, network reachability, the busy indicator, the application's identity, quitting
 // and the pointer lock. The busy indicator, quitting and the pointer lock are states
 // that the front end reads every frame and acts on. All calls come from the main thread.
+class Engine;
+
 class Device {
 public:
     Device(std::string applicationId, std::string applicationName);
@@ -25,6 +28,17 @@ public:
     virtual void share(std::string_view subject, std::string_view text,
                        std::string_view chooserTitle) = 0;
     virtual bool networkReachable() const = 0;
+
+    // Where there is no system share sheet (the desktop), shares show on the game's own
+    // sheet over the scenes of this engine.
+    void presentSharesOn(Engine& engine) { sheetEngine = &engine; }
+
+    // Puts text on the system clipboard: the front end hands it over after the frame.
+    void copyToClipboard(std::string text);
+    // The text waiting for the clipboard, once; the front end takes it every frame.
+    std::optional<std::string> takeClipboardText();
+    // The text copied last, for tests.
+    const std::string& copiedText() const { return copied; }
 
     void startBusyIndicator(BusyStyle style);
     void stopBusyIndicator();
@@ -45,6 +59,9 @@ public:
 protected:
     // Opens url, which isOpenableUrl has accepted; false when that failed at once.
     virtual bool launchUrl(const std::string& url) = 0;
+    // Shows the share on the game's own sheet; false when the device presents none.
+    bool showShareSheet(std::string_view subject, std::string_view text,
+                        std::string_view chooserTitle);
 
 private:
     std::string id;
@@ -52,6 +69,9 @@ private:
     BusyIndicator busy;
     bool quitAsked = false;
     bool pointerIsLocked = false;
+    Engine* sheetEngine = nullptr;
+    std::string copied;
+    bool clipboardPending = false;
 };
 
 }  // namespace mg

@@ -49,6 +49,7 @@ LocalDevice::LocalDevice(std::string applicationId, std::string applicationName,
 
 void LocalDevice::share(std::string_view subject, std::string_view text,
                         std::string_view chooserTitle) {
+    if (showShareSheet(subject, text, chooserTitle)) return;
     out << chooserTitle << ": " << subject << "\n" << text << std::endl;
     openUrl("mailto:?subject=" + percentEncoded(subject) + "&body=" + percentEncoded(text));
 }

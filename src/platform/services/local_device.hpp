@@ -9,9 +9,9 @@ namespace mg {
 // The desktop device. Links open with xdg-open, started directly (no shell) with the
 // address as its one argument and in a process group of its own, so that stopping the
 // game from its terminal leaves the opened browser alone; the child is reaped by a
-// waiting thread, never by the frame. Sharing prints the share to out and opens a mail
-// draft with the subject and text, the desktop's nearest share facility. The network
-// counts as reachable.
+// waiting thread, never by the frame. A share shows on the game's own share sheet when the
+// device presents one (a window); otherwise it is printed to out and opens a mail draft
+// with the subject and text. The network counts as reachable.
 class LocalDevice : public Device {
 public:
     LocalDevice(std::string applicationId, std::string applicationName,

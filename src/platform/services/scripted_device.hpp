@@ -8,7 +8,8 @@ namespace mg {
 
 // A device for tests and the QA harness: records the links it was asked to open (those
 // the URL policy accepted) and the shares, starts no process, and reports the network
-// as reachable until told otherwise ("network on|off").
+// as reachable until told otherwise ("network on|off"). A windowed script sees its shares
+// on the game's own share sheet.
 class ScriptedDevice : public Device {
 public:
     struct Share {

@@ -1,0 +1,46 @@
+#include "app/game_host.hpp"
+#include "app/script_errors.hpp"
+#include "app/script_runner.hpp"
+#include "platform/services/local_banner_ads.hpp"
+#include "platform/services/scripted_device.hpp"
+
+namespace mg {
+
+namespace {
+
+ScriptedDevice& scriptedDevice(GameHost& host) {
+    ScriptedDevice* device = host.scriptedDevice();
+    if (!device) throw ScriptError("the device is scripted only under a script");
+    return *device;
+}
+
+// The last address handed to the URL opener, or "(none)".
+std::string lastOpened(const ScriptedDevice& device) {
+    return device.openedUrls().empty() ? "(none)" : device.openedUrls().back();
+}
+
+}  // namespace
+
+void ScriptRunner::registerDeviceCommands() {
+    // Without a network the device reports it unreachable and no banner loads.
+    commands["network"] = [this](const ScriptLine& l) {
+        needWords(l, 2, "network on|off");
+        const bool on = onOff(l[1], "on", "off");
+        scriptedDevice(host).setNetworkReachable(on);
+        host.localBannerAds().setFill(on);
+    };
+}
+
+bool ScriptRunner::deviceQuery(const ScriptLine& l) {
+    if (l.size() < 2 || l[1] != "opened") return false;
+    const std::string opened = lastOpened(scriptedDevice(host));
+    if (l[0] == "print") {
+        out << opened << "\n";
+        return true;
+    }
+    needWords(l, 3, "expect opened \"TEXT\"");
+    if (opened != l[2]) throw ExpectFailure("actual: " + opened);
+    return true;
+}
+
+}  // namespace mg

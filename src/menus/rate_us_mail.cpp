@@ -1,0 +1,50 @@
+#include <string_view>
+
+#include "menus/rate_us.hpp"
+#include "platform/services/services.hpp"
+#include "platform/settings/settings.hpp"
+
+namespace mg {
+
+namespace {
+
+// The characters that form-style escaping writes as "%xx" besides the bytes outside
+// printable ASCII.
+constexpr std::string_view Reserved = "@&;:<>=?\"'/\\!#%+$,{}|^[]`";
+
+}  // namespace
+
+std::string RateUs::MyEscapeURL(std::string_view url) {
+    constexpr std::string_view Hex = "0123456789abcdef";
+    std::string formEscaped;
+    for (const char c : url) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == ' ') {
+            formEscaped += '+';
+        } else if (byte < 32 || byte > 126 || Reserved.find(c) != std::string_view::npos) {
+            formEscaped += '%';
+            formEscaped += Hex[byte >> 4];
+            formEscaped += Hex[byte & 0x0f];
+        } else {
+            formEscaped += c;
+        }
+    }
+    // A plus of the input is "%2b" by now, so every plus left stands for a space.
+    std::string out;
+    for (const char c : formEscaped) {
+        if (c == '+')
+            out += "%20";
+        else
+            out += c;
+    }
+    return out;
+}
+
+void RateUs::SendEmail() {
+    const Settings* settings = services().settings;
+    if (!settings) return;
+    openUrl("mailto:" + settings->supportMail +
+            "?subject=" + MyEscapeURL(settings->feedbackSubject) + "&body=" + MyEscapeURL(""));
+}
+
+}  // namespace mg
