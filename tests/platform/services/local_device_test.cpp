@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -84,6 +85,42 @@ TEST_F(FakeOpener, PassesTheUrlAsOneVerbatimArgumentWithoutAShell) {
     const auto found = calls(1);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0], std::vector<std::string>{url});
+    EXPECT_FALSE(std::filesystem::exists(dir / "injected"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "x"));
+}
+
+// Every address that the policy accepts reaches the opener alone and byte for byte, shell
+// metacharacters included; the others never start it.
+TEST_F(FakeOpener, OnlyAllowedSchemesReachTheOpenerAndEachAsOneArgument) {
+    std::ostringstream out;
+    LocalDevice device("com.marrowgate.game", "Marrowgate", out);
+    const std::vector<std::string> accepted = {
+        "mailto:support@marrowgate.example?subject=$(touch${IFS}injected)&body=`touch${IFS}x`",
+        "market://details?id=a;touch${IFS}injected",
+        "HTTPS://example.com/?q=a|b&c>d<e",
+    };
+    const char* refused[] = {"file:///etc/passwd",
+                             "javascript:alert(1)",
+                             "-h",
+                             "mailto:",
+                             "https://example.com/a b",
+                             "https://example.com/\nx\n",
+                             "xdg-open https://example.com",
+                             "https:///path-only"};
+    for (const char* url : refused) EXPECT_FALSE(device.openUrl(url)) << url;
+    for (const std::string& url : accepted) ASSERT_TRUE(device.openUrl(url)) << url;
+
+    auto found = calls(accepted.size());
+    ASSERT_EQ(found.size(), accepted.size());
+    std::vector<std::string> arguments;
+    for (const auto& call : found) {
+        ASSERT_EQ(call.size(), 1u);
+        arguments.push_back(call[0]);
+    }
+    std::sort(arguments.begin(), arguments.end());
+    auto expected = accepted;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(arguments, expected);
     EXPECT_FALSE(std::filesystem::exists(dir / "injected"));
     EXPECT_FALSE(std::filesystem::exists(dir / "x"));
 }
