@@ -69,6 +69,7 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
     }
     if (windowed) device->presentSharesOn(gameEngine);
     bannerAds = std::make_unique<LocalBannerAds>(gameSettings.standInAds);
+    if (windowed && gameSettings.houseBanner) bannerAds->presentOn(gameEngine);
 
     Services& services = gameEngine.services();
     services.input = &touchInput;

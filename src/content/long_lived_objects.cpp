@@ -1,5 +1,6 @@
 #include "content/long_lived_objects.hpp"
 
+#include "adverts/banner_ads_manager.hpp"
 #include "adverts/video_ads_manager.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/settings/settings.hpp"
@@ -18,6 +19,15 @@ void addVideoAdsManager(Engine& engine) {
     }
 }
 
+void addBannerAdsManager(Engine& engine) {
+    auto& manager = engine.createObject("BannerAdsManager").add<BannerAdsManager>();
+    if (const Settings* settings = engine.services().settings) {
+        manager.appID = settings->bannerAppId;
+        manager.bannerID = settings->bannerUnitId;
+        manager.interstitialID = settings->interstitialUnitId;
+    }
+}
+
 }  // namespace
 
 void ensureLongLivedObjects(Engine& engine) {
@@ -27,6 +37,8 @@ void ensureLongLivedObjects(Engine& engine) {
         engine.createObject("SaveManager").add<SaveManager>();
     if (!VideoAdsManager::Instance && !engine.findFirst<VideoAdsManager>())
         addVideoAdsManager(engine);
+    if (!BannerAdsManager::Instance && !engine.findFirst<BannerAdsManager>())
+        addBannerAdsManager(engine);
 }
 
 }  // namespace mg

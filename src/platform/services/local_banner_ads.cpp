@@ -1,5 +1,7 @@
 #include "platform/services/local_banner_ads.hpp"
 
+#include "platform/services/house_banner.hpp"
+
 namespace mg {
 
 void LocalBannerAds::initialize(std::string appId) {
@@ -84,6 +86,10 @@ void LocalBannerAds::deliverPending() {
     for (const auto& [ad, event] : due) {
         const std::size_t index = *indexOf(ad);
         if (event == AdEvent::Loaded) made[index].loaded = true;
+        if (event == AdEvent::Loaded && presenter && !houseBannerBuilt) {
+            HouseBanner::build(*presenter, *this);
+            houseBannerBuilt = true;
+        }
         // A copy: the handler may create adverts, which moves the stored handlers.
         const EventHandler handler = handlers[index];
         if (handler) handler(event);

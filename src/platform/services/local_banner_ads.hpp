@@ -8,11 +8,14 @@
 
 namespace mg {
 
+class Engine;
+
 // The desktop build's banner service, also the one tests and the QA harness drive: it
 // keeps every advert in memory. A load ends at the next delivery, Loaded while fill is
 // on (the setting for stand-in adverts; setFill for "network on|off") and FailedToLoad
-// otherwise. The front end may draw a visible banner as an empty box where it stands;
-// a shown interstitial opens and closes at once.
+// otherwise. Presented on an engine (a window, with the house banner setting on), a
+// visible top banner shows as the game's own house banner (HouseBanner); a shown
+// interstitial opens and closes at once.
 class LocalBannerAds : public BannerAds {
 public:
     struct Advert {
@@ -43,6 +46,8 @@ public:
     void deliverPending() override;
 
     void setFill(bool value) { fill = value; }
+    // The house banner goes on this engine's screen once a banner has loaded.
+    void presentOn(Engine& engine) { presenter = &engine; }
 
     bool initialized() const { return initializeCalls > 0; }
     int initializeCount() const { return initializeCalls; }
@@ -59,6 +64,8 @@ private:
     AdHandle create(Advert advert);
 
     bool fill;
+    Engine* presenter = nullptr;
+    bool houseBannerBuilt = false;
     int initializeCalls = 0;
     std::string initializedAppId;
     std::vector<Advert> made;

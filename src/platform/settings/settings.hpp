@@ -58,6 +58,10 @@ struct Settings {
     // start and after each video, watched to the end or skipped), and banners load as empty
     // boxes. Off, no video is ever ready and no banner loads.
     bool standInAds = true;
+    // [desktop] house_banner: a loaded top banner shows as the game's own small banner that
+    // tells of its game modes, placed along the top edge where it covers no button or text.
+    // Off, a loaded banner shows nothing.
+    bool houseBanner = true;
 
     // [ui] font_path: the font file for all texts; empty asks fontconfig for a CJK face.
     std::string fontPath;

@@ -49,6 +49,7 @@ constexpr std::array Fields = {
     Field{"banner_ads", "banner_unit", &Settings::bannerUnitId},
     Field{"banner_ads", "interstitial_unit", &Settings::interstitialUnitId},
     Field{"desktop", "stand_in_ads", &Settings::standInAds},
+    Field{"desktop", "house_banner", &Settings::houseBanner},
     Field{"ui", "font_path", &Settings::fontPath},
 };
 

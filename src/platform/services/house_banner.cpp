@@ -1,0 +1,129 @@
+#include "platform/services/house_banner.hpp"
+
+#include <array>
+#include <cmath>
+
+#include "platform/engine/engine.hpp"
+#include "platform/input/input.hpp"
+#include "platform/services/advert_widgets.hpp"
+#include "platform/services/local_banner_ads.hpp"
+#include "platform/services/services.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/ui_layout.hpp"
+
+namespace mg {
+
+namespace {
+
+using advert::Spot;
+
+const Color Plate = Color::bytes(10, 14, 20, 215);
+const Color Gold = Color::bytes(255, 202, 64);
+const Color Ink = Color::bytes(20, 14, 8);
+const Color Pale = Color::bytes(238, 242, 246);
+
+// The game's modes, as the banner tells of them.
+constexpr std::array Lines = {
+    "狙击任务：远距离一枪爆头",
+    "限时任务：倒计时结束前全歼敌人",
+    "精英关卡：三十关之后的随机战场",
+    "免费道具：看视频领手雷和肾上腺素",
+};
+
+const LocalBannerAds::Advert* topBanner(const LocalBannerAds& ads) {
+    for (const auto& advert : ads.adverts())
+        if (advert.visible() && advert.position == AdPosition::Top) return &advert;
+    return nullptr;
+}
+
+bool under(const SceneObject& object, const SceneObject& root) {
+    for (const SceneObject* o = &object; o; o = o->parent())
+        if (o == &root) return true;
+    return false;
+}
+
+bool overlaps(const UiBox& a, const UiBox& b) {
+    const UiBox common = a.intersect(b);
+    return common.size().x > 0.0f && common.size().y > 0.0f;
+}
+
+}  // namespace
+
+HouseBanner& HouseBanner::build(Engine& engine, const LocalBannerAds& ads) {
+    SceneObject& root = engine.createObject(ObjectName);
+    root.add<RectTransform>().stretchToParent();
+    root.add<Canvas>().sortOrder = SortOrder;
+    auto& banner = root.add<HouseBanner>();
+    banner.ads = &ads;
+
+    Image& plate = advert::block(root, "Banner", Spot::pinned({0.5f, 1.0f}, {0, 0}, {0, 0}), Plate);
+    plate.picture = "rounded.9";
+    banner.face = &plate.object();
+    banner.rect = plate.object().get<RectTransform>();
+    Image& tag = advert::block(plate.object(), "Tag", Spot::spanning({0, 0}, {0.24f, 1}), Gold);
+    tag.picture = "rounded.9";
+    advert::label(tag.object(), "Text", Spot::spanning({0, 0}, {1, 1}), "新玩法", 20, Ink).bold =
+        true;
+    Text& text = advert::label(plate.object(), "Line", Spot::spanning({0.26f, 0}, {1, 1}), Lines[0],
+                               20, Pale, Text::Alignment::MiddleLeft);
+    text.horizontalOverflow = Text::Overflow::Overflow;
+    banner.line = &text;
+    banner.face->setActive(false);
+
+    engine.keepAcrossScenes(root);
+    return banner;
+}
+
+void HouseBanner::onLateFrame() {
+    const LocalBannerAds::Advert* advert = topBanner(*ads);
+    shownAt =
+        advert
+            ? freePlace(glm::vec2(advert->size.width, advert->size.height) * ReferencePixelsPerDp)
+            : std::nullopt;
+    face->setActive(shownAt.has_value());
+    if (!shownAt) return;
+    rect->sizeDelta = shownAt->size();
+    const UiBox canvas = UiLayout::canvasBox(screen());
+    rect->anchoredPosition = {shownAt->center().x - canvas.center().x, -0.5f * shownAt->size().y};
+    const auto index = static_cast<std::size_t>(engine().clock().realTime() / LineSeconds);
+    line->text = Lines[index % Lines.size()];
+}
+
+glm::vec2 HouseBanner::screen() const {
+    return glm::vec2(services().input ? services().input->screenSize() : Input::DefaultScreenSize);
+}
+
+std::optional<UiBox> HouseBanner::freePlace(glm::vec2 size) const {
+    const UiBox canvas = UiLayout::canvasBox(screen());
+    const float middle = canvas.center().x;
+    const float reach = 0.5f * (canvas.size().x - size.x);
+    for (float shift = 0.0f; shift <= reach; shift += SearchStep) {
+        for (const float side : {1.0f, -1.0f}) {
+            const float x = middle + side * shift;
+            const UiBox box{{x - 0.5f * size.x, canvas.max.y - size.y},
+                            {x + 0.5f * size.x, canvas.max.y}};
+            if (!covers(box)) return box;
+            if (shift == 0.0f) break;
+        }
+    }
+    return std::nullopt;
+}
+
+bool HouseBanner::covers(const UiBox& box) const {
+    const auto inTheWay = [&](const Component& widget) {
+        if (under(widget.object(), object())) return false;
+        const auto placed = UiLayout::place(widget.object(), screen());
+        return placed && overlaps(placed->reference, box);
+    };
+    for (const Button* button : engine().findAll<Button>())
+        if (inTheWay(*button)) return true;
+    for (const Text* text : engine().findAll<Text>())
+        if (!text->text.empty() && inTheWay(*text)) return true;
+    return false;
+}
+
+}  // namespace mg
