@@ -6,8 +6,8 @@ namespace mg {
 class Text;
 
 // Animates a banner each time it is shown: its text pops in large and settles to its own
-// size, holds, then fades out. The banner stays active (the mission hides it at the next
-// hit); once faded it is simply not seen.
+// size, holds, then fades out. The mission hides it at the next body hit; otherwise it is
+// hidden once it has faded (DestroyAfterTime on the same object).
 class BannerPop : public Component {
 public:
     static constexpr double PopSeconds = 0.18;

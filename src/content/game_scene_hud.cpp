@@ -3,7 +3,6 @@
 
 #include "content/cross_hair_arms.hpp"
 #include "content/game_scene_parts.hpp"
-#include "content/hide_after.hpp"
 #include "content/widget_factory.hpp"
 #include "gameplay/player/desktop_controls.hpp"
 #include "gameplay/player/first_person_player.hpp"
@@ -11,6 +10,7 @@
 #include "gameplay/weapons/weapon_inventory.hpp"
 #include "mission/game_manager.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "presentation/destroy_after_time.hpp"
 
 namespace mg {
 
@@ -168,7 +168,7 @@ void buildMissionHud(SceneObject& canvas, GameManager& game, FirstPersonPlayer& 
     Text& alert = widgets::text(hud, "alertText", Place::at({0.5f, 0.5f}, {0, 260}, {1100, 90}), "",
                                 52.0f, Text::Alignment::MiddleCenter, Color::bytes(255, 200, 60));
     alert.raycastTarget = false;
-    alert.object().add<HideAfter>();
+    alert.object().add<DestroyAfterTime>().delay = 2.5;  // real seconds the alert stays
     alert.object().setActive(false);
     game.alertText = &alert;
 

@@ -4,6 +4,7 @@
 #include "content/panel_widgets.hpp"
 #include "menus/rate_us.hpp"
 #include "mission/game_manager.hpp"
+#include "presentation/destroy_after_time.hpp"
 
 namespace mg {
 
@@ -15,6 +16,9 @@ void buildMissionPanels(SceneObject& canvas, GameManager& game) {
                       "爆头!", 96.0f, Text::Alignment::MiddleCenter, panels::palette::Gold)
             .object();
     banner.add<BannerPop>();
+    // Gone once it has faded, unless the next hit shows it again first.
+    banner.add<DestroyAfterTime>().delay =
+        BannerPop::PopSeconds + BannerPop::HoldSeconds + BannerPop::FadeSeconds;
     banner.setActive(false);
     game.animatedHeadShotText = &banner;
 

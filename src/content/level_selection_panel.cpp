@@ -98,6 +98,7 @@ void buildMap(SceneObject& panel, LevelSelection& levels) {
         mw::decoration(map, "aimContainer", Place::at({0.0f, 0.5f}, {buttonX(0), 0}, {250, 250}),
                        Color{}, "aim_marker");
     levels.aimContainer = aim.object().get<RectTransform>();
+    buildMapHaze(view.object(), scroll);
     // The map opens with level 1 where a chosen level comes to rest.
     levels.menuContainer->anchoredPosition.x = LevelSelection::AimOffsetX - buttonX(0);
 }

@@ -7,6 +7,7 @@ class Engine;
 class LevelSelection;
 class MainMenuManager;
 class SceneObject;
+class ScrollView;
 
 // The pieces of the "MainMenu" scene's screen. Each builds its panels under the scene's
 // canvas, inactive, fills the controller's references to them and binds their controls to
@@ -22,5 +23,7 @@ SceneObject& buildMenuLoadingPanel(SceneObject& canvas);
 // The share button and the button of the links panel, on the main menu's bottom row from
 // firstX; the links panel goes on the canvas, over the menu.
 void buildSharingButtons(SceneObject& canvas, SceneObject& mainMenuPanel, float firstX);
+// Haze over level selection's map, drifting behind the map as it scrolls.
+void buildMapHaze(SceneObject& mapView, ScrollView& scroll);
 
 }  // namespace mg

@@ -15,12 +15,19 @@
 #include "gameplay/weapons/weapon_inventory.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
+#include "presentation/camera_culling.hpp"
+#include "presentation/scene_tags.hpp"
 
 namespace mg {
 
 namespace {
 
 constexpr float MissionFarClip = 120.0f;
+// How far the mission camera sees each kind of thing: the layout at large as far as the far
+// clip, small clutter (layer 23) only near, landmarks (layer 24) as far as the far clip.
+constexpr int DefaultViewDistance = 120;
+constexpr int NearViewDistance = 40;
+constexpr int FarViewDistance = 120;
 constexpr int FadeCanvasOrder = 100;  // above the HUD and every panel
 
 WeaponHandler& addSlot(SceneObject& camera, FirstPersonPlayer& player, int slot) {
@@ -45,7 +52,7 @@ void buildFadeOverlay(Engine& engine, FirstPersonPlayer& player, FadeOverlay& fa
 
 FirstPersonPlayer& buildPlayerObject(Engine& engine, std::vector<Weapon> weapons) {
     SceneObject& root = engine.createObject(FirstPersonPlayer::ObjectName);
-    root.tag = "Player";
+    root.tag = std::string(tags::player);
     // The keyboard and the touch screen come first, so that the frame's movement and shots
     // see them.
     root.add<DesktopControls>();
@@ -64,6 +71,10 @@ FirstPersonPlayer& buildPlayerObject(Engine& engine, std::vector<Weapon> weapons
     auto& camera = cameraObject.add<Camera>();
     camera.fieldOfView = WeaponHandler::DefaultFieldOfView;
     camera.farClip = MissionFarClip;
+    auto& culling = cameraObject.add<CameraCulling>();
+    culling.defaultCam = DefaultViewDistance;
+    culling.NearCam = NearViewDistance;
+    culling.FarCam = FarViewDistance;
 
     movement.moved = &root;
     look.body = &root;
