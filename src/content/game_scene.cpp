@@ -4,6 +4,7 @@
 #include "content/audio_manager_object.hpp"
 #include "content/game_scene_parts.hpp"
 #include "content/level_layouts.hpp"
+#include "content/mini_map.hpp"
 #include "content/player_object.hpp"
 #include "content/rewarded_offers.hpp"
 #include "content/scenes.hpp"
@@ -63,6 +64,7 @@ void buildGameScene(Engine& engine) {
     game.levels = std::move(levels);
 
     SceneObject& canvas = widgets::canvas(engine, "GameCanvas");
+    buildMiniMap(engine, canvas);  // under the HUD and the panels
     buildMissionHud(canvas, game, player);
     buildMissionPanels(canvas, game);
     buildMissionRewardedOffers(canvas, game);

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "frontend/camera_insets.hpp"
 #include "frontend/event_translator.hpp"
 #include "frontend/frame_pacer.hpp"
 #include "frontend/frame_time_counter.hpp"
@@ -144,6 +145,8 @@ void Frontend::draw(Engine& engine) {
     const bool worldDrawn = world->draw(engine, size);
     batch->begin(size);
     if (worldDrawn) world->drawMarkers(*batch, glm::vec2(size));
+    if (worldDrawn)
+        CameraInsets::draw(CameraInsets::plan(engine, glm::vec2(size)), *batch, glm::vec2(size));
     ui->draw(engine, glm::vec2(size));
 
     const Services& services = engine.services();

@@ -55,7 +55,7 @@ void WorldGatherer::gather(const Engine& engine, glm::vec2 screen, WorldFrame& f
     refresh(engine);
     const Camera* camera = nullptr;
     for (const Camera* c : cameras)
-        if (!camera || c->depth > camera->depth) camera = c;
+        if (c->coversScreen() && (!camera || c->depth > camera->depth)) camera = c;
     if (!camera || screen.x <= 0.0f || screen.y <= 0.0f) return;
 
     const double now = engine.clock().gameTime();
