@@ -10,9 +10,9 @@ namespace mg {
 namespace {
 
 constexpr float HazeWidth = 2520.0f;  // one period of the picture, the widest screen
-constexpr float HazeHeight = 300.0f;
-constexpr float HazeY = 290.0f;  // above the level buttons, under the top bar
-// Periods the haze moves while the map goes from its first level to its last: about a
+constexpr float HazeHeight = 1080.0f;
+constexpr float HazeY = 0.0f;
+// Periods the shadows move while the map goes from its first level to its last: about a
 // quarter of the map's own travel, so that it seems far behind.
 constexpr float HazeScrollSpeed = 1.6f;
 
@@ -34,7 +34,7 @@ void buildMapHaze(SceneObject& mapView, ScrollView& scroll) {
                         {HazeWidth * (static_cast<float>(copy) + 0.5f), 0},
                         {HazeWidth, 0},
                         {0.5f, 0.5f}},
-                       Color{1, 1, 1, 0.35f}, "menu_smoke");
+                       Color{1, 1, 1, 0.4f}, "menu_smoke");
 }
 
 }  // namespace mg

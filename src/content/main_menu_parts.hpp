@@ -23,7 +23,8 @@ SceneObject& buildMenuLoadingPanel(SceneObject& canvas);
 // The share button and the button of the links panel, on the main menu's bottom row from
 // firstX; the links panel goes on the canvas, over the menu.
 void buildSharingButtons(SceneObject& canvas, SceneObject& mainMenuPanel, float firstX);
-// Haze over level selection's map, drifting behind the map as it scrolls.
+// The shadows of clouds over level selection's map, drifting slower than the map as it
+// scrolls, as if high above it.
 void buildMapHaze(SceneObject& mapView, ScrollView& scroll);
 
 }  // namespace mg

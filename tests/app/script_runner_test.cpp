@@ -88,4 +88,27 @@ TEST(ScriptRunner, DirectStartFindsTheStoreAsABootLeavesIt) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
+// The device's commands: the opened address printed and checked, the network switched.
+TEST(ScriptRunner, OpenedAddressesAndTheNetwork) {
+    const ScriptResult held = runScript(
+        "pref set Login int 1\n"
+        "scene MainMenu\n"
+        "print opened\n"
+        "tap WebsiteButton\n"
+        "print opened\n"
+        "expect opened \"https://marrowgate.example\"\n"
+        "network off\n"
+        "network on\n");
+    EXPECT_EQ(held.exitCode, 0) << held.output;
+    EXPECT_NE(held.output.find("(none)\nhttps://marrowgate.example\n"), std::string::npos)
+        << held.output;
+
+    const ScriptResult failed = runScript("expect opened \"https://example.com\"\n");
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_NE(failed.output.find("actual: (none)"), std::string::npos) << failed.output;
+    const ScriptResult bad = runScript("network maybe\n");
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_NE(bad.output.find("expected on or off"), std::string::npos) << bad.output;
+}
+
 }  // namespace

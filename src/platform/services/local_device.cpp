@@ -1,6 +1,9 @@
 #include "platform/services/local_device.hpp"
 
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 
 #include <cerrno>
@@ -52,6 +55,20 @@ void LocalDevice::share(std::string_view subject, std::string_view text,
     if (showShareSheet(subject, text, chooserTitle)) return;
     out << chooserTitle << ": " << subject << "\n" << text << std::endl;
     openUrl("mailto:?subject=" + percentEncoded(subject) + "&body=" + percentEncoded(text));
+}
+
+bool LocalDevice::networkReachable() const {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return false;
+    bool up = false;
+    for (const ifaddrs* i = interfaces; i && !up; i = i->ifa_next) {
+        const bool hasAddress = i->ifa_addr && (i->ifa_addr->sa_family == AF_INET ||
+                                                i->ifa_addr->sa_family == AF_INET6);
+        up = hasAddress && (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING) &&
+             !(i->ifa_flags & IFF_LOOPBACK);
+    }
+    freeifaddrs(interfaces);
+    return up;
 }
 
 bool LocalDevice::launchUrl(const std::string& url) {

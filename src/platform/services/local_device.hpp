@@ -11,7 +11,8 @@ namespace mg {
 // game from its terminal leaves the opened browser alone; the child is reaped by a
 // waiting thread, never by the frame. A share shows on the game's own share sheet when the
 // device presents one (a window); otherwise it is printed to out and opens a mail draft
-// with the subject and text. The network counts as reachable.
+// with the subject and text. The network is reachable while some interface other than
+// loopback is up with an address.
 class LocalDevice : public Device {
 public:
     LocalDevice(std::string applicationId, std::string applicationName,
@@ -19,7 +20,7 @@ public:
 
     void share(std::string_view subject, std::string_view text,
                std::string_view chooserTitle) override;
-    bool networkReachable() const override { return true; }
+    bool networkReachable() const override;
 
 protected:
     bool launchUrl(const std::string& url) override;
