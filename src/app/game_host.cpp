@@ -8,6 +8,7 @@
 #include "content/scenes.hpp"
 #include "flow/direct_start.hpp"
 #include "frontend/frontend.hpp"
+#include "frontend/system_device.hpp"
 #include "mission/autoplay_referee.hpp"
 #include "platform/audio/null_audio_backend.hpp"
 #include "platform/audio/sdl_mixer_backend.hpp"
@@ -15,7 +16,6 @@
 #include "platform/prefs/sqlite_preference_store.hpp"
 #include "platform/services/jsonl_analytics.hpp"
 #include "platform/services/local_banner_ads.hpp"
-#include "platform/services/local_device.hpp"
 #include "platform/services/local_video_ads.hpp"
 #include "platform/services/recording_analytics.hpp"
 #include "platform/services/scripted_device.hpp"
@@ -63,8 +63,7 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
             audio = std::make_unique<SdlMixerBackend>(assets);
         else
             audio = std::make_unique<NullAudioBackend>();
-        device =
-            std::make_unique<LocalDevice>(gameSettings.applicationId, gameSettings.applicationName);
+        device = makeSystemDevice(gameSettings.applicationId, gameSettings.applicationName);
         videoAds = std::make_unique<LocalVideoAds>(gameEngine, gameSettings.standInAds);
     }
     if (windowed) device->presentSharesOn(gameEngine);

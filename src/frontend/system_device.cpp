@@ -1,0 +1,18 @@
+#include "frontend/system_device.hpp"
+
+#include "frontend/android_device.hpp"
+#include "platform/services/local_device.hpp"
+
+namespace mg {
+
+std::unique_ptr<Device> makeSystemDevice(std::string applicationId, std::string applicationName) {
+#ifdef __ANDROID__
+    if (std::string reported = AndroidDevice::packageName(); !reported.empty())
+        applicationId = std::move(reported);
+    return std::make_unique<AndroidDevice>(std::move(applicationId), std::move(applicationName));
+#else
+    return std::make_unique<LocalDevice>(std::move(applicationId), std::move(applicationName));
+#endif
+}
+
+}  // namespace mg
