@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "menu_run.hpp"
+#include "menus/in_house_ads.hpp"
 #include "platform/ui/text.hpp"
 
 namespace mg {
@@ -75,6 +76,12 @@ TEST(Sharing, TheLinksPanelOpensEachLinkAsItIsAndAnEmptyOneNotAtAll) {
         EXPECT_EQ(run.device.openedUrls().back(),
                   run.settings.gameLinks[static_cast<std::size_t>(i)]);
     }
+    // An index past the four links is a fault of the scene: it opens nothing.
+    const std::size_t opened = run.device.openedUrls().size();
+    auto& links = *run.find("linksPanel").get<InHouseAds>();
+    links._OpenLink(-1);
+    links._OpenLink(InHouseAds::LinkCount);
+    EXPECT_EQ(run.device.openedUrls().size(), opened);
     run.press("CloseLinksButton");
     EXPECT_FALSE(run.activeInScene("linksPanel"));
 }
