@@ -1,6 +1,8 @@
 #include <string>
 
 #include "content/audio_manager_object.hpp"
+#include "content/store_panel.hpp"
+#include "economy/weapon_store.hpp"
 #include "content/scenes.hpp"
 #include "content/widget_factory.hpp"
 #include "platform/prefs/prefs.hpp"
@@ -27,6 +29,17 @@ void buildMainMenuScene(Engine& engine) {
                         audio.PlayButtonClick();
                         engine.loadScene("Game");
                     });
+    StorePanelParts parts = buildStorePanel(root);
+    for (Text* t : {parts.storeGold, parts.fullSpecificationGold})
+        t->text = std::to_string(Prefs::getInt(keys::gold));
+    for (Text* t : {parts.storeSP, parts.fullSpecificationSP, parts.adrenaline_25SP, parts.explosive_G65SP})
+        t->text = std::to_string(Prefs::getInt(keys::secretPoints));
+    parts.adrenaline_25->text = std::to_string(Prefs::getInt(keys::injection));
+    parts.explosive_G65->text = std::to_string(Prefs::getInt(keys::grenade));
+    parts.adrenaline_25Gadget->text = "你有 <size=40><color=orange>" + std::to_string(Prefs::getInt(keys::injection)) + "</color></size> 肾上腺素";
+    parts.explosive_G65Gadget->text = "你有 <size=40><color=orange>" + std::to_string(Prefs::getInt(keys::grenade)) + "</color></size> 手雷";
+    parts.storePanel->setActive(true);
+    if (Prefs::getInt("debugPopup") == 1) parts.weaponStore->ShowPopup(4);
 }
 
 }  // namespace mg

@@ -151,10 +151,10 @@ void buildPopup(SceneObject& tab, WeaponStore& store) {
           store_style::Accent, true);
     label(offer, "Subtitle", Place::at(Middle, {0, 232}, {800, 50}), "更强的火力, 更快的胜利",
           store_style::BodySize, store_style::Muted);
-    picture(offer, "Stage", Place::at(Middle, {0, 20}, {760, 440}), "store_stage");
+    picture(offer, "Stage", Place::at(Middle, {0, 40}, {680, 400}), "store_stage");
     for (int i = 0; i < WeaponCount; ++i)
         store.popupSprites[static_cast<std::size_t>(i)] = store_pictures::weaponLarge(i);
-    store.popupImage = &picture(offer, "popupImage", Place::at(Middle, {0, 40}, {720, 360}),
+    store.popupImage = &picture(offer, "popupImage", Place::at(Middle, {0, 50}, {640, 320}),
                                 store.popupSprites[0]);
     store.popupNameText = &label(offer, "popupNameText", Place::at(Middle, {0, -170}, {800, 80}),
                                  "", 52.0f, store_style::Ink, true);
