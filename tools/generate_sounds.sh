@@ -399,6 +399,38 @@ finish headshot "$CLICK" "$work/headshot.wav"
 line "$work/over.wav" 6615 pad G4+D4:1 F#4+C#4:1 F4+C4:1 E4+B3:4
 finish game_over "$CLICK" "$work/over.wav"
 
+# --- the results screen ----------------------------------------------------------------------
+
+# Piggy bank: coins poured in, a run of small bell pings over a second, the last one ringing.
+# ping FILE SECONDS LOW HIGH: a coin's two partials.
+ping() {
+    synth "$work/low.wav" "$2" "sine $3" fade q 0.001 "$2" "$2"
+    synth "$work/high.wav" "$2" "sine $4" fade q 0.001 "$2" "$2"
+    mix "$1" -v 1 "$work/low.wav" -v 0.7 "$work/high.wav"
+}
+ping "$work/a.wav" 0.16 B6 E7
+ping "$work/b.wav" 0.16 G#6 C#7
+silence "$work/gap.wav" 0.03
+sox "$work/a.wav" "$work/gap.wav" "$work/b.wav" "$work/a.wav" "$work/gap.wav" "$work/b.wav" \
+    "$work/a.wav" "$work/b.wav" "${raw[@]}" "$work/coins.wav"
+ping "$work/c.wav" 0.6 E7 B7
+sox "$work/coins.wav" "$work/c.wav" "${raw[@]}" "$work/chuching.wav" reverb 20 50 40
+finish feed_chuching "$CLICK" "$work/chuching.wav"
+
+# Level up: the medal lands with a bright bell chord over a thud, the old level drops away
+# on a falling note and the new level rises on a climbing one with a bell at its top.
+line "$work/a.wav" 22050 pluck C6+E6+G6
+synth "$work/b.wav" 0.25 "sine 90:45" fade q 0.001 0.25 0.2
+mix "$work/medal.wav" -v 1 "$work/a.wav" -v 0.8 "$work/b.wav"
+finish level_up_medal "$CLICK" "$work/medal.wav" reverb 30 50 60
+synth "$work/a.wav" 0.22 "triangle 660:330" fade q 0.002 0.22 0.15
+finish level_up_previous "$CLICK" "$work/a.wav"
+synth "$work/a.wav" 0.3 "triangle 520:1320" fade q 0.002 0.3 0.12
+synth "$work/b.wav" 0.5 "pluck C7" fade q 0.001 0.5 0.45
+delayed "$work/c.wav" "$work/b.wav" 0.22
+mix "$work/next.wav" -v 0.8 "$work/a.wav" -v 0.6 "$work/c.wav"
+finish level_up_next "$CLICK" "$work/next.wav"
+
 main_menu
 level_selection
 mission

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/engine/component.hpp"
 #include "platform/services/video_ads.hpp"
@@ -35,6 +36,14 @@ protected:
 private:
     Sequence ShowRewardedVideoAdWhenReady();
     void retire();
+    // The grants of a finished video, one request flag each, in the order they are honoured.
+    void grantGrenades(bool inMission);
+    void grantAdrenaline(bool inMission);
+    void grantRetry();
+    void grantBonus();
+    // Adds the rewarded gadgets to the stored count of key and redraws the counters.
+    static void addGadgets(std::string_view key);
+    void playYoureWelcome() const;
 };
 
 }  // namespace mg

@@ -64,7 +64,7 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
             audio = std::make_unique<NullAudioBackend>();
         device =
             std::make_unique<LocalDevice>(gameSettings.applicationId, gameSettings.applicationName);
-        videoAds = std::make_unique<LocalVideoAds>(gameSettings.standInAds);
+        videoAds = std::make_unique<LocalVideoAds>(gameEngine, gameSettings.standInAds);
     }
     bannerAds = std::make_unique<LocalBannerAds>(gameSettings.standInAds);
 
@@ -86,6 +86,7 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
         frontendOptions.fontPath = gameSettings.fontPath;
         frontendOptions.assetsDir = assets;
         frontendOptions.showFps = launch.showFps;
+        frontendOptions.maxFps = launch.maxFps;
         window = std::make_unique<Frontend>(frontendOptions);
         gameEngine.setDrawHook([this] { window->draw(gameEngine); });
     } else {

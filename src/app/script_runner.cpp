@@ -18,6 +18,7 @@
 #include "platform/audio/null_audio_backend.hpp"
 #include "platform/prefs/preference_store.hpp"
 #include "platform/services/recording_analytics.hpp"
+#include "platform/services/scripted_video_ads.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/slider.hpp"
@@ -255,6 +256,7 @@ void ScriptRunner::registerCommands() {
         needWords(l, 2, "ai on|off");
         EnemyAi::setGlobalEnabled(onOff(l[1], "on", "off"));
     };
+    commands["ads"] = [this](const ScriptLine& l) { adsCommand(l); };
     commands["print"] = [this](const ScriptLine& l) { printCommand(l); };
     commands["expect"] = [this](const ScriptLine& l) { expectCommand(l); };
     commands["dump"] = [this](const ScriptLine& l) {
@@ -269,6 +271,25 @@ void ScriptRunner::registerCommands() {
         if (!host.frontend()) throw ScriptError("screenshot needs --window");
         if (!host.stepAndCapture(frameSeconds, l[1])) throw ScriptError("cannot write " + l[1]);
     };
+}
+
+void ScriptRunner::adsCommand(const ScriptLine& l) {
+    needWords(l, 2, "ads ready on|off | ads finish|skip|fail");
+    ScriptedVideoAds* ads = host.scriptedVideoAds();
+    if (!ads) throw ScriptError("the video service is scripted only under a script");
+    if (l[1] == "ready") {
+        needWords(l, 3, "ads ready on|off");
+        ads->setReady(onOff(l[2], "on", "off"));
+        return;
+    }
+    const std::map<std::string, ShowResult> results = {{"finish", ShowResult::Finished},
+                                                       {"skip", ShowResult::Skipped},
+                                                       {"fail", ShowResult::Failed}};
+    const auto result = results.find(l[1]);
+    if (result == results.end()) throw ScriptError("ads takes ready, finish, skip or fail");
+    if (!ads->complete(result->second)) throw ExpectFailure("no video is showing");
+    // The service hands the result over after the next frame, as it does on a device.
+    runFrames(1);
 }
 
 void ScriptRunner::touchCommand(const ScriptLine& l) {

@@ -46,6 +46,7 @@ private:
     void expectCommand(const ScriptLine& line);
     void printCommand(const ScriptLine& line);
     void touchCommand(const ScriptLine& line);
+    void adsCommand(const ScriptLine& line);
     void dump(const SceneObject& object, int depth) const;
     std::string prefValue(const std::string& key) const;
     struct Pose {

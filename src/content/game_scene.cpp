@@ -5,6 +5,7 @@
 #include "content/game_scene_parts.hpp"
 #include "content/level_layouts.hpp"
 #include "content/player_object.hpp"
+#include "content/rewarded_offers.hpp"
 #include "content/scenes.hpp"
 #include "content/weapon_catalogue.hpp"
 #include "content/widget_factory.hpp"
@@ -40,8 +41,8 @@ void setMissionClips(Engine& engine, GameManager& game) {
 }  // namespace
 
 // The mission: the collision world, the player, the thirty layouts (the mission controller
-// activates one), the HUD and every mission panel, the audio manager, and the bot that can
-// take over the player.
+// activates one), the HUD and every mission panel, the free-gadget offers, the audio
+// manager, and the bot that can take over the player.
 void buildGameScene(Engine& engine) {
     PhysicsWorld::create(engine);
     const auto& catalogue = weaponCatalogue();
@@ -64,6 +65,7 @@ void buildGameScene(Engine& engine) {
     SceneObject& canvas = widgets::canvas(engine, "GameCanvas");
     buildMissionHud(canvas, game, player);
     buildMissionPanels(canvas, game);
+    buildRewardedOffers(canvas, game);
 
     // Off until the harness or the command line hands the player to it.
     auto& bot = player.object().add<AutoplayBot>();

@@ -78,6 +78,20 @@ Text& gadgetButton(SceneObject& hud, std::string name, const Place& place, std::
                          Place::at({1.0f, 1.0f}, {-24, -24}, {60, 48}), "0", 36.0f);
 }
 
+// The present's picture over the word "free".
+void giftIcon(SceneObject& button) {
+    Image& gift = widgets::image(button, "Icon", Place::at({0.5f, 0.5f}, {0, 16}, {72, 72}),
+                                 Color::bytes(255, 200, 70), "icon_gift");
+    gift.preserveAspect = true;
+    gift.raycastTarget = false;
+    if (SceneObject* caption = button.child("Text")) {
+        auto* text = caption->get<Text>();
+        text->text = "免费";
+        text->fontSize = 28.0f;
+        text->alignment = Text::Alignment::LowerCenter;
+    }
+}
+
 // A thin cross with a gap round the centre dot; its arms follow the dot's colour.
 Image& crossHair(SceneObject& hud) {
     Image& centre = widgets::image(hud, "crossHair", Place::at({0.5f, 0.5f}, {0, 0}, {6, 6}),
@@ -183,6 +197,14 @@ void buildMissionHud(SceneObject& canvas, GameManager& game, FirstPersonPlayer& 
         &gadgetButton(hud, "MedicKitButton",
                       inward({1.0f, 0.0f}, {CornerMargin + 430, 150}, {SmallButton, SmallButton}),
                       "肾上腺素", "remainingMedicKitText", [&game] { game._MedicKitButton(); });
+
+    // Top left, under the health bar: the free gadgets, for a video. The mission's offers
+    // give the button its handler.
+    Button& gifts =
+        hudButton(hud, "FreeGadgetsButton",
+                  inward({0.0f, 1.0f}, {CornerMargin, EdgeMargin + 80}, {SmallButton, SmallButton}),
+                  "", nullptr, Color::bytes(120, 80, 20, 190));
+    giftIcon(gifts.object());
 
     // Left edge, above where the move stick usually lands.
     game.leftFireButton = &hudButton(hud, "leftFireButton",

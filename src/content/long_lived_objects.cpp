@@ -1,15 +1,32 @@
 #include "content/long_lived_objects.hpp"
 
+#include "adverts/video_ads_manager.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/settings/settings.hpp"
 #include "player_data/save_manager.hpp"
 
 namespace mg {
+
+namespace {
+
+void addVideoAdsManager(Engine& engine) {
+    auto& manager = engine.createObject("VideoAdsManager").add<VideoAdsManager>();
+    if (const Settings* settings = engine.services().settings) {
+        manager.gameID = settings->videoGameId;
+        manager.enableTestMode = settings->videoTestMode;
+        manager.placement = settings->rewardedPlacement;
+    }
+}
+
+}  // namespace
 
 void ensureLongLivedObjects(Engine& engine) {
     // A manager created earlier in this scene load is not live until its onCreate runs,
     // after the builders: the search finds it all the same.
     if (!SaveManager::Instance && !engine.findFirst<SaveManager>())
         engine.createObject("SaveManager").add<SaveManager>();
+    if (!VideoAdsManager::Instance && !engine.findFirst<VideoAdsManager>())
+        addVideoAdsManager(engine);
 }
 
 }  // namespace mg

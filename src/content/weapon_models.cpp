@@ -126,14 +126,19 @@ std::string weaponModelName(int weaponIndex) {
     }
 }
 
-SceneObject& addWeaponModel(SceneObject& slot, int weaponIndex) {
+SceneObject& addBareWeaponModel(SceneObject& slot, int weaponIndex) {
     SceneObject& model = heldModel(slot, weaponModelName(weaponIndex));
     const auto index = static_cast<std::size_t>(weaponIndex) % Looks.size();
-    auto& shape = model.add<RenderShape>();
-    drawWeapon(shape, Looks[index]);
+    drawWeapon(model.add<RenderShape>(), Looks[index]);
+    return model;
+}
+
+SceneObject& addWeaponModel(SceneObject& slot, int weaponIndex) {
+    SceneObject& model = addBareWeaponModel(slot, weaponIndex);
+    const auto index = static_cast<std::size_t>(weaponIndex) % Looks.size();
     // The hand that holds the handguard.
-    shape.box({-0.02f, -0.03f, -0.5f * Looks[index].bodyLength - 0.1f}, {0.05f, 0.05f, 0.08f},
-              Glove);
+    model.get<RenderShape>()->box({-0.02f, -0.03f, -0.5f * Looks[index].bodyLength - 0.1f},
+                                  {0.05f, 0.05f, 0.08f}, Glove);
     return model;
 }
 

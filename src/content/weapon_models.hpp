@@ -14,6 +14,8 @@ class SceneObject;
 std::string weaponModelName(int weaponIndex);
 // Adds the model of weapon index under slot (the weapon handler's object) and returns it.
 SceneObject& addWeaponModel(SceneObject& slot, int weaponIndex);
+// The same weapon without the hand, as the store's and the offers' pictures show it.
+SceneObject& addBareWeaponModel(SceneObject& slot, int weaponIndex);
 SceneObject& addHandsModel(SceneObject& slot);
 SceneObject& addGrenadeModel(SceneObject& slot);
 

@@ -31,6 +31,8 @@ std::optional<Key> gameKey(SDL_Scancode code) {
             return Key::H;
         case SDL_SCANCODE_Q:
             return Key::Q;
+        case SDL_SCANCODE_B:
+            return Key::B;
         default:
             return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include "platform/prefs/prefs.hpp"
 #include "player_data/helper.hpp"
 #include "player_data/preference_keys.hpp"
+#include "player_data/setting_checks.hpp"
 
 namespace mg {
 
@@ -45,6 +46,7 @@ void SaveManager::retire() {
 }
 
 void SaveManager::Save() {
+    replaceUncheckedSettings(state);
     Prefs::setText(keys::save, cipher.encrypt(Helper::Serialize(state)));
 }
 
@@ -53,6 +55,7 @@ void SaveManager::Load() {
         const std::string stored = Prefs::getText(keys::save);
         if (auto record = readRecord(stored)) {
             state = *record;
+            replaceUncheckedSettings(state);
             return;
         }
         Prefs::setText(keys::saveUnreadable, stored);

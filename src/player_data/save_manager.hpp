@@ -21,10 +21,13 @@ public:
     ~SaveManager() override;
 
     // Stores state under "save": Helper::Serialize, then the encryption of Helper::Encrypt.
+    // A float setting that is not finite or outside its slider's range is first put back
+    // to its default, in state too, so that such a value is never stored.
     void Save();
-    // Reads the stored record into state. Without a stored record, or with one that cannot
-    // be read, state takes the defaults and is saved at once; an unreadable text is first
-    // kept under "save.unreadable" so that nothing the player had is overwritten.
+    // Reads the stored record into state, each float setting checked as Save() does.
+    // Without a stored record, or with one that cannot be read, state takes the defaults
+    // and is saved at once; an unreadable text is first kept under "save.unreadable" so
+    // that nothing the player had is overwritten.
     void Load();
     // Deletes the stored record; state stays as it is, the next run starts from defaults.
     void ResetSave();

@@ -1,10 +1,26 @@
 #include "player_data/setting_checks.hpp"
 
+#include <array>
 #include <cmath>
 
-#include "player_data/save_state.hpp"
-
 namespace mg {
+
+namespace {
+
+struct CheckedSetting {
+    float SaveState::*field;
+    SettingRange range;
+};
+
+// One entry per float field of the save record.
+constexpr std::array<CheckedSetting, 4> checkedSettings{{
+    {&SaveState::soundFxVolume, settingRanges::soundFxVolume},
+    {&SaveState::backgroundVolume, settingRanges::backgroundVolume},
+    {&SaveState::controlSensitivity, settingRanges::controlSensitivity},
+    {&SaveState::sprintSpeed, settingRanges::sprintSpeed},
+}};
+
+}  // namespace
 
 float settingOrDefault(float value, SettingRange range, float fallback) {
     return std::isfinite(value) && range.contains(value) ? value : fallback;
@@ -12,14 +28,8 @@ float settingOrDefault(float value, SettingRange range, float fallback) {
 
 void replaceUncheckedSettings(SaveState& state) {
     const SaveState defaults;
-    state.soundFxVolume =
-        settingOrDefault(state.soundFxVolume, settingRanges::soundFxVolume, defaults.soundFxVolume);
-    state.backgroundVolume = settingOrDefault(
-        state.backgroundVolume, settingRanges::backgroundVolume, defaults.backgroundVolume);
-    state.controlSensitivity = settingOrDefault(
-        state.controlSensitivity, settingRanges::controlSensitivity, defaults.controlSensitivity);
-    state.sprintSpeed =
-        settingOrDefault(state.sprintSpeed, settingRanges::sprintSpeed, defaults.sprintSpeed);
+    for (const CheckedSetting& s : checkedSettings)
+        state.*s.field = settingOrDefault(state.*s.field, s.range, defaults.*s.field);
 }
 
 }  // namespace mg

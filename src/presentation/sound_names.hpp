@@ -26,6 +26,13 @@ inline constexpr std::string_view adrenalineReminder = "adrenaline_reminder";
 inline constexpr std::string_view headshot = "headshot";
 inline constexpr std::string_view gameOver = "game_over";
 
+// The results screen: coins poured into the piggy bank, and the level-up panel's medal and
+// its old and new level.
+inline constexpr std::string_view feedChuching = "feed_chuching";
+inline constexpr std::string_view levelUpMedal = "level_up_medal";
+inline constexpr std::string_view levelUpPrevious = "level_up_previous";
+inline constexpr std::string_view levelUpNext = "level_up_next";
+
 // Music loops for the audio manager's music source.
 inline constexpr std::string_view musicMainMenu = "music_main_menu";
 inline constexpr std::string_view musicLevelSelection = "music_level_selection";
@@ -52,6 +59,10 @@ inline constexpr std::array all = {
     adrenalineReminder,
     headshot,
     gameOver,
+    feedChuching,
+    levelUpMedal,
+    levelUpPrevious,
+    levelUpNext,
     musicMainMenu,
     musicLevelSelection,
     musicMission,

@@ -59,6 +59,8 @@ TEST(ScriptRunner, ErrorsNameTheLineAndStopTheScript) {
              Case{"expect text \"open quote\n", "not closed"},
              Case{"frames many\n", "not a number"},
              Case{"pref set gold int 1.5\n", "not a 32-bit integer"},
+             Case{"ads ready maybe\n", "expected on or off"},
+             Case{"ads rewind\n", "ads takes ready, finish, skip or fail"},
          }) {
         const ScriptResult run = runScript(c.script);
         EXPECT_EQ(run.exitCode, 1) << c.script;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "gameplay/enemies/enemy_health.hpp"
 #include "gameplay/player/first_person_player.hpp"
 #include "gameplay/weapons/weapon_handler.hpp"
@@ -19,15 +21,18 @@ TEST(AutoShoot, FiresOnlyAssaultWeaponsAtAHitZoneInTheSights) {
         int weapon;
         int autoShoot;
         float zoneX;  // 0: straight ahead
+        float zoneZ;
+        float modelTilt;  // degrees the weapon in hand is pitched up off the sights
         const char* scene;
         bool fires;
     };
     const Case cases[] = {
-        {"rifle, zone in line", 3, 1, 0.0f, "Game", true},
-        {"sniper rifle", 7, 1, 0.0f, "Game", false},
-        {"zone off the sights", 3, 1, 3.0f, "Game", false},
-        {"auto-shoot off", 3, 0, 0.0f, "Game", false},
-        {"another scene", 3, 1, 0.0f, "Tutorial", false},
+        {"rifle, zone in line", 3, 1, 0.0f, -10.0f, 0.0f, "Game", true},
+        {"rifle tilted in hand, zone in line 29 m away", 3, 1, 0.0f, -29.0f, 1.2f, "Game", true},
+        {"sniper rifle", 7, 1, 0.0f, -10.0f, 0.0f, "Game", false},
+        {"zone off the sights", 3, 1, 3.0f, -10.0f, 0.0f, "Game", false},
+        {"auto-shoot off", 3, 0, 0.0f, -10.0f, 0.0f, "Game", false},
+        {"another scene", 3, 1, 0.0f, -10.0f, 0.0f, "Tutorial", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -38,10 +43,12 @@ TEST(AutoShoot, FiresOnlyAssaultWeaponsAtAHitZoneInTheSights) {
         EnemyHealth* target = nullptr;
         scene.start(
             [&](Engine& e) {
-                target = &PlayerScene::enemy(e, {c.zoneX, 1.7f, -10.0f}, 1.0f, 100000.0f);
+                target = &PlayerScene::enemy(e, {c.zoneX, 1.7f, c.zoneZ}, 1.0f, 100000.0f);
             },
             c.scene);
         WeaponHandler& weapon = scene.slot(c.weapon + 1);
+        weapon.object().transform.rotation =
+            glm::angleAxis(glm::radians(c.modelTilt), glm::vec3(1.0f, 0.0f, 0.0f));
         scene.frames(1);
         ASSERT_TRUE(scene.player->inventory->switching());
         scene.run(WeaponInventory::LowerTime);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr double SwitchTime = WeaponInventory::LowerTime + WeaponInventory::RaiseTime + 0.05;
 
-TEST(FirstPersonPlayer, DamageRefreshesTheHudFirstThenHurtsMoreAboveLevel30) {
+TEST(FirstPersonPlayer, DamageRefreshesTheHudBeforeAndAfterAndHurtsMoreAboveLevel30) {
     struct Case {
         int level;
         float after;  // hit points after two hits of 10
@@ -29,10 +29,14 @@ TEST(FirstPersonPlayer, DamageRefreshesTheHudFirstThenHurtsMoreAboveLevel30) {
         scene.player->ApplyDamage(10.0f);
         scene.player->ApplyDamage(10.0f);
         EXPECT_FLOAT_EQ(scene.player->hitPoints, c.after);
-        // Each refresh saw the hit points as they were before its hit.
-        ASSERT_EQ(scene.hooks.hitPointsAtRefresh.size(), 2u);
-        EXPECT_FLOAT_EQ(scene.hooks.hitPointsAtRefresh[0], 100.0f);
-        EXPECT_FLOAT_EQ(scene.hooks.hitPointsAtRefresh[1], 100.0f - (100.0f - c.after) / 2);
+        // Each hit refreshes before and after it: the last refresh shows what is left.
+        const float between = 100.0f - (100.0f - c.after) / 2;
+        const std::vector<float> seen = scene.hooks.hitPointsAtRefresh;
+        ASSERT_EQ(seen.size(), 4u);
+        EXPECT_FLOAT_EQ(seen[0], 100.0f);
+        EXPECT_FLOAT_EQ(seen[1], between);
+        EXPECT_FLOAT_EQ(seen[2], between);
+        EXPECT_FLOAT_EQ(seen[3], c.after);
     }
 }
 
@@ -89,7 +93,7 @@ TEST(FadeOverlay, FadeOutRevivesThePlayerAtTheStartThenClears) {
     scene.run(FadeOverlay::ReviveHold);
     EXPECT_FALSE(player.fadeOverlayObject->activeInScene());
     EXPECT_EQ(scene.hooks.count("ReviveFinished"), 1);
-    EXPECT_EQ(scene.hooks.count("UpdateText"), 1) << "the revive leaves the HUD as it was";
+    EXPECT_EQ(scene.hooks.count("UpdateText"), 2) << "the revive leaves the HUD as it was";
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST(ThrownGrenade, FallsBouncesAndExplodesAfterItsFuseHurtingAPlayerNearby) {
     EXPECT_FALSE(scene.engine.find("thrownGrenade"));
     EXPECT_LT(scene.player->hitPoints, FirstPersonPlayer::FullHitPoints);
     EXPECT_GT(scene.player->hitPoints, 0.0f);
-    EXPECT_EQ(scene.hooks.count("UpdateText"), 1) << "the damage entry ran once";
+    EXPECT_EQ(scene.hooks.count("UpdateText"), 2) << "one damage entry: a refresh before and after";
 }
 
 }  // namespace

@@ -65,5 +65,23 @@ TEST(LookControl, TurnsBySensitivityAndSlowerThroughAZoomedView) {
     }
 }
 
+// A shot's recoil shows in the view at once and settles back onto the aim within a
+// rifle's time between shots; the aim itself never moves.
+TEST(LookControl, RecoilJoltsTheViewAndSettlesBackOntoTheAim) {
+    PlayerScene scene;
+    scene.start();
+    LookControl& look = *scene.player->look;
+    const glm::vec3 aim = scene.player->forward();
+    look.kick(1.2f, 0.6f);
+    look.apply();
+    const glm::vec3 jolted = scene.player->forward();
+    EXPECT_NEAR(glm::degrees(std::asin(jolted.y)), 1.2f, 1e-3f);
+    EXPECT_GT(jolted.x, 0.0f) << "a positive side kick swings right";
+    scene.run(0.1);
+    EXPECT_LT(glm::degrees(glm::distance(scene.player->forward(), aim)), 0.1f);
+    EXPECT_FLOAT_EQ(look.verticalAngle, 0.0f);
+    EXPECT_FLOAT_EQ(look.horizontalAngle, 0.0f);
+}
+
 }  // namespace
 }  // namespace mg::test

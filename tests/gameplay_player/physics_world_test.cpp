@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "gameplay/physics/collider.hpp"
@@ -120,6 +122,38 @@ TEST(PhysicsWorld, RigidBodyFallsOntoTheLevelAndCarriesItsChildColliders) {
         world.raycast({0.0f, 0.8f, 5.0f}, {0.0f, 0.0f, -1.0f}, 10.0f, collision::HitZone);
     ASSERT_TRUE(hit) << "the head came down with the body";
     EXPECT_EQ(hit->object, &head);
+}
+
+// However long or broken a move, a character sweep checks in a bounded number of steps:
+// a long move stops where they reach and still meets the wall on its way, one that is not
+// finite stays put.
+TEST(PhysicsWorld, ACharacterSweepTakesBoundedStepsWhateverTheMove) {
+    constexpr float Radius = 0.4f, Height = 1.8f;
+    const float farthest = 0.5f * Radius * PhysicsWorld::MaxSweepSteps;
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* what;
+        glm::vec3 motion;
+        glm::vec3 expected;
+    };
+    const Case cases[] = {
+        {"a frame's sprint", {0.0f, 0.0f, 0.2f}, {0.0f, 0.0f, 0.2f}},
+        {"1e8 ahead, the open side", {0.0f, 0.0f, 1.0e8f}, {0.0f, 0.0f, farthest}},
+        {"1e8 toward the wall", {0.0f, 0.0f, -1.0e8f}, {0.0f, 0.0f, -5.0f + Radius}},
+        {"infinite", {inf, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}},
+        {"not a number", {std::nanf(""), 0.0f, 1.0f}, {0.0f, 0.0f, 0.0f}},
+    };
+    Engine engine;
+    PhysicsWorld& world = PhysicsWorld::create(engine);
+    solid(engine, "wall", {0.0f, 0.0f, -5.1f}, CollisionShape::box({20.0f, 2.0f, 0.1f}),
+          collision::Level, false);
+    engine.frame(Frame);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CharacterMove moved =
+            world.moveCharacter(glm::vec3(0.0f), c.motion, Radius, Height, collision::Level);
+        EXPECT_NEAR(glm::distance(moved.position, c.expected), 0.0f, 0.02f);
+    }
 }
 
 TEST(PhysicsWorld, OutlivedByItsCollidersWithoutHarm) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include <glm/glm.hpp>
 
+#include "gameplay/enemies/enemy_ai.hpp"
 #include "gameplay/player/first_person_player.hpp"
 #include "gameplay/player/look_control.hpp"
 #include "gameplay/player/movement_control.hpp"
@@ -94,6 +96,37 @@ TEST(MissionSetup, AppliesTheSavedSettings) {
     ASSERT_NE(audio, nullptr);
     EXPECT_FLOAT_EQ(audio->otherAudioSource->volume(), 0.3f);
     EXPECT_FLOAT_EQ(audio->backgroundMusicSouce->volume(), 0.8f);
+}
+
+// A stored sprint speed no slider gives (it froze the game at 1e8) plays as the default:
+// the slider and the movement take 7.5, a second's sprint covers 7.5 m, and the mission
+// goes on frame after frame.
+TEST(MissionSetup, AStoredSprintSpeedOutsideItsSliderPlaysAsTheDefault) {
+    for (const float broken : {1.0e8f, std::nanf(""), INFINITY, 0.1f}) {
+        SCOPED_TRACE(broken);
+        MissionRun run;
+        SaveState record;
+        record.sprintSpeed = broken;
+        run.storeRecord(record);
+        run.store.setInt("currentLevel", 1);
+        run.startGame();
+        EnemyAi::setGlobalEnabled(false);
+        const GameManager& game = run.game();
+        EXPECT_FLOAT_EQ(game.sprintSpeedSlider->value(), 7.5f);
+        FirstPersonPlayer& player = run.player();
+        EXPECT_FLOAT_EQ(player.movement->sprintSpeed, 7.5f);
+
+        run.runFor(0.5);
+        const glm::vec3 from = player.position();
+        const double started = run.engine.clock().gameTime();
+        for (int frame = 0; frame < 300; ++frame) {
+            player.input.move = frame < 60 ? glm::vec2(0.0f, 1.0f) : glm::vec2(0.0f);
+            player.input.sprint = true;
+            run.engine.frame(MissionRun::Frame);
+        }
+        EXPECT_NEAR(glm::distance(player.position(), from), 7.5f, 0.3f);
+        EXPECT_NEAR(run.engine.clock().gameTime() - started, 5.0, 1e-6);
+    }
 }
 
 // The first controller stays the live one; a second one removes itself without starting a

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 #include "platform/engine/engine.hpp"
 #include "platform/prefs/memory_preference_store.hpp"
@@ -72,6 +73,28 @@ TEST_F(SaveManagerTest, LoadsTheStoredRecordAndSavesWhatCallersChange) {
     EXPECT_EQ(store.getText("save"), once) << "the same record stores the same text";
     record.nextButtonPressed = 1;
     EXPECT_EQ(storedRecord(), record);
+}
+
+// A sprint speed no slider gives loads as the default, and a broken value set in memory
+// is put back before it is stored; the other settings stay as they were.
+TEST_F(SaveManagerTest, SettingsOutsideTheirSlidersAreNeitherLoadedNorStored) {
+    for (const float broken : {1.0e8f, std::nanf(""), INFINITY, 0.1f}) {
+        SCOPED_TRACE(broken);
+        SaveState record;
+        record.soundFxVolume = 0.3f;
+        record.sprintSpeed = broken;
+        store.setText("save", Helper::Encrypt(Helper::Serialize(record)));
+        SaveManager manager;
+        manager.Load();
+        EXPECT_FLOAT_EQ(manager.state.sprintSpeed, 7.5f);
+        EXPECT_FLOAT_EQ(manager.state.soundFxVolume, 0.3f);
+
+        manager.state.controlSensitivity = broken;
+        manager.Save();
+        EXPECT_FLOAT_EQ(manager.state.controlSensitivity, 2.0f);
+        record.sprintSpeed = 7.5f;
+        EXPECT_EQ(storedRecord(), record);
+    }
 }
 
 TEST_F(SaveManagerTest, FirstLiveManagerWinsAndOutlivesSceneLoads) {

@@ -61,11 +61,33 @@ Color UiRenderer::tintOf(const Graphic& graphic) const {
 }
 
 void UiRenderer::drawImage(const Image& image, const UiBox& rect, Color tint) {
-    const GlTexture* picture = image.picture.empty() ? nullptr : pictures.get(image.picture);
+    const Picture* picture = image.picture.empty() ? nullptr : pictures.get(image.picture);
+    const Color color = image.color * tint;
+    if (picture && picture->slices && !image.preserveAspect &&
+        image.fillMethod != Image::FillMethod::Radial360) {
+        drawSliced(image, *picture, rect, color);
+        return;
+    }
     std::optional<glm::vec2> pictureSize;
-    if (picture) pictureSize = glm::vec2(picture->width(), picture->height());
+    if (picture) pictureSize = glm::vec2(picture->texture.width(), picture->texture.height());
     const ImageShape shape = imageShape(image, rect, pictureSize);
-    batch.addFan(shape.points, shape.uvs, image.color * tint, picture ? picture->id() : 0);
+    batch.addFan(shape.points, shape.uvs, color, picture ? picture->texture.id() : 0);
+}
+
+// A stretchable picture keeps its corners; a bar filled part way is the whole picture
+// squeezed into the filled part, so that it stays rounded at both ends.
+void UiRenderer::drawSliced(const Image& image, const Picture& picture, const UiBox& rect,
+                            Color color) {
+    if (image.fillAmount() <= 0.0f) return;
+    // Screen boxes have y down, the fill rules y up.
+    const auto mirrorY = [](const UiBox& b) {
+        return UiBox{{b.min.x, -b.max.y}, {b.max.x, -b.min.y}};
+    };
+    const UiBox filled = mirrorY(image.filledArea(mirrorY(rect)));
+    const glm::vec2 size(picture.texture.width(), picture.texture.height());
+    for (const NineSlice& slice :
+         nineSlices(filled, size, *picture.slices, UiLayout::scale(screen)))
+        batch.addQuad(slice.rect, slice.uv, color, picture.texture.id());
 }
 
 void UiRenderer::drawText(const Text& label, const UiBox& rect, Color tint) {

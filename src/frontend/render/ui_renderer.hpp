@@ -13,6 +13,7 @@ class Engine;
 class Graphic;
 class Image;
 class PictureCache;
+struct Picture;
 class QuadBatch;
 class SceneObject;
 class Text;
@@ -20,8 +21,8 @@ class TextRenderer;
 
 // Draws every active canvas, lowest sort order first, each as a walk down its tree: a
 // parent before its children, siblings in order. Images and texts take their rectangles from
-// the UI layout, pressed and disabled controls tint their target graphic, and whatever lies
-// in a scroll view's viewport is clipped to it.
+// the UI layout (stretchable pictures keep their corners), pressed and disabled controls
+// tint their target graphic, and whatever lies in a scroll view's viewport is clipped to it.
 class UiRenderer {
 public:
     UiRenderer(QuadBatch& batch, PictureCache& pictures, TextRenderer& text)
@@ -32,6 +33,7 @@ public:
 private:
     void drawTree(const SceneObject& object, const UiBox& reference, std::optional<UiBox> clip);
     void drawImage(const Image& image, const UiBox& rect, Color tint);
+    void drawSliced(const Image& image, const Picture& picture, const UiBox& rect, Color color);
     void drawText(const Text& label, const UiBox& rect, Color tint);
     Color tintOf(const Graphic& graphic) const;
 

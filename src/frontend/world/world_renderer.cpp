@@ -16,7 +16,6 @@ namespace mg {
 namespace {
 
 // The light of a clear afternoon: a warm sun high to one side, a blue sky, a dusty ground.
-const glm::vec3 SunDirection = glm::normalize(glm::vec3(0.45f, 0.8f, 0.35f));
 constexpr glm::vec3 SunColor{0.78f, 0.72f, 0.6f};
 constexpr glm::vec3 SkyLight{0.5f, 0.56f, 0.66f};
 constexpr glm::vec3 GroundLight{0.36f, 0.33f, 0.28f};
@@ -153,23 +152,45 @@ bool WorldRenderer::draw(const Engine& engine, glm::ivec2 target) {
     useSolid(frame.view, true);
     drawLists(ranges[1]);
 
-    if (frame.handSolid.size() + frame.handSeeThrough.size() > 0) {
-        glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        glDisable(GL_BLEND);
-        useSolid(frame.handView, false);
-        drawLists(ranges[2]);
-        glEnable(GL_BLEND);
-        glDepthMask(GL_FALSE);
-        drawLists(ranges[3]);
-    }
+    if (frame.handSolid.size() + frame.handSeeThrough.size() > 0) drawHeld(ranges);
+    restoreState();
+    return true;
+}
 
+bool WorldRenderer::drawHeldOnly(const Engine& engine, glm::ivec2 target) {
+    calls = 0;
+    gatherer.gather(engine, glm::vec2(target), frame);
+    if (!frame.hasCamera) return false;
+    const auto ranges = uploadInstances();
+    glViewport(0, 0, target.x, target.y);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    drawHeld(ranges);
+    restoreState();
+    return true;
+}
+
+void WorldRenderer::drawHeld(const std::array<ListRanges, 4>& ranges) {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_BLEND);
+    useSolid(frame.handView, false);
+    drawLists(ranges[2]);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    drawLists(ranges[3]);
+}
+
+void WorldRenderer::restoreState() {
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
-    return true;
 }
 
 void WorldRenderer::drawSky(const WorldView& view) {

@@ -25,6 +25,9 @@ struct PrimitiveMesh;
 // current GL context for its whole life.
 class WorldRenderer {
 public:
+    // Toward the sun, high to one side.
+    static inline const glm::vec3 SunDirection = glm::normalize(glm::vec3(0.45f, 0.8f, 0.35f));
+
     WorldRenderer();
     ~WorldRenderer();
     WorldRenderer(const WorldRenderer&) = delete;
@@ -32,6 +35,9 @@ public:
 
     // Gathers and draws the world; false (and nothing drawn) when the scene has no camera.
     bool draw(const Engine& engine, glm::ivec2 target);
+    // Only the weapon in hand, over whatever the target already holds (pictures of the
+    // weapons are made this way, on a clear background); false when there is no camera.
+    bool drawHeldOnly(const Engine& engine, glm::ivec2 target);
     // The markers of the frame drawn last.
     void drawMarkers(QuadBatch& batch, glm::vec2 screen) const;
 
@@ -57,6 +63,8 @@ private:
     // Every instance of the frame in one buffer store: re-specifying a buffer between
     // draws makes the software rasteriser finish the frame so far first.
     std::array<ListRanges, 4> uploadInstances();
+    void drawHeld(const std::array<ListRanges, 4>& ranges);
+    void restoreState();
     void drawSky(const WorldView& view);
     void useSolid(const WorldView& view, bool world);
     void drawLists(const ListRanges& lists);

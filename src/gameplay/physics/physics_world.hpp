@@ -26,6 +26,7 @@ class PhysicsWorld : public Component {
 public:
     static constexpr const char* ObjectName = "PhysicsWorld";
     static constexpr float Gravity = 9.81f;
+    static constexpr int MaxSweepSteps = 64;
 
     PhysicsWorld();
     ~PhysicsWorld() override;
@@ -43,7 +44,10 @@ public:
     void overlapSphere(glm::vec3 center, float radius, std::uint32_t mask,
                        std::vector<OverlapHit>& out) const;
     // Moves a standing capsule (centre, radius, total height) by motion, sliding along what
-    // it meets on the mask's layers instead of passing through it.
+    // it meets on the mask's layers instead of passing through it. It checks in at most
+    // MaxSweepSteps steps of half the radius: a longer motion is cut short at their reach
+    // (more than a frame's move at any speed the game allows), and one that is not finite
+    // leaves the capsule where it is.
     CharacterMove moveCharacter(glm::vec3 center, glm::vec3 motion, float radius, float height,
                                 std::uint32_t mask) const;
 

@@ -14,6 +14,7 @@ using Impl = PhysicsWorld::Impl;
 
 constexpr float UpFacing = 0.7f;  // a surface steeper than this is a wall, not a floor
 constexpr int ResolvePasses = 3;
+constexpr float MinSweepStep = 0.01f;  // a capsule without a radius still steps
 
 }  // namespace
 
@@ -107,6 +108,23 @@ void PhysicsWorld::overlapSphere(glm::vec3 center, float radius, std::uint32_t m
 CharacterMove PhysicsWorld::moveCharacter(glm::vec3 center, glm::vec3 motion, float radius,
                                           float height, std::uint32_t mask) const {
     syncIfStale();
+    // Steps no longer than half the radius, so that nothing thinner than the capsule is
+    // jumped over between two checks, and never more than MaxSweepSteps of them: a longer
+    // move (a speed from a damaged setting, a frame after a stall) stops where they reach,
+    // and one that is not finite stays put, so no move's length can stall the frame.
+    const float stepLength = std::max(0.5f * radius, MinSweepStep);
+    const float farthest = stepLength * static_cast<float>(MaxSweepSteps);
+    float length = glm::length(motion);
+    if (!std::isfinite(length)) {
+        motion = glm::vec3(0.0f);
+        length = 0.0f;
+    } else if (length > farthest) {
+        motion *= farthest / length;
+        length = farthest;
+    }
+    const int steps =
+        std::clamp(static_cast<int>(std::ceil(length / stepLength)), 1, MaxSweepSteps);
+
     const glm::vec3 core(0.0f, std::max(0.0f, 0.5f * height - radius), 0.0f);
     const glm::vec3 reach = core + glm::vec3(radius) + glm::vec3(0.05f);
     impl->staticCandidates(glm::min(center, center + motion) - reach,
@@ -144,10 +162,6 @@ CharacterMove PhysicsWorld::moveCharacter(glm::vec3 center, glm::vec3 motion, fl
         }
     };
 
-    // Steps no longer than half the radius, so that nothing thinner than the capsule is
-    // jumped over between two checks.
-    const float length = glm::length(motion);
-    const int steps = std::max(1, static_cast<int>(std::ceil(length / (0.5f * radius))));
     glm::vec3 at = center;
     for (int i = 0; i < steps; ++i) {
         at += motion / static_cast<float>(steps);

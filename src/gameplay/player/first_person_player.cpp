@@ -51,6 +51,8 @@ void FirstPersonPlayer::ApplyDamage(float amount) {
     amount += damageByLevel(Prefs::getInt(keys::currentLevel));
     hitPoints -= amount;
     if (dead()) goDown();
+    // A second refresh so the HUD shows the hit points left after this hit at once.
+    if (MissionHooks* hooks = MissionHooks::live()) hooks->UpdateText();
 }
 
 void FirstPersonPlayer::goDown() {

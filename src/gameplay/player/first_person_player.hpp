@@ -43,8 +43,9 @@ public:
 
     bool aiming() const;
     bool dead() const { return hitPoints <= 0.0f; }
-    // The damage entry: refreshes the mission's HUD first (so it shows the hit points as
-    // they were), adds the damage of the higher levels, then takes the damage.
+    // The damage entry: refreshes the mission's HUD first (the mission's hook), adds the
+    // damage of the higher levels, takes the damage, then refreshes the HUD again so that
+    // it shows the hit points left after this hit.
     void ApplyDamage(float amount);
     // The extra damage per hit above level 30: one flat step for every such level.
     static float damageByLevel(int level);

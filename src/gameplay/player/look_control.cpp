@@ -6,6 +6,7 @@
 #include "gameplay/player/first_person_player.hpp"
 #include "gameplay/weapons/weapon_handler.hpp"
 #include "gameplay/weapons/weapon_inventory.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/engine/scene_object.hpp"
 
 namespace mg {
@@ -41,17 +42,19 @@ void LookControl::turn(glm::vec2 degrees) {
 }
 
 void LookControl::kick(float up, float side) {
-    horizontalAngle = wrapDegrees(horizontalAngle - side);
-    verticalAngle = std::clamp(verticalAngle + up, -MaxVerticalAngle, MaxVerticalAngle);
+    recoil += glm::vec2(side, up);
 }
 
 void LookControl::apply() {
     if (body)
         body->transform.rotation =
-            glm::angleAxis(glm::radians(horizontalAngle), glm::vec3(0.0f, 1.0f, 0.0f));
-    if (camera)
+            glm::angleAxis(glm::radians(horizontalAngle - recoil.x), glm::vec3(0.0f, 1.0f, 0.0f));
+    if (camera) {
+        const float shown =
+            std::clamp(verticalAngle + recoil.y, -MaxVerticalAngle, MaxVerticalAngle);
         camera->transform.rotation =
-            glm::angleAxis(glm::radians(verticalAngle), glm::vec3(1.0f, 0.0f, 0.0f));
+            glm::angleAxis(glm::radians(shown), glm::vec3(1.0f, 0.0f, 0.0f));
+    }
 }
 
 float LookControl::zoomRatio() const {
@@ -66,6 +69,8 @@ void LookControl::onFrame() {
         player->input.look = glm::vec2(0.0f);
         if (wanted != glm::vec2(0.0f)) turn(wanted * zoomRatio());
     }
+    const double settled = engine().clock().frameDelta() / RecoilHalfLife;
+    recoil *= static_cast<float>(std::exp2(-settled));
     apply();
 }
 

@@ -83,7 +83,9 @@ PhysicsWorld* WeaponHandler::physics() {
 }
 
 glm::vec3 WeaponHandler::forward() const {
-    return WorldPose::of(object()).forward();
+    // The camera's line of sight: the model in hand may be posed or tilted for the eye, but
+    // the shots go where the sights are.
+    return player ? player->forward() : WorldPose::of(object()).forward();
 }
 
 bool WeaponHandler::ready() const {
@@ -109,8 +111,7 @@ void WeaponHandler::AutoShoot() {
     if (!SaveManager::Instance || SaveManager::Instance->state.autoShoot != 1) return;
     PhysicsWorld* w = physics();
     if (!w) return;
-    const glm::vec3 origin = player->position() + glm::vec3(0.0f, 0.8f, 0.0f);
-    const auto hit = w->raycast(origin, forward(), range, bulletMask);
+    const auto hit = w->raycast(player->eyePosition(), forward(), range, bulletMask);
     if (!hit || hit->object->tag != EnemyHitZone::Tag) return;
     // Read last: a stored read costs more than the ray, and is only needed on target.
     if (Prefs::getInt(keys::selectedWeaponIndex) >= FirstSelfFiringExcluded) return;

@@ -18,7 +18,8 @@ struct Weapon;
 
 // One weapon in the player's hands (or the bare hands, or the grenade): its ammunition,
 // its magazine and reload, and how it shoots. Its object is active only while the weapon
-// is in hand; shots leave from the player's eye along the object's forward (-z) direction.
+// is in hand; shots leave from the player's eye along the camera's line of sight, where the
+// sights are, whatever pose the model in hand shows (kick, reload).
 //
 // Every frame of an active handler, in auto-shoot mode with an assault weapon selected in
 // the game scene, a ray along the sights that meets an enemy hit zone turns the crosshair
@@ -51,10 +52,11 @@ public:
     int roundsPerReload = 30;
     float fireRate = 0.1f;  // seconds between shots
     float range = 100.0f;
-    float spread = 2.0f;     // greatest angle off the sights from the hip, degrees
-    float kickUp = 0.5f;     // degrees the view climbs per shot
+    float spread = 2.0f;  // greatest angle off the sights from the hip, degrees
+    // The recoil of a shot, which the view shows and then settles from back onto the aim.
+    float kickUp = 0.5f;     // degrees the view jolts up per shot
     float kickSide = 0.2f;   // degrees it may swing either way per shot
-    float climbSide = 0.1f;  // degrees it drifts right per shot while view climb is on
+    float climbSide = 0.1f;  // degrees more to the right per shot while view climb is on
     static constexpr float AimedSpread = 0.3f;  // share of the spread left when aiming
     bool viewClimb = true;
 
@@ -74,7 +76,7 @@ public:
     bool reloading() const { return isReloading; }
     bool ready() const;  // in hand, not reloading, and the fire rate allows a shot
     int shotsFired() const { return shots; }
-    glm::vec3 forward() const;
+    glm::vec3 forward() const;  // where its shots go: the player's line of sight
     // The recoil still showing at game time now: 1 at a shot, 0 once recovered.
     float kickAt(double now) const;
     // How far the reload has gone at game time now, 0 to 1 (0 when not reloading).

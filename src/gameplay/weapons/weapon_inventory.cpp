@@ -18,8 +18,17 @@ void WeaponInventory::onStart() {
     show(currentSlot);
 
     InitWeapons();
-    const int slot = Prefs::getInt(keys::selectedWeaponIndex) + 1;
+    const int slot = storedWeaponIndex() + 1;
     if (valid(slot) && slots[static_cast<std::size_t>(slot)]->owned) SwitchWeapon(slot);
+}
+
+int WeaponInventory::storedWeaponIndex() {
+    const int stored = Prefs::getInt(keys::selectedWeaponIndex);
+    if (stored >= 0 && stored < WeaponCount) return stored;
+    // Outside the catalogue (10 would draw the grenade, which then refuses to be thrown):
+    // the first weapon, stored so that the HUD, the store and the statistics copy agree.
+    Prefs::setInt(keys::selectedWeaponIndex, 0);
+    return 0;
 }
 
 bool WeaponInventory::valid(int slot) const {

@@ -61,6 +61,8 @@ protected:
     void onStart() override;
 
 private:
+    // The stored "selectedWeaponIndex", set to 0 first when it names no catalogue weapon.
+    static int storedWeaponIndex();
     Sequence Switch(int slot);
     Sequence OffHandThrow();
     // Shows the handler of slot (none for -1) and hides every other.

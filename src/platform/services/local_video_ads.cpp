@@ -1,13 +1,21 @@
 #include "platform/services/local_video_ads.hpp"
 
+#include "platform/engine/engine.hpp"
+#include "platform/services/house_advert_card.hpp"
+
 namespace mg {
+
+double LocalVideoAds::now() const {
+    return engine.clock().realTime();
+}
 
 void LocalVideoAds::initialize(std::string, bool) {
     initialized = true;
+    readyAt = now() + ReadyDelay;
 }
 
 bool LocalVideoAds::isReady(std::string_view) const {
-    return initialized && standIn;
+    return houseAdverts && initialized && !isShowing() && now() >= readyAt;
 }
 
 std::optional<PlacementContent> LocalVideoAds::content(std::string_view placement) const {
@@ -16,8 +24,25 @@ std::optional<PlacementContent> LocalVideoAds::content(std::string_view placemen
 }
 
 void LocalVideoAds::show(const PlacementContent& content, FinishCallback onFinish) {
-    const bool plays = content.isShowableAd && isReady(content.placement);
-    finish(std::move(onFinish), plays ? ShowResult::Finished : ShowResult::Failed);
+    if (!content.isShowableAd || !isReady(content.placement)) {
+        finish(std::move(onFinish), ShowResult::Failed);
+        return;
+    }
+    if (!card) card = &HouseAdvertCard::build(engine);
+    card->play([this, onFinish = std::move(onFinish)](ShowResult result) mutable {
+        readyAt = now() + ReadyDelay;
+        resultWaiting = true;
+        finish(
+            [this, onFinish = std::move(onFinish)](ShowResult delivered) {
+                resultWaiting = false;
+                onFinish(delivered);
+            },
+            result);
+    });
+}
+
+bool LocalVideoAds::isShowing() const {
+    return (card && card->playing()) || resultWaiting;
 }
 
 }  // namespace mg

@@ -3,23 +3,37 @@
 
 namespace mg {
 
-// The desktop build's video service: there is no ad network here. With stand-in adverts
-// on (a setting), every placement is ready once the service is initialised and each
-// video ends at the next delivery as watched to the end, so the reward offers can be
-// played through. Off, no placement is ever ready.
+class Engine;
+class HouseAdvertCard;
+
+// The desktop build's video service. There is no ad network here: with house adverts on
+// (a setting), every rewarded video is the game's own advert card (HouseAdvertCard), which
+// the engine draws over every scene. A placement is ready ReadyDelay seconds of real time
+// after the service is initialised and again that long after each video ends, as a
+// network's next advert takes a moment to arrive. Off, no placement is ever ready.
+// The card calls back into the service, so the service outlives the engine's frames.
 class LocalVideoAds : public VideoAds {
 public:
-    explicit LocalVideoAds(bool standInAds) : standIn(standInAds) {}
+    static constexpr double ReadyDelay = 3.0;
+
+    LocalVideoAds(Engine& engine, bool houseAdverts) : engine(engine), houseAdverts(houseAdverts) {}
 
     bool isSupported() const override { return true; }
     void initialize(std::string gameId, bool testMode) override;
     bool isReady(std::string_view placement) const override;
     std::optional<PlacementContent> content(std::string_view placement) const override;
     void show(const PlacementContent& content, FinishCallback onFinish) override;
+    bool isShowing() const override;
 
 private:
-    bool standIn;
+    double now() const;
+
+    Engine& engine;
+    bool houseAdverts;
     bool initialized = false;
+    double readyAt = 0.0;             // real time
+    bool resultWaiting = false;       // the card has ended; its result is not yet delivered
+    HouseAdvertCard* card = nullptr;  // built at the first show, kept across scenes
 };
 
 }  // namespace mg

@@ -18,6 +18,8 @@ public:
     bool isReady(std::string_view placement) const override;
     std::optional<PlacementContent> content(std::string_view placement) const override;
     void show(const PlacementContent& content, FinishCallback onFinish) override;
+    // Open until complete(); the harness delivers a result within the same command.
+    bool isShowing() const override { return !open.empty(); }
 
     void setSupported(bool value) { supported = value; }
     void setReady(bool value) { ready = value; }

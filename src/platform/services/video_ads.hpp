@@ -35,6 +35,9 @@ public:
     // onFinish is called exactly once, from a later deliverPending(); content that is not
     // a showable advert, or a placement that is not ready, finishes as Failed.
     virtual void show(const PlacementContent& content, FinishCallback onFinish) = 0;
+    // A video is on the screen, or has ended and its result waits for delivery: until then
+    // the scene behind leaves the back key alone, as a phone's advert takes it.
+    virtual bool isShowing() const = 0;
 
     // Calls the callbacks of the shows that ended since the last call, in the order they
     // ended. A show started from inside a callback reports at a later call.

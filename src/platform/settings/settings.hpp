@@ -53,10 +53,11 @@ struct Settings {
     std::string bannerUnitId = "mg-test-banner";
     std::string interstitialUnitId = "mg-test-interstitial";
 
-    // [desktop] stand_in_ads: a build without an ad network shows stand-in adverts: every
-    // video placement is ready and each video counts as watched to the end, and banners
-    // load as empty boxes. Off, no video is ever ready and no banner loads.
-    bool standInAds = false;
+    // [desktop] stand_in_ads: a build without an ad network shows the game's own adverts in
+    // their place: each rewarded video is the house advert card (ready a few seconds after
+    // start and after each video, watched to the end or skipped), and banners load as empty
+    // boxes. Off, no video is ever ready and no banner loads.
+    bool standInAds = true;
 
     // [ui] font_path: the font file for all texts; empty asks fontconfig for a CJK face.
     std::string fontPath;

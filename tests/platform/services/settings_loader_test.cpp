@@ -48,7 +48,7 @@ TEST_F(SettingsFiles, KeysMissingFromEveryFileTakeTheBuiltInDefaults) {
     EXPECT_EQ(loaded.rewardedPlacement, "rewardedVideoZone");
     EXPECT_EQ(loaded.shareChooserTitle, "Share Via");
     EXPECT_EQ(loaded.gameLinks, builtIn.gameLinks);
-    EXPECT_FALSE(loaded.standInAds);
+    EXPECT_TRUE(loaded.standInAds);
     EXPECT_TRUE(loaded.fontPath.empty());
     EXPECT_EQ(report.str(), "");
 }
@@ -59,7 +59,7 @@ id = "org.example.other"
 [links]
 games = ["https://a.example", "https://b.example"]
 [desktop]
-stand_in_ads = true
+stand_in_ads = false
 [ui]
 font_path = "/fonts/x.ttf"
 )");
@@ -69,7 +69,7 @@ font_path = "/fonts/x.ttf"
     EXPECT_EQ(loaded.hash, TestHash);
     const std::array<std::string, 4> links = {"https://a.example", "https://b.example", "", ""};
     EXPECT_EQ(loaded.gameLinks, links);
-    EXPECT_TRUE(loaded.standInAds);
+    EXPECT_FALSE(loaded.standInAds);
     EXPECT_EQ(loaded.fontPath, "/fonts/x.ttf");
     EXPECT_EQ(report.str(), "");
 }

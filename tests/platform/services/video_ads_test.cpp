@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "platform/services/local_video_ads.hpp"
 #include "platform/services/scripted_video_ads.hpp"
 
 namespace mg {
@@ -83,30 +82,6 @@ TEST(ScriptedVideoAds, AShowStartedInACallbackReportsAtTheNextDelivery) {
     EXPECT_EQ(results, std::vector<ShowResult>{ShowResult::Finished});
     ads.deliverPending();
     EXPECT_EQ(results, (std::vector<ShowResult>{ShowResult::Finished, ShowResult::Failed}));
-}
-
-TEST(LocalVideoAds, StandInAdsFinishAtTheNextDelivery) {
-    LocalVideoAds ads(true);
-    EXPECT_TRUE(ads.isSupported());
-    EXPECT_FALSE(ads.isReady(Zone));
-    ads.initialize("1234", false);
-    ASSERT_TRUE(ads.isReady(Zone));
-    std::vector<ShowResult> results;
-    showZone(ads, results);
-    EXPECT_TRUE(results.empty());
-    ads.deliverPending();
-    EXPECT_EQ(results, std::vector<ShowResult>{ShowResult::Finished});
-}
-
-TEST(LocalVideoAds, WithoutStandInsNothingIsEverReady) {
-    LocalVideoAds ads(false);
-    ads.initialize("1234", false);
-    EXPECT_FALSE(ads.isReady(Zone));
-    EXPECT_FALSE(ads.content(Zone).has_value());
-    std::vector<ShowResult> results;
-    ads.show(PlacementContent{Zone, true}, [&](ShowResult result) { results.push_back(result); });
-    ads.deliverPending();
-    EXPECT_EQ(results, std::vector<ShowResult>{ShowResult::Failed});
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+#include <string>
+
+#include "content/mission_panels.hpp"
+#include "content/panel_widgets.hpp"
+#include "content/slider_readout.hpp"
+#include "mission/game_manager.hpp"
+#include "player_data/setting_ranges.hpp"
+
+namespace mg {
+
+namespace {
+
+using namespace panels;
+
+// One setting: its icon and caption on the left, the slider, its value on the right.
+Slider& settingRow(SceneObject& panel, std::string name, float y, std::string picture,
+                   std::string caption, SettingRange range, SliderReadout::Format format) {
+    well(panel, name + "Row", Place::at({0.5f, 0.5f}, {0, y}, {1060, 104}));
+    icon(panel, name + "Icon", Place::at({0.5f, 0.5f}, {-470, y}, {60, 60}), std::move(picture),
+         palette::Amber);
+    widgets::text(panel, name + "Label", Place::at({0.5f, 0.5f}, {-300, y}, {240, 70}),
+                  std::move(caption), 40.0f, Text::Alignment::MiddleLeft, palette::Text);
+    Slider& slider = widgets::slider(panel, name, Place::at({0.5f, 0.5f}, {120, y}, {520, 30}),
+                                     range.min, range.max, range.min);
+    roundOff(slider);
+    auto& readout =
+        widgets::text(panel, name + "Value", Place::at({0.5f, 0.5f}, {450, y}, {130, 70}), "",
+                      40.0f, Text::Alignment::MiddleRight, palette::Gold)
+            .object()
+            .add<SliderReadout>();
+    readout.slider = &slider;
+    readout.format = format;
+    return slider;
+}
+
+}  // namespace
+
+void buildPausePanel(SceneObject& canvas, GameManager& game) {
+    SceneObject& p = screen(canvas, "levelPausePanel");
+    game.levelPausePanel = &p;
+    constexpr glm::vec2 size{760, 720};
+    constexpr glm::vec2 cardAt{0, -30};
+    card(p, "Card", cardAt, size);
+    titleRibbon(p, cardAt, size, "暂停", palette::Amber);
+    const Place row = Place::at({0.5f, 0.5f}, {0, 0}, {560, 124});
+    const auto at = [row](float y) {
+        Place place = row;
+        place.position.y = y;
+        return place;
+    };
+    button(p, "ResumeButton", at(175), "继续", "icon_play", palette::Green,
+           [&game] { game._ResumeButton(); });
+    button(p, "SettingButton", at(30), "设置", "icon_settings", palette::Blue,
+           [&game] { game._SettingButton(); });
+    button(p, "RestartButton", at(-115), "重新开始", "icon_restart", palette::Steel,
+           [&game] { game._RestartButton(); });
+    button(p, "HomeButton", at(-260), "主菜单", "icon_home", palette::Steel,
+           [&game] { game._HomeButton(); });
+}
+
+void buildSettingPanel(SceneObject& canvas, GameManager& game) {
+    SceneObject& p = screen(canvas, "settingPanel");
+    game.settingPanel = &p;
+    constexpr glm::vec2 size{1200, 860};
+    card(p, "Card", {0, -10}, size);
+    titleRibbon(p, {0, -10}, size, "设置", palette::Blue);
+    using Format = SliderReadout::Format;
+    game.soundFxSlider = &settingRow(p, "soundFxSlider", 270, "icon_sound", "音效",
+                                     settingRanges::soundFxVolume, Format::Percent);
+    game.backgroundMusicSlider = &settingRow(p, "backgroundMusicSlider", 150, "icon_music", "音乐",
+                                             settingRanges::backgroundVolume, Format::Percent);
+    game.controlSenstivitySlider =
+        &settingRow(p, "controlSenstivitySlider", 30, "icon_sensitivity", "灵敏度",
+                    settingRanges::controlSensitivity, Format::OneDecimal);
+    game.sprintSpeedSlider = &settingRow(p, "sprintSpeedSlider", -90, "icon_sprint", "冲刺速度",
+                                         settingRanges::sprintSpeed, Format::OneDecimal);
+    game.soundFxSlider->onValueChanged.addListener([&game](float v) { game._SoundFxSlider(v); });
+    game.backgroundMusicSlider->onValueChanged.addListener(
+        [&game](float v) { game._BackgroundMusicSlider(v); });
+    game.controlSenstivitySlider->onValueChanged.addListener(
+        [&game](float v) { game._ControlSensitivitySlider(v); });
+    game.sprintSpeedSlider->onValueChanged.addListener(
+        [&game](float v) { game._SprintSpeedSlider(v); });
+
+    well(p, "autoShootRow", Place::at({0.5f, 0.5f}, {0, -210}, {1060, 104}));
+    icon(p, "autoShootIcon", Place::at({0.5f, 0.5f}, {-470, -210}, {60, 60}), "icon_autoshoot",
+         palette::Amber);
+    game.autoShoot =
+        &widgets::toggle(p, "autoShoot", Place::at({0.5f, 0.5f}, {20, -210}, {820, 76}),
+                         "自动射击:瞄准敌人时自动开火", true);
+    roundOff(*game.autoShoot);
+    game.autoShoot->onValueChanged.addListener([&game](bool on) { game._AutoShoot(on); });
+
+    button(p, "CloseSettingButton", Place::at({0.5f, 0.5f}, {0, -350}, {440, ButtonHeight}), "返回",
+           "icon_play", palette::Green, [&game] { game._CloseSettingButton(); });
+}
+
+}  // namespace mg

@@ -1,0 +1,179 @@
+#include "platform/services/house_advert_card.hpp"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "platform/engine/engine.hpp"
+#include "platform/input/input.hpp"
+#include "platform/services/advert_widgets.hpp"
+#include "platform/services/house_advert_art.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
+
+namespace mg {
+
+namespace {
+
+using advert::Spot;
+
+const Color Gold = Color::bytes(255, 200, 70);
+const Color Ink = Color::bytes(20, 14, 8);
+const Color Pale = Color::bytes(235, 235, 240);
+const Color Muted = Color::bytes(190, 190, 200);
+const Color Plate = Color::bytes(0, 0, 0, 150);
+// The interface's stretchable pictures: a raised button, a rounded box, a pill.
+constexpr const char* ButtonPicture = "button.9";
+constexpr const char* BoxPicture = "rounded.9";
+constexpr const char* PillPicture = "pill.9";
+
+// Whole seconds left until a moment, as a counter shows them: 4.2 left reads 5.
+int secondsLeft(double until, double now) {
+    return static_cast<int>(std::ceil(until - now));
+}
+
+// The title block on the left: the game's name, what it is, three selling points and the
+// call to play.
+void pitch(SceneObject& card) {
+    SceneObject& block =
+        advert::rect(card, "Pitch", Spot::pinned({0.0f, 0.5f}, {560, 40}, {920, 720}));
+    const auto line = [&block](std::string name, float y, std::string text, float size,
+                               Color colour) -> Text& {
+        return advert::label(block, std::move(name),
+                             Spot::pinned({0.5f, 0.5f}, {0, y}, {920, size * 1.4f}),
+                             std::move(text), size, colour, Text::Alignment::MiddleLeft);
+    };
+    for (const bool shadow : {true, false}) {
+        Text& title = line(shadow ? "TitleShadow" : "Title", 246, "MARROWGATE", 140,
+                           shadow ? Color::bytes(0, 0, 0, 200) : Gold);
+        title.bold = true;
+        title.horizontalOverflow = Text::Overflow::Overflow;
+        if (shadow) title.object().get<RectTransform>()->anchoredPosition += glm::vec2(6, -6);
+    }
+    line("Genre", 110, "第一人称军事射击", 60, Pale);
+    const char* points[] = {"30 张战场地图，一关比一关凶险", "10 把枪，从突击步枪到狙击枪",
+                            "手雷与肾上腺素，随时扭转战局"};
+    float y = 10;
+    for (const char* point : points) {
+        advert::block(block, "Bullet", Spot::pinned({0.0f, 0.5f}, {14, y}, {18, 18}), Gold);
+        auto& text = line("Point", y, point, 42, Pale);
+        text.object().get<RectTransform>()->anchoredPosition.x += 44;
+        y -= 74;
+    }
+    Image& call =
+        advert::block(block, "PlayNow", Spot::pinned({0.0f, 0.5f}, {240, -290}, {480, 124}), Gold);
+    call.picture = ButtonPicture;
+    Image& play =
+        advert::block(call.object(), "Icon", Spot::pinned({0.0f, 0.5f}, {70, 4}, {56, 56}), Ink);
+    play.picture = "icon_play";
+    play.preserveAspect = true;
+    advert::label(call.object(), "Text", Spot::pinned({0.5f, 0.5f}, {36, 4}, {360, 110}),
+                  "立即出击", 60, Ink)
+        .bold = true;
+}
+
+}  // namespace
+
+HouseAdvertCard& HouseAdvertCard::build(Engine& engine) {
+    SceneObject& root = engine.createObject(ObjectName);
+    root.add<RectTransform>().stretchToParent();
+    root.add<Canvas>().sortOrder = SortOrder;
+    auto& card = root.add<HouseAdvertCard>();
+
+    // Opaque and a touch target: nothing of the scene behind shows through or takes a tap.
+    auto& backdrop = advert::block(root, "Backdrop", Spot::spanning({0, 0}, {1, 1}), Ink);
+    backdrop.raycastTarget = true;
+    card.art = &HouseAdvertArt::build(root);
+    pitch(root);
+
+    // Top left: the advert's tag. Top right: the reward's countdown, then the skip.
+    Image& tag = advert::block(root, "AdTag", Spot::pinned({0, 1}, {110, -70}, {120, 56}), Plate);
+    tag.picture = PillPicture;
+    advert::label(tag.object(), "Text", Spot::spanning({0, 0}, {1, 1}), "广告", 34, Muted);
+
+    Image& reward =
+        advert::block(root, "Reward", Spot::pinned({1, 1}, {-300, -80}, {520, 104}), Plate);
+    reward.picture = BoxPicture;
+    card.rewardCountdown = &advert::label(
+        reward.object(), "Countdown", Spot::pinned({0.5f, 0.5f}, {0, 12}, {500, 56}), "", 44, Gold);
+    advert::label(reward.object(), "Hint", Spot::pinned({0.5f, 0.5f}, {0, -28}, {500, 36}),
+                  "看完广告即可领取奖励", 28, Muted);
+
+    const Spot skipSpot = Spot::pinned({1, 1}, {-170, -210}, {260, 104});
+    card.skipCountdown = &advert::label(root, "SkipCountdown", skipSpot, "", 34, Muted,
+                                        Text::Alignment::MiddleRight);
+    Image& skipFace = advert::block(root, "SkipButton", skipSpot, Color::bytes(0, 0, 0, 190));
+    skipFace.picture = PillPicture;
+    skipFace.raycastTarget = true;
+    advert::label(skipFace.object(), "Text", Spot::pinned({0.5f, 0.5f}, {-22, 0}, {180, 90}),
+                  "跳过", 44, Pale);
+    Image& next = advert::block(skipFace.object(), "Icon",
+                                Spot::pinned({1.0f, 0.5f}, {-62, 0}, {44, 44}), Gold);
+    next.picture = "icon_next";
+    next.preserveAspect = true;
+    auto& skipButton = skipFace.object().add<Button>();
+    skipButton.targetGraphic = &skipFace;
+    skipButton.onClick.addListener([&card] { card.skip(); });
+    card.skipButton = &skipFace.object();
+
+    // Bottom edge: how far the advert has played.
+    advert::block(root, "Track", Spot::spanning({0, 0}, {1, 0}), Color::bytes(255, 255, 255, 40))
+        .object()
+        .get<RectTransform>()
+        ->sizeDelta.y = 12;
+    Image& bar = advert::block(root, "Progress", Spot::spanning({0, 0}, {1, 0}), Gold);
+    bar.object().get<RectTransform>()->sizeDelta.y = 12;
+    card.progress = &bar;
+
+    engine.keepAcrossScenes(root);
+    root.setActive(false);
+    return card;
+}
+
+void HouseAdvertCard::play(std::function<void(ShowResult)> whenEnded) {
+    onEnd = std::move(whenEnded);
+    startedAt = engine().clock().realTime();
+    draw();
+    object().setActive(true);
+}
+
+bool HouseAdvertCard::playing() const {
+    return object().activeSelf();
+}
+
+void HouseAdvertCard::skip() {
+    if (skippable()) end(ShowResult::Skipped);
+}
+
+void HouseAdvertCard::onFrame() {
+    if (elapsed() >= Length) {
+        end(ShowResult::Finished);
+        return;
+    }
+    const Input* input = services().input;
+    if (input && input->backPressed()) skip();
+    if (playing()) draw();
+}
+
+void HouseAdvertCard::end(ShowResult result) {
+    object().setActive(false);
+    if (auto ended = std::exchange(onEnd, {})) ended(result);
+}
+
+double HouseAdvertCard::elapsed() const {
+    return engine().clock().realTime() - startedAt;
+}
+
+void HouseAdvertCard::draw() {
+    const double seconds = elapsed();
+    art->pose(seconds);
+    rewardCountdown->text = std::to_string(secondsLeft(Length, seconds)) + " 秒后获得奖励";
+    skipButton->setActive(skippable());
+    skipCountdown->object().setActive(!skippable());
+    skipCountdown->text = std::to_string(secondsLeft(SkipAfter, seconds)) + " 秒后可跳过";
+    progress->setFillAmount(static_cast<float>(seconds / Length));
+}
+
+}  // namespace mg
