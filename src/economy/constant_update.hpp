@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <string>
+
 #include "platform/engine/component.hpp"
 
 namespace mg {
@@ -6,7 +9,8 @@ namespace mg {
 class Text;
 
 // The gold, SP and gadget counters of the main-menu scene's screens, redrawn from the
-// store when the scene starts and whenever a balance changes there.
+// store when the scene starts and whenever a balance changes there. One per scene: a
+// second display removes itself and the first stays Instance.
 class ConstantUpdate : public Component {
 public:
     static inline ConstantUpdate* Instance = nullptr;
@@ -28,14 +32,26 @@ public:
 
     ~ConstantUpdate() override;
 
+    // Re-reads the four counts and rewrites all fourteen widgets. Callers go through
+    // Instance, which is null where no main menu is loaded.
     void UpdateCurrency();
+
+    // "你有 N 肾上腺素" and "你有 N 手雷", the count large and orange.
+    static std::string adrenalineSentence(int count);
+    static std::string grenadeSentence(int count);
 
 protected:
     void onCreate() override;
+    void onStart() override;
     void onDestroy() override;
 
 private:
     void retire();
+
+    std::int32_t _gold = 0;
+    std::int32_t _sp = 0;
+    std::int32_t _adrenaline_25 = 0;
+    std::int32_t _explosive_G65 = 0;
 };
 
 }  // namespace mg
