@@ -71,6 +71,7 @@ Frontend::Frontend(const FrontendOptions& opts)
       pacer(std::make_unique<FramePacer>(opts.maxFps)),
       frameTimes(std::make_unique<FrameTimeCounter>()),
       world(std::make_unique<WorldRenderer>()) {
+    ui->setModelViewPainter(world.get());
     if (std::getenv(FrameStatsVariable)) frameStats = std::make_unique<FrameTimeStats>();
     workStarted = secondsNow();
     events->setScreen(drawableSize(), window->pixelsPerPoint());
