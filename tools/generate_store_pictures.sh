@@ -1,20 +1,18 @@
 #!/usr/bin/env bash
 # Makes the store's pictures under assets/pictures: the icons drawn in tools/store_pictures,
-# the panels, cards and buttons (rounded shapes drawn here at the reference size they are
-# shown at, so that their corners keep their shape), and the weapon pictures, which
-# marrowgate-weapon-pictures draws from the game's own weapon models. The PNG files are
+# and the panels, cards and buttons (rounded shapes drawn here at the reference size they are
+# shown at, so that their corners keep their shape). The weapons' pictures are the game's
+# (tools/render_weapon_portraits.sh) and the preview's model is drawn live. The PNG files are
 # committed; run this again only to change a picture.
 #
-#   tools/generate_store_pictures.sh [WEAPON_PICTURES_BINARY] [OUTPUT_DIR]
+#   tools/generate_store_pictures.sh [OUTPUT_DIR]
 #
-# Needs rsvg-convert (librsvg2-bin) and a build of the game (scripts/build default).
+# Needs rsvg-convert (librsvg2-bin).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-tool=${1:-"$here/../build/default/tools/marrowgate-weapon-pictures"}
-out=${2:-"$here/../assets/pictures"}
+out=${1:-"$here/../assets/pictures"}
 command -v rsvg-convert >/dev/null || { echo "generate_store_pictures: rsvg-convert is missing" >&2; exit 1; }
-[ -x "$tool" ] || { echo "generate_store_pictures: build the game first ($tool)" >&2; exit 1; }
 mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -70,7 +68,7 @@ shape store_chip          240  84 42 '#1E2B39' '#18232F' '#3A5068' 2 0 none
 shape store_chip_on       240  84 42 '#FFC247' '#F28C1C' '#FFD98A' 2 0 none
 shape store_round         104 104 52 '#22324A' '#18232F' '#3A5068' 2 0 none
 
-# The backdrop behind every store screen and the light the preview stands in.
+# The backdrop behind every store screen and the light the preview model stands in.
 cat >"$work/store_backdrop.svg" <<'SVG'
 <svg xmlns='http://www.w3.org/2000/svg' width='480' height='270' viewBox='0 0 480 270'>
   <defs>
@@ -106,5 +104,3 @@ cat >"$work/store_stage.svg" <<'SVG'
 SVG
 rsvg-convert "$work/store_backdrop.svg" -o "$out/store_backdrop.png"
 rsvg-convert "$work/store_stage.svg" -o "$out/store_stage.png"
-
-"$tool" "$out"

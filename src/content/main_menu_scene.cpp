@@ -1,11 +1,14 @@
 #include <string>
 
 #include "content/audio_manager_object.hpp"
-#include "content/store_panel.hpp"
-#include "economy/weapon_store.hpp"
 #include "content/scenes.hpp"
+#include "content/store_panel.hpp"
 #include "content/widget_factory.hpp"
+#include "economy/constant_update.hpp"
+#include "economy/new_store_manager.hpp"
+#include "economy/weapon_store.hpp"
 #include "platform/prefs/prefs.hpp"
+#include "platform/ui/button.hpp"
 #include "player_data/preference_keys.hpp"
 #include "presentation/audio_manager.hpp"
 #include "presentation/sound_names.hpp"
@@ -13,7 +16,9 @@
 namespace mg {
 
 // A stand-in main menu until the real one is built: the title, the player's balances as
-// stored, the menu music, and a play button into the game scene.
+// stored, the menu music, a play button into the game scene and the loadout button, which
+// opens the store on its weapons tab and, once per return from a mission, offers the first
+// weapon not owned.
 void buildMainMenuScene(Engine& engine) {
     AudioManager& audio = addAudioManager(engine, sounds::musicMainMenu);
     auto& root = widgets::canvas(engine, "Canvas");
@@ -29,17 +34,36 @@ void buildMainMenuScene(Engine& engine) {
                         audio.PlayButtonClick();
                         engine.loadScene("Game");
                     });
-    StorePanelParts parts = buildStorePanel(root);
-    for (Text* t : {parts.storeGold, parts.fullSpecificationGold})
-        t->text = std::to_string(Prefs::getInt(keys::gold));
-    for (Text* t : {parts.storeSP, parts.fullSpecificationSP, parts.adrenaline_25SP, parts.explosive_G65SP})
-        t->text = std::to_string(Prefs::getInt(keys::secretPoints));
-    parts.adrenaline_25->text = std::to_string(Prefs::getInt(keys::injection));
-    parts.explosive_G65->text = std::to_string(Prefs::getInt(keys::grenade));
-    parts.adrenaline_25Gadget->text = "你有 <size=40><color=orange>" + std::to_string(Prefs::getInt(keys::injection)) + "</color></size> 肾上腺素";
-    parts.explosive_G65Gadget->text = "你有 <size=40><color=orange>" + std::to_string(Prefs::getInt(keys::grenade)) + "</color></size> 手雷";
-    parts.storePanel->setActive(true);
-    if (Prefs::getInt("debugPopup") == 1) parts.weaponStore->ShowPopup(4);
+
+    Button& loadout = widgets::button(
+        root, "LoadoutButton", Place::at({0.5f, 0.5f}, {0, -340}, {480, 150}), "武器库", nullptr);
+
+    const StorePanelParts store = buildStorePanel(root);
+    loadout.onClick.addListener([store] {
+        store.storePanel->setActive(true);
+        store.navigation->_WeaponsButton();
+        if (Prefs::getInt(keys::mmPopupCount) == 1) return;
+        for (int i = 0; i < WeaponCount; ++i)
+            if (Prefs::getInt(keys::weaponUnlockedKey(i)) != 1) {
+                store.weaponStore->ShowPopup(i);
+                return;
+            }
+    });
+    store.closeStoreButton->onClick.addListener([store, &audio] {
+        audio.BackButtonClick();
+        store.storePanel->setActive(false);
+    });
+    auto& currency = engine.createObject("ConstantUpdate").add<ConstantUpdate>();
+    currency.storeGold = store.storeGold;
+    currency.storeSP = store.storeSP;
+    currency.fullSpecificationGold = store.fullSpecificationGold;
+    currency.fullSpecificationSP = store.fullSpecificationSP;
+    currency.adrenaline_25SP = store.adrenaline_25SP;
+    currency.explosive_G65SP = store.explosive_G65SP;
+    currency.adrenaline_25 = store.adrenaline_25;
+    currency.explosive_G65 = store.explosive_G65;
+    currency.adrenaline_25Gadget = store.adrenaline_25Gadget;
+    currency.explosive_G65Gadget = store.explosive_G65Gadget;
 }
 
 }  // namespace mg

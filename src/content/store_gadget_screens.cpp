@@ -19,21 +19,22 @@ constexpr float OfferTextSize = 36.0f;
 
 // One of the two gadgets, as the overview and its offer screen show it.
 struct Gadget {
+    const char* name;  // of its card on the overview
     const char* title;
     const char* description;
     const char* icon;
     int firstOffer;
 };
-const Gadget Adrenaline{"肾上腺素", "在任务中迅速恢复生命值", "store_syringe", 0};
-const Gadget Grenades{"手雷", "一颗就能炸倒成群的敌人", "store_grenade",
+const Gadget Adrenaline{"AdrenalineCard", "肾上腺素", "在任务中迅速恢复生命值", "store_syringe", 0};
+const Gadget Grenades{"GrenadeCard", "手雷", "一颗就能炸倒成群的敌人", "store_grenade",
                       GadgetStore::FirstGrenadeOffer};
 
 // A card of the overview; returns the sentence that counts what the player has.
 Text& gadgetCard(SceneObject& overview, float x, const Gadget& gadget, std::string buttonName,
                  std::string sentenceName, std::function<void()> onChoose) {
-    SceneObject& card = picture(overview, std::string(gadget.title) + "Card",
-                                Place::at(Middle, {x, -60}, {600, 700}), "store_gadget_card")
-                            .object();
+    SceneObject& card =
+        picture(overview, gadget.name, Place::at(Middle, {x, -60}, {600, 700}), "store_gadget_card")
+            .object();
     picture(card, "Glow", Place::at(Middle, {0, 185}, {520, 300}), "store_stage");
     picture(card, "Icon", Place::at(Middle, {0, 180}, {240, 240}), gadget.icon);
     label(card, "Title", Place::at(Middle, {0, 5}, {540, 80}), gadget.title, 56.0f,

@@ -1,9 +1,9 @@
 #include <string>
 
+#include "content/mission_panels.hpp"
 #include "content/store_grid.hpp"
 #include "content/store_panel.hpp"
 #include "content/store_panel_tabs.hpp"
-#include "content/store_pictures.hpp"
 #include "content/store_widgets.hpp"
 #include "content/weapon_catalogue.hpp"
 #include "economy/weapon_store.hpp"
@@ -88,8 +88,8 @@ void card(SceneObject& grid, WeaponStore& store, int i) {
     SceneObject& panel = select.object();
     store.weaponPanels[static_cast<std::size_t>(i)] = &panel;
     picture(panel, "Stage", Place::at({0.5f, 1.0f}, {0, -82}, {236, 140}), "store_card_stage");
-    picture(panel, "Picture", Place::at({0.5f, 1.0f}, {0, -82}, {236, 118}),
-            store_pictures::weaponStill(i));
+    picture(panel, "Picture", Place::at({0.5f, 1.0f}, {0, -82}, {216, 118}), weaponPortrait(i))
+        .preserveAspect = true;
     label(panel, "Name", Place::at({0.5f, 1.0f}, {0, -182}, {240, 52}), weapon._name, 42.0f,
           store_style::Ink, true);
     label(panel, "Category", Place::at({0.5f, 1.0f}, {0, -220}, {240, 34}), categoryName(i), 28.0f,

@@ -1,11 +1,18 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include <glm/gtc/quaternion.hpp>
+
+#include "content/mission_panels.hpp"
 #include "content/store_panel.hpp"
 #include "content/store_panel_tabs.hpp"
-#include "content/store_pictures.hpp"
-#include "content/store_turntable.hpp"
 #include "content/store_widgets.hpp"
+#include "content/weapon_models.hpp"
 #include "economy/weapon_store.hpp"
+#include "platform/engine/render_shape.hpp"
+#include "platform/ui/model_view.hpp"
+#include "presentation/rotate.hpp"
 
 namespace mg::store_tabs {
 
@@ -20,6 +27,11 @@ const glm::vec2 DialogSize{1000.0f, 560.0f};
 constexpr float PreviewX = -300.0f;
 constexpr float PreviewY = 110.0f;
 constexpr float StatsX = 400.0f;
+const glm::vec2 PreviewSize{600.0f, 300.0f};
+constexpr float PreviewFieldOfView = 25.0f;
+constexpr float PreviewPitchDegrees = 12.0f;      // the eye a little above, as on a shop counter
+constexpr float PreviewDegreesPerSecond = 40.0f;  // a turn in 9 seconds
+constexpr float PreviewMargin = 1.3f;  // the near end looms larger as it turns toward the eye
 
 // The seven statistics, top to bottom, with the figure that fills each bar: a little above
 // the catalogue's highest.
@@ -59,22 +71,58 @@ void buildStats(SceneObject& screen, WeaponStore& store) {
     }
 }
 
-// The turning previews, one per weapon, and the arrows that browse them.
+// The middle of a model's parts in its own frame, and how far they reach from it across
+// the turntable (in x and z) and up or down (in y).
+struct Extent {
+    glm::vec3 middle{0.0f};
+    float across = 0.0f, up = 0.0f;
+};
+
+Extent extentOf(const RenderShape& shape) {
+    glm::vec3 low(1e9f), high(-1e9f);
+    for (const RenderPart& part : shape.parts) {
+        const glm::mat3 turn = glm::mat3_cast(part.rotation);
+        const glm::vec3 half = 0.5f * part.size;
+        glm::vec3 reach(0.0f);
+        for (int axis = 0; axis < 3; ++axis) reach += glm::abs(turn[axis]) * half[axis];
+        low = glm::min(low, part.center - reach);
+        high = glm::max(high, part.center + reach);
+    }
+    const glm::vec3 half = 0.5f * (high - low);
+    return {0.5f * (low + high), glm::length(glm::vec2(half.x, half.z)), half.y};
+}
+
+// The turning previews: the ten weapon models on one turntable, each centred on it and
+// scaled to reach as far as the others, so that each fills the preview all the way round,
+// drawn by a model view over the stage; and the arrows that browse them.
 void buildPreview(SceneObject& screen, WeaponStore& store) {
     picture(screen, "Stage", Place::at(Middle, {PreviewX, PreviewY - 10}, {680, 400}),
             "store_stage");
+    SceneObject& preview =
+        widgets::rect(screen, "Preview", Place::at(Middle, {PreviewX, PreviewY}, PreviewSize));
+    ModelView& view = preview.add<ModelView>();
+    view.fieldOfView = PreviewFieldOfView;
+    view.pitchDegrees = PreviewPitchDegrees;
+
+    SceneObject& turntable = preview.createChild("Turntable");
+    turntable.transform.rotation = glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 1, 0));
+    turntable.add<Rotate>().speed = PreviewDegreesPerSecond;
     for (int i = 0; i < WeaponCount; ++i) {
-        SceneObject& model = widgets::rect(screen, "weaponModels[" + std::to_string(i) + "]",
-                                           Place::at(Middle, {PreviewX, PreviewY}, {600, 300}));
-        auto& turn = model.add<StoreTurntable>();
-        turn.weaponIndex = i;
-        turn.current =
-            &picture(model, "Frame", Place::fill(), store_pictures::weaponTurnFrame(i, 0));
-        turn.next =
-            &picture(model, "NextFrame", Place::fill(), store_pictures::weaponTurnFrame(i, 1));
-        model.setActive(false);
-        store.weaponModels[static_cast<std::size_t>(i)] = &model;
+        SceneObject& slot = turntable.createChild("weaponModels[" + std::to_string(i) + "]");
+        SceneObject& model = addBareWeaponModel(slot, i);
+        const Extent extent = extentOf(*model.get<RenderShape>());
+        model.transform.position = -extent.middle;
+        const float reach = std::max(extent.across, extent.up * PreviewSize.x / PreviewSize.y);
+        slot.transform.localScale = glm::vec3(1.0f / reach);
+        slot.setActive(false);
+        store.weaponModels[static_cast<std::size_t>(i)] = &slot;
     }
+    // Half the rectangle's width sees a reach of 1, with a margin, at the distance of the eye.
+    const float halfWidthSlope =
+        std::tan(glm::radians(0.5f * PreviewFieldOfView)) * PreviewSize.x / PreviewSize.y;
+    view.distance = PreviewMargin / halfWidthSlope;
+    view.setSubject(&turntable);
+
     iconButton(screen, "LeftButton", Middle, {PreviewX - 340, PreviewY}, "store_back",
                [&store] { store._LeftButton(); });
     iconButton(screen, "RightButton", Middle, {PreviewX + 340, PreviewY}, "store_forward",
@@ -153,9 +201,10 @@ void buildPopup(SceneObject& tab, WeaponStore& store) {
           store_style::BodySize, store_style::Muted);
     picture(offer, "Stage", Place::at(Middle, {0, 40}, {680, 400}), "store_stage");
     for (int i = 0; i < WeaponCount; ++i)
-        store.popupSprites[static_cast<std::size_t>(i)] = store_pictures::weaponLarge(i);
+        store.popupSprites[static_cast<std::size_t>(i)] = weaponPortrait(i);
     store.popupImage = &picture(offer, "popupImage", Place::at(Middle, {0, 50}, {640, 320}),
                                 store.popupSprites[0]);
+    store.popupImage->preserveAspect = true;
     store.popupNameText = &label(offer, "popupNameText", Place::at(Middle, {0, -170}, {800, 80}),
                                  "", 52.0f, store_style::Ink, true);
     pictureButton(offer, "SelectWeaponPopupButton", Place::at(Middle, {0, -282}, WideButton),

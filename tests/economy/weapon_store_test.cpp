@@ -245,7 +245,7 @@ TEST(WeaponStore, PopupOffersALockedWeapon) {
     run.weapons().ShowPopup(5);
     EXPECT_EQ(run.store.getInt("MMPopupCount"), 1);
     EXPECT_TRUE(run.shown("popup"));
-    EXPECT_EQ(run.picture("popupImage"), "store_weapon_5_large");
+    EXPECT_EQ(run.picture("popupImage"), "weapon_5");
     EXPECT_EQ(run.text("popupNameText"), weaponCatalogue()[5]._name);
     run.press("ClosePopup");
     EXPECT_FALSE(run.shown("popup"));
@@ -272,7 +272,7 @@ TEST(WeaponStore, OutOfRangeIndexIsHeldToTheCatalogue) {
         EXPECT_EQ(run.weapons().currentIndex, c.shown);
         EXPECT_EQ(run.text("weaponNameText"), weaponCatalogue()[c.shown]._name);
         run.weapons().ShowPopup(c.stored);
-        EXPECT_EQ(run.picture("popupImage"), "store_weapon_" + std::to_string(c.shown) + "_large");
+        EXPECT_EQ(run.picture("popupImage"), "weapon_" + std::to_string(c.shown));
     }
 }
 
