@@ -90,9 +90,9 @@ void card(SceneObject& grid, WeaponStore& store, int i) {
     picture(panel, "Stage", Place::at({0.5f, 1.0f}, {0, -82}, {236, 140}), "store_card_stage");
     picture(panel, "Picture", Place::at({0.5f, 1.0f}, {0, -82}, {216, 118}), weaponPortrait(i))
         .preserveAspect = true;
-    label(panel, "Name", Place::at({0.5f, 1.0f}, {0, -182}, {240, 52}), weapon._name, 42.0f,
+    label(panel, "Name", Place::at({0.5f, 1.0f}, {0, -178}, {240, 52}), weapon._name, 42.0f,
           store_style::Ink, true);
-    label(panel, "Category", Place::at({0.5f, 1.0f}, {0, -220}, {240, 34}), categoryName(i), 28.0f,
+    label(panel, "Category", Place::at({0.5f, 1.0f}, {0, -225}, {240, 34}), categoryName(i), 28.0f,
           store_style::Muted);
     cardActions(panel, store, i);
 }

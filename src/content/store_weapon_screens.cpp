@@ -8,6 +8,7 @@
 #include "content/store_panel.hpp"
 #include "content/store_panel_tabs.hpp"
 #include "content/store_widgets.hpp"
+#include "content/turn_from_start.hpp"
 #include "content/weapon_models.hpp"
 #include "economy/weapon_store.hpp"
 #include "platform/engine/render_shape.hpp"
@@ -31,6 +32,7 @@ const glm::vec2 PreviewSize{600.0f, 300.0f};
 constexpr float PreviewFieldOfView = 25.0f;
 constexpr float PreviewPitchDegrees = 12.0f;      // the eye a little above, as on a shop counter
 constexpr float PreviewDegreesPerSecond = 40.0f;  // a turn in 9 seconds
+constexpr float PreviewDrop = 30.0f;   // the model a little lower than the arrows, over the ring
 constexpr float PreviewMargin = 1.3f;  // the near end looms larger as it turns toward the eye
 
 // The seven statistics, top to bottom, with the figure that fills each bar: a little above
@@ -98,17 +100,18 @@ Extent extentOf(const RenderShape& shape) {
 void buildPreview(SceneObject& screen, WeaponStore& store) {
     picture(screen, "Stage", Place::at(Middle, {PreviewX, PreviewY - 10}, {680, 400}),
             "store_stage");
-    SceneObject& preview =
-        widgets::rect(screen, "Preview", Place::at(Middle, {PreviewX, PreviewY}, PreviewSize));
+    SceneObject& preview = widgets::rect(
+        screen, "Preview", Place::at(Middle, {PreviewX, PreviewY - PreviewDrop}, PreviewSize));
     ModelView& view = preview.add<ModelView>();
     view.fieldOfView = PreviewFieldOfView;
     view.pitchDegrees = PreviewPitchDegrees;
 
     SceneObject& turntable = preview.createChild("Turntable");
-    turntable.transform.rotation = glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 1, 0));
-    turntable.add<Rotate>().speed = PreviewDegreesPerSecond;
     for (int i = 0; i < WeaponCount; ++i) {
         SceneObject& slot = turntable.createChild("weaponModels[" + std::to_string(i) + "]");
+        // Each weapon is shown first from its side, the muzzle to the right, then turns.
+        slot.add<TurnFromStart>().start = glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 1, 0));
+        slot.add<Rotate>().speed = PreviewDegreesPerSecond;
         SceneObject& model = addBareWeaponModel(slot, i);
         const Extent extent = extentOf(*model.get<RenderShape>());
         model.transform.position = -extent.middle;
