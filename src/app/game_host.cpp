@@ -56,6 +56,7 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
         device = std::move(scriptedDev);
         auto ads = std::make_unique<ScriptedVideoAds>();
         scriptVideoAds = ads.get();
+        if (windowed) ads->presentOn(gameEngine);
         videoAds = std::move(ads);
     } else {
         if (windowed)

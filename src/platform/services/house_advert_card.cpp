@@ -147,6 +147,11 @@ void HouseAdvertCard::skip() {
     if (skippable()) end(ShowResult::Skipped);
 }
 
+void HouseAdvertCard::dismiss() {
+    onEnd = {};
+    object().setActive(false);
+}
+
 void HouseAdvertCard::onFrame() {
     if (elapsed() >= Length) {
         end(ShowResult::Finished);

@@ -35,6 +35,8 @@ public:
     bool skippable() const { return elapsed() >= SkipAfter; }
     // The skip button; nothing happens before it shows.
     void skip();
+    // Takes the card down without a result, for a video that was ended elsewhere.
+    void dismiss();
 
 protected:
     void onFrame() override;

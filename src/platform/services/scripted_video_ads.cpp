@@ -1,5 +1,7 @@
 #include "platform/services/scripted_video_ads.hpp"
 
+#include "platform/services/house_advert_card.hpp"
+
 namespace mg {
 
 void ScriptedVideoAds::initialize(std::string gameId, bool testMode) {
@@ -24,10 +26,14 @@ void ScriptedVideoAds::show(const PlacementContent& content, FinishCallback onFi
     }
     shown.push_back(content.placement);
     open.push_back(std::move(onFinish));
+    if (!presenter) return;
+    if (!card) card = &HouseAdvertCard::build(*presenter);
+    card->play([this](ShowResult result) { complete(result); });
 }
 
 bool ScriptedVideoAds::complete(ShowResult result) {
     if (open.empty()) return false;
+    if (card && card->playing()) card->dismiss();
     finish(std::move(open.front()), result);
     open.pop_front();
     return true;

@@ -7,10 +7,14 @@
 
 namespace mg {
 
+class Engine;
+class HouseAdvertCard;
+
 // A video service driven by tests and the QA harness ("ads ready on|off",
 // "ads finish|skip|fail"). Placements are ready when the service is initialised and
 // setReady(true) was called; a shown video stays open until complete() ends it, and its
-// callback then runs at the next deliverPending().
+// callback then runs at the next deliverPending(). In a window it can put up the house
+// advert card while a video is open, so that a scripted run looks as play does.
 class ScriptedVideoAds : public VideoAds {
 public:
     bool isSupported() const override { return supported; }
@@ -21,6 +25,9 @@ public:
     // Open until complete(); the harness delivers a result within the same command.
     bool isShowing() const override { return !open.empty(); }
 
+    // From now on an open video shows the house advert card on engine; the card's own end
+    // (watched, or its skip button) ends the video as complete() would.
+    void presentOn(Engine& engine) { presenter = &engine; }
     void setSupported(bool value) { supported = value; }
     void setReady(bool value) { ready = value; }
     // Whether a ready placement holds an advert (true) or content that cannot be shown.
@@ -45,6 +52,8 @@ private:
     bool initializedTestMode = false;
     std::deque<FinishCallback> open;
     std::vector<std::string> shown;
+    Engine* presenter = nullptr;
+    HouseAdvertCard* card = nullptr;
 };
 
 }  // namespace mg

@@ -7,6 +7,7 @@
 #include "platform/input/input.hpp"
 #include "platform/services/house_advert_card.hpp"
 #include "platform/services/local_video_ads.hpp"
+#include "platform/services/scripted_video_ads.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
@@ -211,6 +212,31 @@ TEST(HouseAdvertsOff, NothingIsEverReady) {
     for (int i = 0; i < 600; ++i) engine.frame(Frame);
     EXPECT_FALSE(ads.isReady(Zone));
     EXPECT_FALSE(ads.content(Zone).has_value());
+}
+
+// A scripted service that presents on an engine shows the same card while its video is
+// open; the harness's result takes the card down, and the card's own skip ends the video.
+TEST_F(HouseAdverts, ScriptedVideosShowTheCardUntilTheirResult) {
+    ScriptedVideoAds scripted;
+    scripted.presentOn(engine);
+    scripted.initialize("1234", true);
+    scripted.setReady(true);
+    std::vector<ShowResult> ended;
+    const auto record = [&ended](ShowResult result) { ended.push_back(result); };
+    const auto cardUp = [&] { return part(HouseAdvertCard::ObjectName).activeSelf(); };
+
+    scripted.show(PlacementContent{Zone, true}, record);
+    EXPECT_TRUE(cardUp());
+    ASSERT_TRUE(scripted.complete(ShowResult::Finished));
+    EXPECT_FALSE(cardUp());
+
+    scripted.show(PlacementContent{Zone, true}, record);
+    runFor(HouseAdvertCard::SkipAfter + Slack);
+    part(HouseAdvertCard::ObjectName).get<HouseAdvertCard>()->skip();
+    EXPECT_FALSE(cardUp());
+    EXPECT_EQ(scripted.openShows(), 0u);
+    scripted.deliverPending();
+    EXPECT_EQ(ended, (std::vector<ShowResult>{ShowResult::Finished, ShowResult::Skipped}));
 }
 
 }  // namespace
