@@ -14,8 +14,9 @@ public:
     virtual ~ModelViewPainter() = default;
 
     // rect: the widget's rectangle in screen pixels (origin top left, y down); visible: the
-    // part of it left by the clips above it; target: the size of the frame. The painter
-    // leaves the GL state as it found it except for the viewport and the scissor test.
+    // part of it left by the clips above it; target: the size of the frame. The painter draws
+    // into the bound framebuffer and may leave any other GL state changed: the UI renderer
+    // sets its own again afterwards.
     virtual void paint(const ModelView& view, const UiBox& rect, const UiBox& visible,
                        glm::ivec2 target, double now) = 0;
 };

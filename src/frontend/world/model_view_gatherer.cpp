@@ -33,7 +33,6 @@ bool ModelViewGatherer::gather(const ModelView& view, float aspect, double now, 
     frame.hasCamera = true;
     frame.view =
         WorldView::look(view.eyeMatrix(), view.fieldOfView, aspect, view.nearClip, view.farClip);
-    frame.handView = frame.view;
     collect(*subject, now, frame);
     return true;
 }

@@ -16,8 +16,8 @@ struct WorldFrame;
 // greatest depth), culls each render shape by the frustum, the far clip and the layer's
 // cull distance, leaves out what model views show (ModelView::OwnLayer), turns the rest
 // into instances (the weapon in hand apart), adds blob shadows under small things on the
-// ground, the ground beyond the layout, the live effects and the shown markers. It keeps the lists
-// of shapes, markers and cameras until the scene's structure changes.
+// ground, the ground beyond the layout, the live effects and the shown markers. It keeps
+// the lists of shapes, markers and cameras until the scene's structure changes.
 class WorldGatherer {
 public:
     static constexpr float HandFieldOfView = 60.0f;
