@@ -75,7 +75,8 @@ void offerCard(SceneObject& screen, GadgetStore& store, const Gadget& gadget, in
     Button& buy = pictureButton(card, "BuyButton" + std::to_string(offer),
                                 Place::at(Middle, {0, -200}, WideButton), "store_wide_buy", "",
                                 Color{}, [&store, offer] { store._BuyButton(offer); });
-    picture(buy.object(), "Icon", Place::at(Middle, {-50, LabelLift}, {58, 58}), "store_gem");
+    picture(buy.object(), "Icon", Place::at(Middle, {-50, LabelLift}, {58, 58}),
+            store_style::SpIcon);
     store.priceText[at] = &label(buy.object(), "priceText[" + std::to_string(offer) + "]",
                                  Place::at(Middle, {60, LabelLift}, {140, 80}), "0", 46.0f,
                                  store_style::ButtonInk, true, Text::Alignment::MiddleLeft);
@@ -93,7 +94,7 @@ SceneObject& offerScreen(SceneObject& storePanel, GadgetStore& store, std::strin
           store_style::TitleSize, store_style::Ink, true, Text::Alignment::MiddleLeft);
     const std::string prefix = gadget.firstOffer == 0 ? "adrenaline_25" : "explosive_G65";
     count = &counter(bar, prefix, {1.0f, 0.5f}, {-410, 0}, gadget.icon);
-    sp = &counter(bar, prefix + "SP", {1.0f, 0.5f}, {-160, 0}, "store_gem");
+    sp = &counter(bar, prefix + "SP", {1.0f, 0.5f}, {-160, 0}, store_style::SpIcon);
     const int better = betterOffer(store, gadget.firstOffer);
     for (int k = 0; k < 2; ++k) {
         const int offer = gadget.firstOffer + k;
@@ -109,7 +110,7 @@ void buildPermission(SceneObject& storePanel, GadgetStore& store) {
           true);
     store.permissionOfferText = &label(ask, "permissionOfferText",
                                        Place::at(Middle, {0, 95}, {900, 80}), "", OfferTextSize);
-    picture(ask, "Icon", Place::at(Middle, {-60, -5}, {64, 64}), "store_gem");
+    picture(ask, "Icon", Place::at(Middle, {-60, -5}, {64, 64}), store_style::SpIcon);
     store.permissionPriceText =
         &label(ask, "permissionPriceText", Place::at(Middle, {86, -5}, {200, 80}), "0", 52.0f,
                store_style::Ink, true, Text::Alignment::MiddleLeft);

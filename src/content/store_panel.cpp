@@ -47,16 +47,16 @@ void buildTopBar(SceneObject& panel, NewStoreManager& navigation, StorePanelPart
     navigation.gadgetsPressedButton = &tab(
         bar, "GadgetsButton", 720, "store_tab_gadgets", "道具",
         [&navigation] { navigation._GadgetsButton(); }, "gadgetsPressedButton");
-    parts.storeGold = &counter(bar, "storeGold", {1.0f, 0.5f}, {-410, 0}, "store_coin");
-    parts.storeSP = &counter(bar, "storeSP", {1.0f, 0.5f}, {-160, 0}, "store_gem");
+    parts.storeGold = &counter(bar, "storeGold", {1.0f, 0.5f}, {-410, 0}, store_style::GoldIcon);
+    parts.storeSP = &counter(bar, "storeSP", {1.0f, 0.5f}, {-160, 0}, store_style::SpIcon);
 }
 
 void buildNotEnoughCurrencyPanel(SceneObject& panel, NewStoreManager& navigation) {
     SceneObject& dialogPanel =
         dialog(panel, "notEnoughCurrencyPanel", "store_modal", {1000.0f, 560.0f});
     navigation.notEnoughCurrencyPanel = &dialogPanel;
-    navigation.gold = "store_coin";
-    navigation.sp = "store_gem";
+    navigation.gold = store_style::GoldIcon;
+    navigation.sp = store_style::SpIcon;
     navigation._image = &picture(dialogPanel, "_image",
                                  Place::at(glm::vec2(0.5f), {0, 150}, {150, 150}), navigation.gold);
     navigation.notEnoughCurrencyText =

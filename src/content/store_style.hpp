@@ -17,6 +17,10 @@ inline constexpr Color Dim = Color::bytes(4, 8, 12, 205);        // behind a dia
 inline constexpr Color Track = Color::bytes(10, 16, 22);         // an empty stat bar
 inline constexpr Color Touch = Color::bytes(255, 255, 255, 10);  // a nearly clear touch area
 
+// The currencies' icons are the game's own, as the mission's results show them.
+inline constexpr const char* GoldIcon = "icon_coin";
+inline constexpr const char* SpIcon = "icon_sp";
+
 inline constexpr float TopBarHeight = 130.0f;
 inline constexpr float TitleSize = 58.0f;
 inline constexpr float ButtonSize = 44.0f;  // labels of the wide buttons

@@ -54,7 +54,7 @@ void cardActions(SceneObject& card, WeaponStore& store, int i) {
                                 [&store, i] { store._BuyButton(i); });
     store.buyButtons[at] = &buy.object();
     picture(buy.object(), "Icon", Place::at(glm::vec2(0.5f), {-60, LabelLift}, {54, 54}),
-            isSoldForGold(i) ? "store_coin" : "store_gem");
+            isSoldForGold(i) ? store_style::GoldIcon : store_style::SpIcon);
     store.priceTexts[at] = &label(buy.object(), row("priceTexts", i),
                                   Place::at(glm::vec2(0.5f), {52, LabelLift}, {150, 80}), "0",
                                   42.0f, store_style::ButtonInk, true, Text::Alignment::MiddleLeft);

@@ -138,8 +138,8 @@ void buildPurchase(SceneObject& screen, WeaponStore& store) {
     Button& buy = pictureButton(screen, "buyButton", place, "store_wide_buy", "", Color{},
                                 [&store] { store._BuyButton(); });
     store.buyButton = &buy.object();
-    store.goldSprite = "store_coin";
-    store.secretPointSprite = "store_gem";
+    store.goldSprite = store_style::GoldIcon;
+    store.secretPointSprite = store_style::SpIcon;
     store.priceIcon = &picture(buy.object(), "priceIcon",
                                Place::at(Middle, {-130, LabelLift}, {62, 62}), store.goldSprite);
     store.priceText =
@@ -166,9 +166,9 @@ void buildFullSpecification(SceneObject& tab, WeaponStore& store, StorePanelPart
         &label(bar, "weaponNameText", Place::at({0.0f, 0.5f}, {420, 0}, {460, 100}), "",
                store_style::TitleSize, store_style::Ink, true, Text::Alignment::MiddleLeft);
     parts.fullSpecificationGold =
-        &counter(bar, "fullSpecificationGold", {1.0f, 0.5f}, {-410, 0}, "store_coin");
+        &counter(bar, "fullSpecificationGold", {1.0f, 0.5f}, {-410, 0}, store_style::GoldIcon);
     parts.fullSpecificationSP =
-        &counter(bar, "fullSpecificationSP", {1.0f, 0.5f}, {-160, 0}, "store_gem");
+        &counter(bar, "fullSpecificationSP", {1.0f, 0.5f}, {-160, 0}, store_style::SpIcon);
     buildPreview(spec, store);
     buildPurchase(spec, store);
     buildStats(spec, store);

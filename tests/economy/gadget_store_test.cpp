@@ -65,7 +65,7 @@ TEST(GadgetStore, BuysAtThePriceAndNotOneShort) {
                 EXPECT_EQ(run.takeSounds(), sale);
             } else {
                 EXPECT_EQ(run.text("notEnoughCurrencyText"), "你的硬币不够");
-                EXPECT_EQ(run.picture("_image"), "store_gem");
+                EXPECT_EQ(run.picture("_image"), "icon_sp");
             }
             EXPECT_EQ(run.store.getInt("secretPoints"), enough ? 0 : o.price - 1);
             EXPECT_EQ(run.store.getInt(credited), enough ? 1 + o.reward : 1);

@@ -48,9 +48,9 @@ TEST(WeaponStore, BuysAtThePriceAndNotOneShort) {
     const int goldPrice = catalogue[3]._goldPrice, spPrice = catalogue[7]._spPrice;
     const Case cases[] = {
         {3, goldPrice, 40, true, nullptr, nullptr},
-        {3, goldPrice - 1, 40, false, "你的金币不够", "store_coin"},
+        {3, goldPrice - 1, 40, false, "你的金币不够", "icon_coin"},
         {7, 9, spPrice, true, nullptr, nullptr},
-        {7, 9, spPrice - 1, false, "你的硬币不够", "store_gem"},
+        {7, 9, spPrice - 1, false, "你的硬币不够", "icon_sp"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -199,7 +199,7 @@ TEST(WeaponStore, SpecificationShowsTheRecord) {
     const Weapon& sniper = weaponCatalogue()[6];
     EXPECT_EQ(run.text("weaponNameText"), sniper._name);
     EXPECT_EQ(run.text("priceText"), std::to_string(sniper._spPrice));
-    EXPECT_EQ(run.picture("priceIcon"), "store_gem");
+    EXPECT_EQ(run.picture("priceIcon"), "icon_sp");
     EXPECT_EQ(run.text("damageText"), "90");
     EXPECT_EQ(run.text("reloadTimeText"), "3.2");
     EXPECT_EQ(run.text("zoomText"), "70");  // the shown zoom, not the aiming field of view
@@ -216,7 +216,7 @@ TEST(WeaponStore, SpecificationShowsTheRecord) {
     EXPECT_TRUE(run.shown("ownedButton"));
     // Still weapon 3's, the last one browsed past that is not owned.
     EXPECT_EQ(run.text("priceText"), std::to_string(weaponCatalogue()[3]._goldPrice));
-    EXPECT_EQ(run.picture("priceIcon"), "store_coin");
+    EXPECT_EQ(run.picture("priceIcon"), "icon_coin");
 }
 
 // A failed buy from the full specification hides the preview so that nothing covers the
