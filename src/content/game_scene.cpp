@@ -65,7 +65,7 @@ void buildGameScene(Engine& engine) {
     SceneObject& canvas = widgets::canvas(engine, "GameCanvas");
     buildMissionHud(canvas, game, player);
     buildMissionPanels(canvas, game);
-    buildRewardedOffers(canvas, game);
+    buildMissionRewardedOffers(canvas, game);
 
     // Off until the harness or the command line hands the player to it.
     auto& bot = player.object().add<AutoplayBot>();

@@ -1,59 +1,20 @@
-#include <string>
-
 #include "content/audio_manager_object.hpp"
+#include "content/main_menu_parts.hpp"
 #include "content/scenes.hpp"
 #include "content/store_panel.hpp"
 #include "content/widget_factory.hpp"
 #include "economy/constant_update.hpp"
-#include "economy/new_store_manager.hpp"
-#include "economy/weapon_store.hpp"
-#include "platform/prefs/prefs.hpp"
-#include "platform/ui/button.hpp"
-#include "player_data/preference_keys.hpp"
-#include "presentation/audio_manager.hpp"
+#include "menus/level_selection.hpp"
+#include "menus/main_menu_manager.hpp"
+#include "platform/audio/audio_backend.hpp"
 #include "presentation/sound_names.hpp"
 
 namespace mg {
 
-// A stand-in main menu until the real one is built: the title, the player's balances as
-// stored, the menu music, a play button into the game scene and the loadout button, which
-// opens the store on its weapons tab and, once per return from a mission, offers the first
-// weapon not owned.
-void buildMainMenuScene(Engine& engine) {
-    AudioManager& audio = addAudioManager(engine, sounds::musicMainMenu);
-    auto& root = widgets::canvas(engine, "Canvas");
-    widgets::image(root, "Background", Place::fill(), Color::bytes(24, 30, 36));
-    widgets::text(root, "Title", Place::at({0.5f, 1.0f}, {0, -160}, {1400, 180}), "MARROWGATE",
-                  110.0f);
-    widgets::text(root, "goldText", Place::at({0.5f, 0.5f}, {-260, 60}, {480, 90}),
-                  "金币 " + std::to_string(Prefs::getInt(keys::gold)), 56.0f);
-    widgets::text(root, "spText", Place::at({0.5f, 0.5f}, {260, 60}, {480, 90}),
-                  "SP " + std::to_string(Prefs::getInt(keys::secretPoints)), 56.0f);
-    widgets::button(root, "PlayButton", Place::at({0.5f, 0.5f}, {0, -160}, {480, 150}), "开始",
-                    [&engine, &audio] {
-                        audio.PlayButtonClick();
-                        engine.loadScene("Game");
-                    });
+namespace {
 
-    Button& loadout = widgets::button(
-        root, "LoadoutButton", Place::at({0.5f, 0.5f}, {0, -340}, {480, 150}), "武器库", nullptr);
-
-    const StorePanelParts store = buildStorePanel(root);
-    loadout.onClick.addListener([store] {
-        store.storePanel->setActive(true);
-        store.navigation->_WeaponsButton();
-        if (Prefs::getInt(keys::mmPopupCount) == 1) return;
-        for (int i = 0; i < WeaponCount; ++i)
-            if (Prefs::getInt(keys::weaponUnlockedKey(i)) != 1) {
-                store.weaponStore->ShowPopup(i);
-                return;
-            }
-    });
-    store.closeStoreButton->onClick.addListener([store, &audio] {
-        audio.BackButtonClick();
-        store.storePanel->setActive(false);
-    });
-    auto& currency = engine.createObject("ConstantUpdate").add<ConstantUpdate>();
+// The store's counters go to the scene's currency display.
+void showStoreCounters(ConstantUpdate& currency, const StorePanelParts& store) {
     currency.storeGold = store.storeGold;
     currency.storeSP = store.storeSP;
     currency.fullSpecificationGold = store.fullSpecificationGold;
@@ -64,6 +25,42 @@ void buildMainMenuScene(Engine& engine) {
     currency.explosive_G65 = store.explosive_G65;
     currency.adrenaline_25Gadget = store.adrenaline_25Gadget;
     currency.explosive_G65Gadget = store.explosive_G65Gadget;
+}
+
+}  // namespace
+
+// The main menu, level selection and the store: panels under one canvas, in the order
+// they cover each other (the store over the menu or level selection, the name panel over
+// the menu, the quit confirmation over everything but the loading screen).
+void buildMainMenuScene(Engine& engine) {
+    addAudioManager(engine, sounds::musicMainMenu);
+    auto& menu = engine.createObject("MainMenuManager").add<MainMenuManager>();
+    auto& currency = engine.createObject("ConstantUpdate").add<ConstantUpdate>();
+
+    SceneObject& canvas = widgets::canvas(engine, "Canvas");
+    buildMenuBackdrop(canvas);
+    buildMainMenuPanel(canvas, menu, currency);
+    LevelSelection& levels = buildLevelSelectionPanel(canvas, currency);
+    buildSettingPanel(canvas, menu);
+    buildAboutUsPanel(canvas, menu);
+    const StorePanelParts store = buildStorePanel(canvas);
+    showStoreCounters(currency, store);
+    if (store.closeStoreButton)
+        store.closeStoreButton->onClick.addListener([&menu] { menu._CloseStoreButton(); });
+    buildLoginPanel(canvas, menu);
+    buildQuitPanel(canvas, menu);
+    SceneObject& loading = buildMenuLoadingPanel(canvas);
+
+    menu.levelSelectionPanel = levels.levelSelectionPanel;
+    menu.storePanel = store.storePanel;
+    menu.loadingPanel = &loading;
+    levels.mainMenuPanel = menu.mainMenuPanel;
+    levels.storePanel = store.storePanel;
+    levels.loadingPanel = &loading;
+    if (AudioBackend* audio = engine.services().audio) {
+        levels.mainMenu = &audio->loadClip(sounds::musicMainMenu);
+        levels.gameplay_3 = &audio->loadClip(sounds::musicLevelSelection);
+    }
 }
 
 }  // namespace mg

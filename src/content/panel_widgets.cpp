@@ -17,9 +17,10 @@ constexpr const char* RibbonPicture = "ribbon.9";
 
 constexpr float LabelSize = 46.0f;
 
-// A pressable face of that picture and colour. Its tint only darkens it while held: when
-// disabled the button face greys it instead, which reads better over a dark card than a
-// see-through face.
+}  // namespace
+
+// Its tint only darkens it while held: when disabled the button face greys it instead,
+// which reads better over a dark card than a see-through face.
 ButtonFace& pressableFace(SceneObject& parent, std::string name, const Place& place, Color colour,
                           const char* picture, std::function<void()> onClick) {
     Image& face = widgets::image(parent, std::move(name), place, colour, picture);
@@ -32,8 +33,6 @@ ButtonFace& pressableFace(SceneObject& parent, std::string name, const Place& pl
     look.disabledColour = palette::Disabled;
     return look;
 }
-
-}  // namespace
 
 SceneObject& screen(SceneObject& canvas, std::string name) {
     SceneObject& panel =

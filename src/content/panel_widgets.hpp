@@ -6,6 +6,8 @@
 
 namespace mg {
 
+class ButtonFace;
+
 // The look every mission panel shares: a dimmed screen, rounded cards with a ribbon for the
 // title, chunky rounded buttons with an icon beside their label, and rows of an icon and a
 // number. The pictures are the nine-patches and icons of assets/pictures.
@@ -43,6 +45,10 @@ Image& well(SceneObject& parent, std::string name, const Place& place);
 // An icon; white icons take the colour, coloured ones keep their own under white.
 Image& icon(SceneObject& parent, std::string name, const Place& place, std::string picture,
             Color colour = Color{});
+// A button of that picture and colour with nothing on it yet: what goes on it is added to
+// the returned face, so that it sinks while the button is held and fades while disabled.
+ButtonFace& pressableFace(SceneObject& parent, std::string name, const Place& place, Color colour,
+                          const char* picture, std::function<void()> onClick);
 // A rounded button with an icon left of its label ("Icon", "Text"); an empty label leaves
 // the icon alone in the middle.
 Button& button(SceneObject& parent, std::string name, const Place& place, std::string label,

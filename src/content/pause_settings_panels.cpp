@@ -2,38 +2,13 @@
 
 #include "content/mission_panels.hpp"
 #include "content/panel_widgets.hpp"
-#include "content/slider_readout.hpp"
+#include "content/setting_rows.hpp"
 #include "mission/game_manager.hpp"
 #include "player_data/setting_ranges.hpp"
 
 namespace mg {
 
-namespace {
-
 using namespace panels;
-
-// One setting: its icon and caption on the left, the slider, its value on the right.
-Slider& settingRow(SceneObject& panel, std::string name, float y, std::string picture,
-                   std::string caption, SettingRange range, SliderReadout::Format format) {
-    well(panel, name + "Row", Place::at({0.5f, 0.5f}, {0, y}, {1060, 104}));
-    icon(panel, name + "Icon", Place::at({0.5f, 0.5f}, {-470, y}, {60, 60}), std::move(picture),
-         palette::Amber);
-    widgets::text(panel, name + "Label", Place::at({0.5f, 0.5f}, {-300, y}, {240, 70}),
-                  std::move(caption), 40.0f, Text::Alignment::MiddleLeft, palette::Text);
-    Slider& slider = widgets::slider(panel, name, Place::at({0.5f, 0.5f}, {120, y}, {520, 30}),
-                                     range.min, range.max, range.min);
-    roundOff(slider);
-    auto& readout =
-        widgets::text(panel, name + "Value", Place::at({0.5f, 0.5f}, {450, y}, {130, 70}), "",
-                      40.0f, Text::Alignment::MiddleRight, palette::Gold)
-            .object()
-            .add<SliderReadout>();
-    readout.slider = &slider;
-    readout.format = format;
-    return slider;
-}
-
-}  // namespace
 
 void buildPausePanel(SceneObject& canvas, GameManager& game) {
     SceneObject& p = screen(canvas, "levelPausePanel");
@@ -65,15 +40,17 @@ void buildSettingPanel(SceneObject& canvas, GameManager& game) {
     card(p, "Card", {0, -10}, size);
     titleRibbon(p, {0, -10}, size, "设置", palette::Blue);
     using Format = SliderReadout::Format;
-    game.soundFxSlider = &settingRow(p, "soundFxSlider", 270, "icon_sound", "音效",
-                                     settingRanges::soundFxVolume, Format::Percent);
-    game.backgroundMusicSlider = &settingRow(p, "backgroundMusicSlider", 150, "icon_music", "音乐",
-                                             settingRanges::backgroundVolume, Format::Percent);
+    game.soundFxSlider = &settingRows::slider(p, "soundFxSlider", 270, "icon_sound", "音效",
+                                              settingRanges::soundFxVolume, Format::Percent);
+    game.backgroundMusicSlider =
+        &settingRows::slider(p, "backgroundMusicSlider", 150, "icon_music", "音乐",
+                             settingRanges::backgroundVolume, Format::Percent);
     game.controlSenstivitySlider =
-        &settingRow(p, "controlSenstivitySlider", 30, "icon_sensitivity", "灵敏度",
-                    settingRanges::controlSensitivity, Format::OneDecimal);
-    game.sprintSpeedSlider = &settingRow(p, "sprintSpeedSlider", -90, "icon_sprint", "冲刺速度",
-                                         settingRanges::sprintSpeed, Format::OneDecimal);
+        &settingRows::slider(p, "controlSenstivitySlider", 30, "icon_sensitivity", "灵敏度",
+                             settingRanges::controlSensitivity, Format::OneDecimal);
+    game.sprintSpeedSlider =
+        &settingRows::slider(p, "sprintSpeedSlider", -90, "icon_sprint", "冲刺速度",
+                             settingRanges::sprintSpeed, Format::OneDecimal);
     game.soundFxSlider->onValueChanged.addListener([&game](float v) { game._SoundFxSlider(v); });
     game.backgroundMusicSlider->onValueChanged.addListener(
         [&game](float v) { game._BackgroundMusicSlider(v); });
@@ -82,13 +59,7 @@ void buildSettingPanel(SceneObject& canvas, GameManager& game) {
     game.sprintSpeedSlider->onValueChanged.addListener(
         [&game](float v) { game._SprintSpeedSlider(v); });
 
-    well(p, "autoShootRow", Place::at({0.5f, 0.5f}, {0, -210}, {1060, 104}));
-    icon(p, "autoShootIcon", Place::at({0.5f, 0.5f}, {-470, -210}, {60, 60}), "icon_autoshoot",
-         palette::Amber);
-    game.autoShoot =
-        &widgets::toggle(p, "autoShoot", Place::at({0.5f, 0.5f}, {20, -210}, {820, 76}),
-                         "自动射击:瞄准敌人时自动开火", true);
-    roundOff(*game.autoShoot);
+    game.autoShoot = &settingRows::autoShoot(p, -210);
     game.autoShoot->onValueChanged.addListener([&game](bool on) { game._AutoShoot(on); });
 
     button(p, "CloseSettingButton", Place::at({0.5f, 0.5f}, {0, -350}, {440, ButtonHeight}), "返回",

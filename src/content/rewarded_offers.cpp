@@ -4,8 +4,8 @@
 #include <string>
 
 #include "adverts/rewarded_ads.hpp"
+#include "content/mission_offers_panel.hpp"
 #include "content/panel_widgets.hpp"
-#include "content/rewarded_offers_panel.hpp"
 #include "mission/game_manager.hpp"
 
 namespace mg {
@@ -51,11 +51,8 @@ void rewardMessage(SceneObject& root, RewardedAds& ads) {
 
 }  // namespace
 
-void buildRewardedOffers(SceneObject& canvas, GameManager& game) {
-    SceneObject& root = widgets::rect(canvas, "RewardedAds", Place::fill());
+void buildRewardedOffers(SceneObject& root, RewardedOffersPanel& control) {
     auto& ads = root.add<RewardedAds>();
-    auto& control = root.add<RewardedOffersPanel>();
-    control.game = &game;
     control.offers = &ads;
 
     SceneObject& panel = screen(root, "gadgetOfferPanel");
@@ -74,6 +71,13 @@ void buildRewardedOffers(SceneObject& canvas, GameManager& game) {
     control.offersPanel = &panel;
 
     rewardMessage(root, ads);
+}
+
+void buildMissionRewardedOffers(SceneObject& canvas, GameManager& game) {
+    SceneObject& root = widgets::rect(canvas, "RewardedAds", Place::fill());
+    auto& control = root.add<MissionOffersPanel>();
+    control.game = &game;
+    buildRewardedOffers(root, control);
 
     // The HUD, built before, holds the button that opens the offers.
     game.fpsUICanvasPanel->child("FreeGadgetsButton")

@@ -2,8 +2,6 @@
 
 #include "adverts/rewarded_ads.hpp"
 #include "adverts/video_ads_manager.hpp"
-#include "gameplay/player/first_person_player.hpp"
-#include "mission/game_manager.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/input/input.hpp"
 #include "platform/services/services.hpp"
@@ -13,17 +11,10 @@
 
 namespace mg {
 
-bool RewardedOffersPanel::inPlay() const {
-    return game->fpsUICanvasPanel->activeInScene() && engine().clock().timeScale() > 0.0 &&
-           !game->fpsPlayer->dead();
-}
-
 void RewardedOffersPanel::open() {
-    if (!inPlay()) return;
+    if (offersPanel->activeSelf() || !mayOpen()) return;
     if (AudioManager* audio = AudioManager::find(engine())) audio->ButtonClick();
-    game->DisableHudIcons();
-    game->fpsUICanvasPanel->setActive(false);
-    engine().clock().setTimeScale(0.0);
+    coverScene();
     offersPanel->setActive(true);
 }
 
@@ -32,20 +23,21 @@ void RewardedOffersPanel::close() {
     if (AudioManager* audio = AudioManager::find(engine())) audio->BackButtonClick();
     offers->rewardPanel->setActive(false);
     offersPanel->setActive(false);
-    engine().clock().setTimeScale(1.0);
-    game->fpsUICanvasPanel->setActive(true);
-    game->EnableHudIcons();
+    uncoverScene();
+}
+
+void RewardedOffersPanel::onDisable() {
+    offers->rewardPanel->setActive(false);
+    offersPanel->setActive(false);
 }
 
 void RewardedOffersPanel::onLateFrame() {
-    // After every onFrame: the mission's own back key (pause) has seen the HUD hidden.
+    if (!offersPanel->activeSelf()) return;
+    statusText->text =
+        VideoAdsManager::videoReady() ? "观看一段视频，即可免费领取" : "视频加载中，请稍候…";
+    // After every onFrame, so that the screen behind has already seen this back key.
     const Input* input = services().input;
-    if (offersPanel->activeSelf())
-        statusText->text =
-            VideoAdsManager::videoReady() ? "观看一段视频，即可免费领取" : "视频加载中，请稍候…";
-    if (!input) return;
-    if (input->keyPressed(Key::B)) open();
-    if (!input->backPressed() || !offersPanel->activeSelf()) return;
+    if (!input || !input->backPressed()) return;
     const VideoAds* ads = services().videoAds;
     if (ads && ads->isShowing()) return;  // the advert has the back key
     if (offers->rewardPanel->activeSelf())

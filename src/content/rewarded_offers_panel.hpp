@@ -3,20 +3,17 @@
 
 namespace mg {
 
-class GameManager;
 class RewardedAds;
 class SceneObject;
 class Text;
 
-// Opens and closes the mission's free-gadget offers. While the offers are open play
-// stands still behind them, as behind the pause menu: the HUD and the enemy markers are
-// hidden and game time stops, so nothing happens to the player during a video. The HUD's
-// button opens them, and on the desktop the B key; the back key closes the reward message,
+// Opens and closes one scene's free-gadget offers. The back key closes the reward message,
 // then the offers, but not while a video is on the screen. The status line says whether a
-// video can be watched now.
+// video can be watched now. The screen behind stays as it is; a scene that must stand
+// still behind the offers says so through the three hooks (the mission does). When the
+// screen that holds them goes away, the offers and the message go with it.
 class RewardedOffersPanel : public Component {
 public:
-    GameManager* game = nullptr;
     RewardedAds* offers = nullptr;
     SceneObject* offersPanel = nullptr;
     Text* statusText = nullptr;
@@ -26,9 +23,11 @@ public:
 
 protected:
     void onLateFrame() override;
+    void onDisable() override;
 
-private:
-    bool inPlay() const;
+    virtual bool mayOpen() const { return true; }
+    virtual void coverScene() {}    // as the offers open
+    virtual void uncoverScene() {}  // as they close
 };
 
 }  // namespace mg

@@ -31,6 +31,11 @@ void expectFirstRunValues(const MemoryPreferenceStore& store) {
     EXPECT_EQ(store.getText("WeaponName"), "枪1");
 }
 
+// An empty scene in place of the main menu, which would clear the boot's flag as it starts.
+void leaveTheFlagToBeSeen(BootRun& run) {
+    run.engine.registerScene("MainMenu", [](Engine&) {});
+}
+
 TEST(Boot, FreshInstallWritesTheFirstRunValuesAndOpensTheMainMenuAfterFiveSeconds) {
     MemoryPreferenceStore store;
     BootRun run(store);
@@ -117,6 +122,7 @@ TEST(Boot, FirstStartAfterACompletedLevelCopiesTheRecordOnce) {
         store.setInt("currentLevel", 12);
 
         BootRun run(store);
+        leaveTheFlagToBeSeen(run);
         run.start("Boot", 4.9);
         EXPECT_EQ(run.engine.activeScene(), "Boot");
         EXPECT_FALSE(Preloader::fromPreloader);
@@ -152,6 +158,7 @@ TEST(Boot, LaterStartsDoNotCopyAgain) {
     store.setInt("weaponUnlocked-8", 0);
 
     BootRun again(store);
+    leaveTheFlagToBeSeen(again);
     again.start("Boot", 5.1);
     EXPECT_EQ(again.engine.activeScene(), "MainMenu");
     EXPECT_TRUE(Preloader::fromPreloader);
@@ -189,17 +196,20 @@ TEST(Boot, AnotherFirstSceneFindsTheSaveManagerLoadedAsAtBoot) {
     }
 }
 
-TEST(Boot, TheStandInMainMenuShowsTheBalancesAndPlays) {
+TEST(Boot, TheMainMenuShowsTheBalancesAndLeadsIntoAMission) {
     MemoryPreferenceStore store;
     store.setInt("gold", 340);
     store.setInt("secretPoints", 12);
+    store.setInt("Login", 1);
+    store.setInt("levelUnlocked-0", 1);  // as the boot leaves it
     BootRun run(store);
     run.engine.registerScene("Game", [](Engine&) {});
     run.start("MainMenu", BootRun::Frame);
-    EXPECT_EQ(run.engine.findPath("goldText")->get<Text>()->text, "金币 340");
-    EXPECT_EQ(run.engine.findPath("spText")->get<Text>()->text, "SP 12");
+    EXPECT_EQ(run.engine.findPath("mainMenuGold")->get<Text>()->text, "340");
+    EXPECT_EQ(run.engine.findPath("mainMenuSP")->get<Text>()->text, "12");
     run.press("PlayButton");
-    run.runFor(BootRun::Frame);
+    run.press("playButton");
+    run.runFor(5.1);
     EXPECT_EQ(run.engine.activeScene(), "Game");
 }
 

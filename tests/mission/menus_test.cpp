@@ -104,11 +104,12 @@ TEST(MissionMenus, LeaveButtons) {
         (game.*c.handler)();
         EXPECT_EQ(run.engine.clock().timeScale(), 1.0);
         EXPECT_TRUE(game.loadingPanel->activeSelf());
+        // Read before the main menu, which clears it as it opens on level selection.
+        EXPECT_EQ(SaveManager::Instance->state.nextButtonPressed, c.nextButtonPressed);
         run.engine.frame(MissionRun::Frame);
         EXPECT_EQ(run.engine.activeScene(), c.scene);
         EXPECT_EQ(run.store.getInt("currentLevel"), c.currentLevel);
         EXPECT_EQ(run.store.getInt("MMPopupCount"), c.scene == std::string("Game") ? 4 : 0);
-        EXPECT_EQ(SaveManager::Instance->state.nextButtonPressed, c.nextButtonPressed);
     }
 }
 

@@ -1,0 +1,20 @@
+#include "flow/loading_manager.hpp"
+
+#include "platform/engine/engine.hpp"
+#include "platform/prefs/prefs.hpp"
+#include "player_data/preference_keys.hpp"
+
+namespace mg {
+
+void LoadingManager::onEnable() {
+    Prefs::setInt(keys::death, 0);
+    startSequence(LoadScene());
+}
+
+Sequence LoadingManager::LoadScene() {
+    co_await wait(StepSeconds);
+    co_await wait(StepSeconds);
+    engine().loadScene("Game");
+}
+
+}  // namespace mg
