@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/data_directory.hpp"
-#include "app/display_check.hpp"
+#include "app/video_system.hpp"
 #include "content/scenes.hpp"
 #include "flow/direct_start.hpp"
 #include "frontend/frontend.hpp"
@@ -50,10 +50,8 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
         frontendOptions.assetsDir = assets;
         frontendOptions.showFps = launch.showFps;
         frontendOptions.maxFps = launch.maxFps;
+        video.emplace();
         window = std::make_unique<Frontend>(frontendOptions);
-        if (!windowIsVisible())
-            throw std::runtime_error(
-                "no display to open a window on: set DISPLAY, or run with --headless");
         gameEngine.setDrawHook([this] { window->draw(gameEngine); });
     } else {
         touchInput.setScreenSize(HeadlessScreen);
