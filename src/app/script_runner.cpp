@@ -184,7 +184,8 @@ void ScriptRunner::registerCommands() {
         needWords(l, 2, "wait SECONDS");
         // No longer than the most frames a count can say.
         const double seconds = scriptReal(l[1], 0.0, MaxCount * frameSeconds);
-        runFrames(static_cast<int>(std::ceil(seconds / frameSeconds - 1e-6)));
+        const double frames = std::ceil(seconds / frameSeconds - 1e-6);
+        runFrames(static_cast<int>(std::clamp(frames, 0.0, double{MaxCount})));
     };
     commands["physics"] = [this](const ScriptLine& l) {
         needWords(l, 2, "physics N");
