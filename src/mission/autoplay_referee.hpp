@@ -21,6 +21,14 @@ public:
     // One line: layout, result, game time, health, kills and head shots.
     std::string summary() const;
 
+    // The call so far and the figures it was made on.
+    Result outcome() const { return result; }
+    const char* lossReason() const { return reason; }  // empty unless lost
+    double gameSeconds() const { return seconds; }
+    float healthLeft() const { return health; }
+    int killCount() const { return kills; }
+    int headShotCount() const { return headShots; }
+
 private:
     static const char* failureCause(const GameManager& game);
 

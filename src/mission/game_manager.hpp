@@ -147,6 +147,8 @@ public:
     static int enemiesInLayout(int layout);
     // The layout's countdown in seconds; 0 for a layout without one.
     static int countdownOfLayout(int layout);
+    // The health at or below which the layout's mission fails (the last hit point on most).
+    static float healthFloorOfLayout(int layout);
 
     // --- set-up and HUD
     void EnableCurrentLevel();

@@ -71,6 +71,10 @@ int GameManager::countdownOfLayout(int layout) {
     return 0;
 }
 
+float GameManager::healthFloorOfLayout(int layout) {
+    return healthFloorOf(layout).health;
+}
+
 void GameManager::InitializeTime() {
     const int countdown = countdownOfLayout(levelIndex);
     if (countdown == 0) return;

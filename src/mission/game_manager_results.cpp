@@ -4,6 +4,7 @@
 #include "adverts/video_ads_manager.hpp"
 #include "gameplay/player/first_person_player.hpp"
 #include "mission/game_manager.hpp"
+#include "mission/special_rewards.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/scene_object.hpp"
@@ -19,36 +20,14 @@ namespace mg {
 
 namespace {
 
-constexpr int SpecialWeapon = 6;  // the first sniper rifle, the prize of level 8
-
-// The prize of a special level: its display in rewards[] and the gadgets it gives.
-struct SpecialReward {
-    int level;
-    int display;
-    int grenades;
-    int injections;
-    bool weapon;  // the first sniper rifle, owned and selected
-};
-
-constexpr SpecialReward SpecialRewards[] = {
-    {1, 0, 2, 0, false},  {2, 1, 0, 2, false},  {3, 2, 1, 1, false},  {8, 3, 0, 0, true},
-    {10, 4, 2, 0, false}, {15, 5, 3, 0, false}, {20, 6, 2, 2, false}, {25, 7, 3, 3, false},
-};
-
-const SpecialReward* specialReward(int level) {
-    for (const SpecialReward& reward : SpecialRewards)
-        if (reward.level == level) return &reward;
-    return nullptr;
-}
-
 // Grenades are written before injections, as the prize table lists them.
 void grantSpecialReward(const SpecialReward& reward) {
     if (reward.grenades > 0) addToStoredCount(keys::grenade, reward.grenades);
     if (reward.injections > 0) addToStoredCount(keys::injection, reward.injections);
     if (reward.weapon) {
-        Prefs::setInt(keys::weaponUnlockedKey(SpecialWeapon), 1);
-        Prefs::setInt(keys::weaponEquippedKey(SpecialWeapon), 1);
-        Prefs::setInt(keys::selectedWeaponIndex, SpecialWeapon);
+        Prefs::setInt(keys::weaponUnlockedKey(SpecialRewardWeapon), 1);
+        Prefs::setInt(keys::weaponEquippedKey(SpecialRewardWeapon), 1);
+        Prefs::setInt(keys::selectedWeaponIndex, SpecialRewardWeapon);
     }
 }
 

@@ -102,6 +102,22 @@ TEST(AutoplayBot, TurnsToAnEnemyInViewAndShootsIt) {
     EXPECT_TRUE(fight.scene.find("Enemy").get<EnemyHealth>()->dead());
 }
 
+TEST(AutoplayBot, AHandThatNeverTriesForTheHeadHitsTheBody) {
+    // Close in front: a head the default hand goes for.
+    struct Case {
+        float headShotOdds;
+        bool headShots;
+    };
+    for (const Case c : {Case{1.0f, true}, Case{0.0f, false}}) {
+        SCOPED_TRACE(c.headShotOdds);
+        BotAgainstOne fight({0.0f, 0.0f, -6.0f}, false);
+        fight.scene.player->object().get<AutoplayBot>()->skill.headShotOdds = c.headShotOdds;
+        EXPECT_LT(fight.playUpTo(10.0), 10.0);
+        EXPECT_EQ(fight.scene.mission.kills, 1);
+        EXPECT_EQ(fight.scene.mission.headShots > 0, c.headShots);
+    }
+}
+
 TEST(AutoplayBot, WalksRoundAWallForALineOfFire) {
     BotAgainstOne fight({0.0f, 0.0f, -14.0f}, true);
     const glm::vec3 start = fight.scene.player->position();

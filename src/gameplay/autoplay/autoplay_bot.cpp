@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include <glm/gtc/constants.hpp>
 
@@ -189,7 +190,8 @@ float AutoplayBot::hitChance(const EnemyHitZone& zone, float distance) const {
     const WeaponHandler* weapon = player->inventory ? player->inventory->current() : nullptr;
     if (!weapon) return 0.0f;
     // The bot always aims down the sights at a target.
-    const float spread = glm::radians(weapon->spread * WeaponHandler::AimedSpread + AimWobble);
+    const float spread =
+        glm::radians(weapon->spread * WeaponHandler::AimedSpread + skill.aimWobble);
     const float size = zone.isHead()                                           ? HeadSize
                        : zone.damageMultiplier >= EnemyHitZone::BodyMultiplier ? BodySize
                                                                                : LimbSize;
@@ -216,9 +218,11 @@ void AutoplayBot::pickTarget() {
             return hitChance(*z, distance) * z->damageMultiplier;
         };
         if (!zones[0] || !zones[1]) continue;
-        // The zone worth more damage per shot first; the other if that one is covered.
-        if (expected(zones[1]) > expected(zones[0])) std::swap(zones[0], zones[1]);
-        for (EnemyHitZone* zone : zones) {
+        // The zone worth more damage per shot first; the other if that one is covered. A
+        // hand that does not try for the head takes the body or nothing.
+        const bool head = goesForHead(enemy);
+        if (!head || expected(zones[1]) > expected(zones[0])) std::swap(zones[0], zones[1]);
+        for (EnemyHitZone* zone : std::span(zones, head ? 2 : 1)) {
             const glm::vec3 toZone = zone->object().worldPosition() - eye;
             const float distance = glm::length(toZone);
             if (distance > reach) continue;
@@ -235,7 +239,7 @@ void AutoplayBot::pickTarget() {
         }
     }
     if (chosen && (!aimedZone || aimedZone->health != chosen->health)) {
-        reactionLeft = ReactionTime;
+        reactionLeft = skill.reactionTime;
         wobblePhase = {engine().random().range(0.0f, glm::two_pi<float>()),
                        engine().random().range(0.0f, glm::two_pi<float>())};
     }
@@ -327,6 +331,13 @@ bool AutoplayBot::clearWalk(glm::vec3 goal) const {
     return true;
 }
 
+bool AutoplayBot::goesForHead(const EnemyHealth& enemy) {
+    if (skill.headShotOdds >= 1.0f) return true;
+    const auto [plan, drawn] = headPlans.try_emplace(&enemy, false);
+    if (drawn) plan->second = engine().random().range(0.0f, 1.0f) < skill.headShotOdds;
+    return plan->second;
+}
+
 const EnemyHealth* AutoplayBot::nearestEnemy() const {
     const EnemyHealth* nearest = nullptr;
     float nearestDistance = 0.0f;
@@ -344,7 +355,7 @@ const EnemyHealth* AutoplayBot::nearestEnemy() const {
 void AutoplayBot::turnToward(glm::vec2 angles, float dt) {
     LookControl* look = player->look;
     if (!look) return;
-    const float most = TurnSpeed * dt;
+    const float most = skill.turnSpeed * dt;
     look->horizontalAngle += std::clamp(wrapDegrees(angles.x - look->horizontalAngle), -most, most);
     look->horizontalAngle = wrapDegrees(look->horizontalAngle);
     look->verticalAngle += std::clamp(angles.y - look->verticalAngle, -most, most);
@@ -374,7 +385,7 @@ void AutoplayBot::steer(float dt) {
                                std::sin(WobbleRate.y * time + wobblePhase.y)};
         const glm::vec2 wanted =
             anglesToward(player->eyePosition(), aimedZone->object().worldPosition()) +
-            AimWobble * wobble;
+            skill.aimWobble * wobble;
         turnToward(wanted, dt);
         const float size = aimedZone->isHead() ? HeadSize : BodySize;
         const float tolerance =

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -15,6 +16,16 @@ class FirstPersonPlayer;
 class PhysicsWorld;
 struct PlayerInput;
 
+// How well the bot's thumbs play: the defaults are a practised player on a phone. The
+// balance simulator plays the missions again with weaker and stronger hands.
+struct AutoplaySkill {
+    float reactionTime = 0.35f;  // seconds from a new target to the first shot
+    // A thumb never holds the sights still: they wander this many degrees about the aim.
+    float aimWobble = 0.35f;
+    float turnSpeed = 180.0f;   // degrees per second
+    float headShotOdds = 1.0f;  // chance that it goes for an enemy's head at all
+};
+
 // Plays the mission in the player's place, through the same inputs a player has: the
 // movement and fire controls, the look angles, the next-weapon, grenade and adrenaline
 // buttons. It turns to the nearest enemy hit zone in view (the head at short range, where
@@ -26,10 +37,6 @@ struct PlayerInput;
 class AutoplayBot : public Component {
 public:
     static constexpr float DecisionInterval = 0.1f;
-    static constexpr float TurnSpeed = 180.0f;    // degrees per second
-    static constexpr float ReactionTime = 0.35f;  // a new target, before it fires
-    // A thumb never holds the sights still: they wander this many degrees about the aim.
-    static constexpr float AimWobble = 0.35f;
     static constexpr float LowHealth = 45.0f;  // uses adrenaline below this
     static constexpr float GrenadeMinRange = 7.0f;
     static constexpr float GrenadeMaxRange = 18.0f;
@@ -41,6 +48,7 @@ public:
 
     // Uses one adrenaline injection (the mission's adrenaline button).
     std::function<void()> useAdrenaline;
+    AutoplaySkill skill;
 
     EnemyHitZone* target() const { return aimedZone; }
 
@@ -65,6 +73,8 @@ private:
     void surveyLevel();
     std::vector<EnemyHealth*>& livingEnemies();
     const EnemyHealth* nearestEnemy() const;
+    // Whether it aims at this enemy's head when that pays; drawn once per enemy.
+    bool goesForHead(const EnemyHealth& enemy);
     // Nothing stands in the straight walk from here to goal.
     bool clearWalk(glm::vec3 goal) const;
     glm::vec3 feet() const;
@@ -86,6 +96,7 @@ private:
     float targetDistance = 0.0f;
     float targetChance = 0.0f;
     float reactionLeft = 0.0f;
+    std::unordered_map<const EnemyHealth*, bool> headPlans;
 
     bool throwing = false;
     bool grenadePressed = false;
