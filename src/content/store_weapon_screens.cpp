@@ -8,12 +8,8 @@
 #include "content/store_panel.hpp"
 #include "content/store_panel_tabs.hpp"
 #include "content/store_widgets.hpp"
-#include "content/turn_from_start.hpp"
-#include "content/weapon_models.hpp"
+#include "content/weapon_turntable.hpp"
 #include "economy/weapon_store.hpp"
-#include "platform/engine/render_shape.hpp"
-#include "platform/ui/model_view.hpp"
-#include "presentation/rotate.hpp"
 
 namespace mg::store_tabs {
 
@@ -73,58 +69,18 @@ void buildStats(SceneObject& screen, WeaponStore& store) {
     }
 }
 
-// The middle of a model's parts in its own frame, and how far they reach from it across
-// the turntable (in x and z) and up or down (in y).
-struct Extent {
-    glm::vec3 middle{0.0f};
-    float across = 0.0f, up = 0.0f;
-};
-
-Extent extentOf(const RenderShape& shape) {
-    glm::vec3 low(1e9f), high(-1e9f);
-    for (const RenderPart& part : shape.parts) {
-        const glm::mat3 turn = glm::mat3_cast(part.rotation);
-        const glm::vec3 half = 0.5f * part.size;
-        glm::vec3 reach(0.0f);
-        for (int axis = 0; axis < 3; ++axis) reach += glm::abs(turn[axis]) * half[axis];
-        low = glm::min(low, part.center - reach);
-        high = glm::max(high, part.center + reach);
-    }
-    const glm::vec3 half = 0.5f * (high - low);
-    return {0.5f * (low + high), glm::length(glm::vec2(half.x, half.z)), half.y};
-}
-
-// The turning previews: the ten weapon models on one turntable, each centred on it and
-// scaled to reach as far as the others, so that each fills the preview all the way round,
-// drawn by a model view over the stage; and the arrows that browse them.
+// The turning previews of the ten weapons over the stage, and the arrows that browse them.
 void buildPreview(SceneObject& screen, WeaponStore& store) {
     picture(screen, "Stage", Place::at(Middle, {PreviewX, PreviewY - 10}, {680, 400}),
             "store_stage");
     SceneObject& preview = widgets::rect(
         screen, "Preview", Place::at(Middle, {PreviewX, PreviewY - PreviewDrop}, PreviewSize));
-    ModelView& view = preview.add<ModelView>();
-    view.fieldOfView = PreviewFieldOfView;
-    view.pitchDegrees = PreviewPitchDegrees;
-
-    SceneObject& turntable = preview.createChild("Turntable");
-    for (int i = 0; i < WeaponCount; ++i) {
-        SceneObject& slot = turntable.createChild("weaponModels[" + std::to_string(i) + "]");
-        // Each weapon is shown first from its side, the muzzle to the right, then turns.
-        slot.add<TurnFromStart>().start = glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 1, 0));
-        slot.add<Rotate>().speed = PreviewDegreesPerSecond;
-        SceneObject& model = addBareWeaponModel(slot, i);
-        const Extent extent = extentOf(*model.get<RenderShape>());
-        model.transform.position = -extent.middle;
-        const float reach = std::max(extent.across, extent.up * PreviewSize.x / PreviewSize.y);
-        slot.transform.localScale = glm::vec3(1.0f / reach);
-        slot.setActive(false);
-        store.weaponModels[static_cast<std::size_t>(i)] = &slot;
-    }
-    // Half the rectangle's width sees a reach of 1, with a margin, at the distance of the eye.
-    const float halfWidthSlope =
-        std::tan(glm::radians(0.5f * PreviewFieldOfView)) * PreviewSize.x / PreviewSize.y;
-    view.distance = PreviewMargin / halfWidthSlope;
-    view.setSubject(&turntable);
+    const auto slots = buildWeaponTurntable(preview,
+                                            {PreviewSize, PreviewFieldOfView, PreviewPitchDegrees,
+                                             PreviewDegreesPerSecond, PreviewMargin},
+                                            "weaponModels");
+    for (int i = 0; i < WeaponCount; ++i)
+        store.weaponModels[static_cast<std::size_t>(i)] = slots[static_cast<std::size_t>(i)];
 
     iconButton(screen, "LeftButton", Middle, {PreviewX - 340, PreviewY}, "store_back",
                [&store] { store._LeftButton(); });
