@@ -36,15 +36,11 @@ WalCheckpointer::~WalCheckpointer() {
     worker.join();
 }
 
-int WalCheckpointer::onCommit(void* checkpointer, sqlite3*, const char*, int walPages) {
+int WalCheckpointer::onCommit(void* checkpointer, sqlite3* db, const char*, int walPages) {
     auto& self = *static_cast<WalCheckpointer*>(checkpointer);
     self.commits.fetch_add(1, std::memory_order_relaxed);
-    // Wakes the thread once per long log. The writer takes no lock here: a wake that slips
-    // past the thread's check costs at most one period.
-    if (walPages >= self.policy.longLogPages &&
-        !self.logIsLong.exchange(true, std::memory_order_relaxed)) {
-        self.wake.notify_one();
-    }
+    // Busy, and so at once, while the thread checkpoints: the next commit tries again.
+    if (walPages >= self.policy.logLimitPages) checkpointAll(db);
     return SQLITE_OK;
 }
 
@@ -63,10 +59,8 @@ void WalCheckpointer::run() {
     std::uint64_t copiedUpTo = 0;
     std::unique_lock lock(mutex);
     for (;;) {
-        wake.wait_for(lock, policy.period,
-                      [this] { return stopping || logIsLong.load(std::memory_order_relaxed); });
+        wake.wait_for(lock, policy.period, [this] { return stopping; });
         if (stopping) return;
-        logIsLong.store(false, std::memory_order_relaxed);
         const std::uint64_t seen = commits.load(std::memory_order_relaxed);
         if (seen == copiedUpTo) continue;
         lock.unlock();
