@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <thread>
+
+#include "platform/prefs/sqlite_connection.hpp"
 
 struct sqlite3;
 
@@ -25,7 +28,10 @@ namespace mg {
 // microseconds), and its next write starts the log afresh. Waking the thread early
 // instead would not do: its checkpoint, as long as its syncs, would keep the writer's
 // out (busy) while the log grew on. Bounded, the log's file keeps one size from run to
-// run, and a write into it never waits for the file system to grow it.
+// run, and a write into it never waits for the file system to grow it. While the writer
+// keeps copying the log back, the thread leaves the files alone: its sync would hold up
+// the writes that land on the pages it writes out. It syncs again a period after the
+// burst.
 class WalCheckpointer {
 public:
     struct Policy {
@@ -35,7 +41,7 @@ public:
         int logLimitPages = 1000;
     };
 
-    WalCheckpointer(std::filesystem::path file, Policy policy);
+    WalCheckpointer(const std::filesystem::path& file, Policy policy);
     ~WalCheckpointer();  // stops the thread and waits for it
     WalCheckpointer(const WalCheckpointer&) = delete;
     WalCheckpointer& operator=(const WalCheckpointer&) = delete;
@@ -51,9 +57,10 @@ public:
 private:
     void run();
 
-    const std::filesystem::path file;
     const Policy policy;
+    std::optional<SqliteConnection> db;  // the thread's, once it runs
     std::atomic<std::uint64_t> commits{0};
+    std::atomic<std::uint64_t> writerCopies{0};  // complete checkpoints of the writer's own
     std::mutex mutex;
     std::condition_variable wake;
     bool stopping = false;  // guarded by mutex
