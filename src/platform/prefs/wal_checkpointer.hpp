@@ -22,16 +22,15 @@ namespace mg {
 // the log may start afresh. A slider drag's log is copied back long before its limit.
 //
 // SQLite starts the log afresh only at a write that finds every frame copied back, which a
-// burst of writes never gives a checkpoint of a few milliseconds: the log would grow
-// without bound. So once the log reaches logLimitPages, the writing connection copies it
-// back itself, passive and unsynced (the log holds a few distinct pages, so this takes
-// microseconds), and its next write starts the log afresh. Waking the thread early
-// instead would not do: its checkpoint, as long as its syncs, would keep the writer's
-// out (busy) while the log grew on. Bounded, the log's file keeps one size from run to
-// run, and a write into it never waits for the file system to grow it. While the writer
-// keeps copying the log back, the thread leaves the files alone: its sync would hold up
-// the writes that land on the pages it writes out. It syncs again a period after the
-// burst.
+// burst of writes never leaves a synced checkpoint of a few milliseconds time to do: the
+// log would grow without bound. So once the log reaches logLimitPages, the writing
+// connection copies it back itself, passive and unsynced (the log holds a few distinct
+// pages, so this takes microseconds), and its next write starts the log afresh. The log's
+// file then keeps its size from one run of the log to the next, and a write into it no
+// longer waits for the file system to grow it. While the writer keeps copying the log
+// back, the thread leaves the files alone, as its sync would hold up the writes that land
+// on the pages it writes out; it syncs again a period after the burst. Until then a power
+// cut (not a killed process) may lose the burst's writes.
 class WalCheckpointer {
 public:
     struct Policy {
