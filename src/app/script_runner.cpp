@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -242,8 +243,14 @@ void ScriptRunner::registerCommands() {
             .ApplyDamage(static_cast<float>(number(l[2])));
     };
     commands["damage-player"] = [this](const ScriptLine& l) {
-        needWords(l, 2, "damage-player AMOUNT");
-        scenePlayer(host.engine()).ApplyDamage(static_cast<float>(number(l[1])));
+        needWords(l, 2, "damage-player AMOUNT [from PATH]");
+        std::optional<glm::vec3> from;
+        if (l.size() > 2) {
+            if (l.size() != 4 || l[2] != "from")
+                throw ScriptError("expected: damage-player AMOUNT [from PATH]");
+            from = WorldPose::of(object(l[3])).position;
+        }
+        scenePlayer(host.engine()).ApplyDamage(static_cast<float>(number(l[1])), from);
     };
     commands["autoplay"] = [this](const ScriptLine& l) {
         needWords(l, 2, "autoplay on|off");
