@@ -34,11 +34,9 @@ void AmmoReadout::onLateFrame() {
     showTexts(counted && buttonsShown, counted && !buttonsShown);
 
     const double now = engine().clock().gameTime();
-    if (reloadRing) {
-        const bool reloading = counted && weapon->reloading();
-        reloadRing->object().setActive(reloading);
-        if (reloading) reloadRing->setFillAmount(weapon->reloadProgressAt(now));
-    }
+    const bool reloading = counted && weapon->reloading();
+    if (reloadRing) reloadRing->setActive(reloading);
+    if (reloadFill && reloading) reloadFill->setFillAmount(weapon->reloadProgressAt(now));
     if (!counted) return;
 
     const std::string text = readout(weapon->roundsInMagazine, weapon->ammunition);

@@ -24,7 +24,8 @@ public:
     SceneObject* fireButton = nullptr;  // the buttons show and hide together
     std::vector<Text*> byFireButtons;
     Text* byCrossHair = nullptr;
-    Image* reloadRing = nullptr;
+    SceneObject* reloadRing = nullptr;  // shown through a reload
+    Image* reloadFill = nullptr;        // its part done
     const AudioClip* emptyClick = nullptr;
 
     // "24 / 90": the magazine, then the carried rounds in a smaller size.

@@ -13,7 +13,7 @@ namespace mg {
 
 namespace {
 
-constexpr float FlashAlpha = 0.45f;
+constexpr float FlashAlpha = 0.7f;
 
 glm::vec2 flat(glm::vec3 v) {
     return {v.x, v.z};
@@ -49,11 +49,9 @@ void DamageIndicator::draw(double now) {
     const FirstPersonPlayer::HitTaken& hit = player->lastHitTaken();
     const double age = now - hit.time;
 
-    if (flash) {
-        const bool shown = age >= 0.0 && age < FlashSeconds;
-        flash->object().setActive(shown);
-        if (shown) flash->color.a = FlashAlpha * static_cast<float>(1.0 - age / FlashSeconds);
-    }
+    const bool flashing = age >= 0.0 && age < FlashSeconds;
+    flash.show(flashing);
+    if (flashing) flash.setAlpha(FlashAlpha * static_cast<float>(1.0 - age / FlashSeconds));
 
     std::array<float, 4> weights{};
     if (hit.from && age >= 0.0 && age < ArcSeconds) {

@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/edge_glow.hpp"
 #include "platform/engine/component.hpp"
 
 namespace mg {
@@ -24,7 +25,7 @@ public:
 
     FirstPersonPlayer* player = nullptr;
     std::array<Image*, 4> arcs{};  // by Edge
-    Image* flash = nullptr;
+    EdgeGlow flash;
 
     // The shooter's direction from the player's view, degrees clockwise from straight ahead
     // (90: on the right).

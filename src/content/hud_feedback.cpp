@@ -4,6 +4,7 @@
 
 #include "content/ammo_readout.hpp"
 #include "content/damage_indicator.hpp"
+#include "content/edge_glow.hpp"
 #include "content/hit_marker.hpp"
 #include "content/kill_confirmation.hpp"
 #include "content/low_health_warning.hpp"
@@ -20,7 +21,7 @@ namespace mg {
 namespace {
 
 const Color HurtRed = Color::bytes(220, 20, 16);
-const Color WarningRed = Color::bytes(150, 0, 0);
+const Color WarningRed = Color::bytes(190, 0, 0);
 const Color Gold = Color::bytes(255, 206, 64);
 
 // A picture that only shows: it never takes a touch.
@@ -56,12 +57,12 @@ void buildDamageOverlays(SceneObject& hud, FirstPersonPlayer& player) {
     SceneObject& layer = widgets::rect(hud, "DamageOverlays", Place::fill());
     auto& warning = layer.add<LowHealthWarning>();
     warning.player = &player;
-    warning.vignette = &overlay(layer, "LowHealthVignette", Place::fill(), WarningRed, "vignette");
+    warning.vignette = EdgeGlow::build(layer, "LowHealthVignette", WarningRed, 260.0f);
     warning.heartbeat = clip(hud.engine(), sounds::heartbeat);
 
     auto& indicator = layer.add<DamageIndicator>();
     indicator.player = &player;
-    indicator.flash = &overlay(layer, "DamageFlash", Place::fill(), HurtRed, "vignette");
+    indicator.flash = EdgeGlow::build(layer, "DamageFlash", HurtRed, 200.0f);
     // Each arc is the near half of a glowing ring centred on its edge.
     SceneObject& arcs = widgets::rect(layer, "DamageDirection", Place::fill());
     const glm::vec2 across(1000.0f, 380.0f), upright(380.0f, 760.0f);
@@ -105,11 +106,16 @@ void buildCombatFeedback(SceneObject& hud, GameManager& game, FirstPersonPlayer&
     };
     ammo.byCrossHair =
         &label(layer, "crossHairAmmoText", Place::at(centre, {0, -86}, {260, 48}), 36.0f);
-    Image& ring = overlay(layer, "ReloadRing", Place::at(centre, {0, 0}, {96, 96}),
-                          Color::bytes(255, 255, 255, 220), "hud_ring");
+    // The ring's dark track, with the part reloaded so far filling it clockwise from the top.
+    Image& track = overlay(layer, "ReloadRing", Place::at(centre, {0, 0}, {96, 96}),
+                           Color::bytes(0, 0, 0, 110), "hud_ring");
+    Image& ring = widgets::image(track.object(), "Fill", Place::fill(),
+                                 Color::bytes(255, 255, 255, 230), "hud_ring");
+    ring.raycastTarget = false;
     ring.fillMethod = Image::FillMethod::Radial360;
     ring.fillOrigin = Image::FillOrigin::Top;
-    ammo.reloadRing = &ring;
+    ammo.reloadRing = &track.object();
+    ammo.reloadFill = &ring;
     ammo.emptyClick = clip(hud.engine(), sounds::emptyClick);
 
     auto& banner = layer.add<WeaponNameBanner>();

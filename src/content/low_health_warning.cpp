@@ -6,7 +6,6 @@
 #include "gameplay/player/first_person_player.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/engine.hpp"
-#include "platform/ui/image.hpp"
 #include "presentation/audio_manager.hpp"
 
 namespace mg {
@@ -14,7 +13,7 @@ namespace mg {
 namespace {
 
 constexpr double SlowestBeat = 1.0, FastestBeat = 0.55;
-constexpr float RestingAlpha = 0.3f, ThrobAlpha = 0.4f;
+constexpr float RestingAlpha = 0.6f, ThrobAlpha = 0.4f;
 constexpr double ThrobSeconds = 0.3;
 
 }  // namespace
@@ -34,7 +33,7 @@ void LowHealthWarning::onDisable() {
 
 void LowHealthWarning::stop() {
     beating = false;
-    if (vignette) vignette->object().setActive(false);
+    vignette.show(false);
 }
 
 void LowHealthWarning::onLateFrame() {
@@ -48,7 +47,7 @@ void LowHealthWarning::onLateFrame() {
     if (!beating) {
         beating = true;
         nextBeat = now;
-        if (vignette) vignette->object().setActive(true);
+        vignette.show(true);
     }
     if (now >= nextBeat) {
         lastBeat = now;
@@ -58,12 +57,10 @@ void LowHealthWarning::onLateFrame() {
                 audio && audio->otherAudioSource)
                 audio->otherAudioSource->playOneShot(*heartbeat);
     }
-    if (vignette) {
-        const double sinceBeat = now - lastBeat;
-        const float throb =
-            sinceBeat < ThrobSeconds ? static_cast<float>(1.0 - sinceBeat / ThrobSeconds) : 0.0f;
-        vignette->color.a = RestingAlpha + ThrobAlpha * throb * throb;
-    }
+    const double sinceBeat = now - lastBeat;
+    const float throb =
+        sinceBeat < ThrobSeconds ? static_cast<float>(1.0 - sinceBeat / ThrobSeconds) : 0.0f;
+    vignette.setAlpha(RestingAlpha + ThrobAlpha * throb * throb);
 }
 
 }  // namespace mg

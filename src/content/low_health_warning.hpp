@@ -1,11 +1,11 @@
 #pragma once
+#include "content/edge_glow.hpp"
 #include "platform/engine/component.hpp"
 
 namespace mg {
 
 class AudioClip;
 class FirstPersonPlayer;
-class Image;
 
 // Below a quarter of full health, while the player still stands: a red vignette that
 // throbs with a heartbeat, and the heartbeat heard on the effects source, faster the lower
@@ -15,7 +15,7 @@ public:
     static constexpr float BelowHitPoints = 25.0f;
 
     FirstPersonPlayer* player = nullptr;
-    Image* vignette = nullptr;
+    EdgeGlow vignette;
     const AudioClip* heartbeat = nullptr;
 
     bool warning() const { return beating; }

@@ -179,7 +179,7 @@ TEST(MissionHudFeedback, RoundsReloadRingAndEmptyClick) {
     ASSERT_TRUE(rifle.reloading());
     EXPECT_TRUE(mission.shown("ReloadRing"));
     const float fill =
-        mission.run.find(std::string(Feedback) + "ReloadRing").get<Image>()->fillAmount();
+        mission.run.find(std::string(Feedback) + "ReloadRing/Fill").get<Image>()->fillAmount();
     EXPECT_GT(fill, 0.3f);
     EXPECT_LT(fill, 0.7f);
     mission.run.runFor(rifle.reloadTime);
