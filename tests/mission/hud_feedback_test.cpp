@@ -218,6 +218,20 @@ TEST(MissionHudFeedback, WeaponNameShowsOnTheDrawThenGoes) {
     EXPECT_FALSE(mission.shown("WeaponNameText"));
 }
 
+TEST(MissionHudFeedback, WeaponNameShowsAgainOnEachSwitch) {
+    StillMission mission;
+    mission.run.store.setInt("weaponUnlocked-2", 1);
+    mission.run.player().inventory->InitWeapons();
+    mission.run.runFor(2.0);
+    mission.run.press("fpsUICanvasPanel/NextWeaponButton");
+    mission.run.runFor(1.0);
+    const WeaponInventory& inventory = *mission.run.player().inventory;
+    ASSERT_EQ(inventory.currentSlot, 3);
+    EXPECT_TRUE(mission.shown("WeaponNameText"));
+    EXPECT_EQ(mission.run.find(std::string(Feedback) + "WeaponNameText").get<Text>()->text,
+              inventory.weapons[2]._name);
+}
+
 // A spent gadget greys out and comes back when there is one again.
 TEST(MissionHudFeedback, GadgetButtonsGreyOutAtNone) {
     StillMission mission;
