@@ -138,9 +138,9 @@ void Frontend::followFocus(const InputField* field) {
         const glm::vec2 perPoint = window->pixelsPerPoint();
         const glm::vec2 min = (placed->screen.min + glm::vec2(area.offset)) / perPoint,
                         size = placed->screen.size() / perPoint;
-        SDL_Rect area{static_cast<int>(min.x), static_cast<int>(min.y), static_cast<int>(size.x),
+        SDL_Rect spot{static_cast<int>(min.x), static_cast<int>(min.y), static_cast<int>(size.x),
                       static_cast<int>(size.y)};
-        SDL_SetTextInputRect(&area);
+        SDL_SetTextInputRect(&spot);
     }
     SDL_StartTextInput();
 }

@@ -61,6 +61,9 @@ TEST(ScriptRunner, ErrorsNameTheLineAndStopTheScript) {
              Case{"pref set gold int 1.5\n", "not a 32-bit integer"},
              Case{"ads ready maybe\n", "expected on or off"},
              Case{"ads rewind\n", "ads takes ready, finish, skip or fail"},
+             Case{"scene Game\ndamage-player 5 towards Player\n",
+                  "expected: damage-player AMOUNT [from PATH]"},
+             Case{"scene Game\ndamage-player 5 from Nobody\n", "no object \"Nobody\""},
          }) {
         const ScriptResult run = runScript(c.script);
         EXPECT_EQ(run.exitCode, 1) << c.script;
