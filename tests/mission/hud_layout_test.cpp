@@ -6,6 +6,8 @@
 #include "content/hud_layout.hpp"
 #include "gameplay/player/first_person_player.hpp"
 #include "gameplay/player/touch_controls.hpp"
+#include "gameplay/weapons/weapon_handler.hpp"
+#include "gameplay/weapons/weapon_inventory.hpp"
 #include "mission/game_manager.hpp"
 #include "mission_run.hpp"
 #include "platform/input/input.hpp"
@@ -111,6 +113,19 @@ TEST(MissionHudLayout, TheLeftThumbStartsTheStickAndTheLeftFireButtonStillFires)
     ASSERT_NE(touch->roleOf(2), nullptr);
     EXPECT_EQ(*touch->roleOf(2), TouchControls::Role::Fire);
     EXPECT_TRUE(mission.run.player().input.fire);
+}
+
+// On the desktop the R key stands for the reload button.
+TEST(MissionHudLayout, TheReloadKeyReloadsLikeTheButton) {
+    TouchMission mission({1920, 1080});
+    mission.frames(60);
+    WeaponHandler* rifle = mission.run.player().inventory->current();
+    ASSERT_NE(rifle, nullptr);
+    rifle->roundsInMagazine = 1;
+    mission.input.setKey(Key::R, true);
+    mission.frames(2);
+    mission.input.setKey(Key::R, false);
+    EXPECT_TRUE(rifle->reloading());
 }
 
 }  // namespace
