@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -243,9 +244,15 @@ void ScriptRunner::registerCommands() {
         component<EnemyHitZone>(l[1], "enemy hit zone").ApplyDamage(damage);
     };
     commands["damage-player"] = [this](const ScriptLine& l) {
-        needWords(l, 2, "damage-player AMOUNT");
+        needWords(l, 2, "damage-player AMOUNT [from PATH]");
         const auto amount = static_cast<float>(scriptReal(l[1], 0.0));
-        scenePlayer(host.engine()).ApplyDamage(amount);
+        std::optional<glm::vec3> from;
+        if (l.size() > 2) {
+            if (l.size() != 4 || l[2] != "from")
+                throw ScriptError("expected: damage-player AMOUNT [from PATH]");
+            from = WorldPose::of(object(l[3])).position;
+        }
+        scenePlayer(host.engine()).ApplyDamage(amount, from);
     };
     commands["autoplay"] = [this](const ScriptLine& l) {
         needWords(l, 2, "autoplay on|off");

@@ -74,6 +74,9 @@ TEST(ScriptRunner, ErrorsNameTheLineAndStopTheScript) {
                   "test.txt:2: the line is longer than 65536 bytes"},
              Case{"ads ready maybe\n", "expected on or off"},
              Case{"ads rewind\n", "ads takes ready, finish, skip or fail"},
+             Case{"scene Game\ndamage-player 5 towards Player\n",
+                  "expected: damage-player AMOUNT [from PATH]"},
+             Case{"scene Game\ndamage-player 5 from Nobody\n", "no object \"Nobody\""},
          }) {
         const ScriptResult run = runScript(c.script);
         const std::string shown = c.script.substr(0, 60);
