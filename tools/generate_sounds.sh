@@ -399,6 +399,19 @@ finish headshot "$CLICK" "$work/headshot.wav"
 line "$work/over.wav" 6615 pad G4+D4:1 F#4+C#4:1 F4+C4:1 E4+B3:4
 finish game_over "$CLICK" "$work/over.wav"
 
+# Empty: a dry click of the trigger with no round to fire, a small tick over a dull knock.
+synth "$work/a.wav" 0.012 "noise" bandpass 4200 2q fade q 0 0.012 0.01
+synth "$work/b.wav" 0.05 "sine 420:180" fade q 0.001 0.05 0.045
+mix "$work/empty.wav" -v 1 "$work/a.wav" -v 0.7 "$work/b.wav"
+finish empty_click "$CLICK" "$work/empty.wav"
+
+# Heartbeat: the two low thumps of one beat, lub then dub.
+synth "$work/a.wav" 0.11 "sine 96:52" lowpass 400 fade q 0.004 0.11 0.09
+synth "$work/b.wav" 0.09 "sine 84:46" lowpass 360 fade q 0.004 0.09 0.075
+delayed "$work/c.wav" "$work/b.wav" 0.19
+mix "$work/heartbeat.wav" -v 1 "$work/a.wav" -v 0.75 "$work/c.wav"
+finish heartbeat "$CLICK" "$work/heartbeat.wav"
+
 # --- the results screen ----------------------------------------------------------------------
 
 # Piggy bank: coins poured in, a run of small bell pings over a second, the last one ringing.

@@ -8,8 +8,10 @@ namespace mg {
 // failure is an exception that says which folder.
 std::filesystem::path prepareDataDirectory(const std::filesystem::path& requested);
 
-// The folder that holds settings.toml, sounds and pictures: $MARROWGATE_ASSETS, or the
-// first "assets" folder found walking up from the executable.
+// The folder that holds settings.toml, sounds and pictures: $MARROWGATE_ASSETS; else,
+// installed, share/marrowgate beside the binary's bin folder; else, in the source tree,
+// the first "assets" folder found walking up from the executable; else share/marrowgate
+// under the prefix the build was configured with.
 std::filesystem::path findAssetsDirectory();
 
 }  // namespace mg

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/data_directory.hpp"
+#include "app/video_system.hpp"
 #include "content/scenes.hpp"
 #include "flow/direct_start.hpp"
 #include "frontend/frontend.hpp"
@@ -39,11 +40,26 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
     gameSettings =
         loadSettings(assets / "settings.toml", userSettings.empty() ? nullptr : &userSettings);
     Helper::hash = gameSettings.hash;  // the save record's pass phrase
+    // The window first: without a display the run ends here, before anything is touched.
+    const bool windowed = !launch.headless && (!scripted || launch.windowed);
+    if (windowed) {
+        FrontendOptions frontendOptions;
+        frontendOptions.width = launch.width;
+        frontendOptions.height = launch.height;
+        frontendOptions.fontPath = gameSettings.fontPath;
+        frontendOptions.assetsDir = assets;
+        frontendOptions.showFps = launch.showFps;
+        frontendOptions.maxFps = launch.maxFps;
+        video.emplace();
+        window = std::make_unique<Frontend>(frontendOptions);
+        gameEngine.setDrawHook([this] { window->draw(gameEngine); });
+    } else {
+        touchInput.setScreenSize(HeadlessScreen);
+    }
     const auto dataDir = prepareDataDirectory(launch.dataDir);
     preferences = std::make_unique<SqlitePreferenceStore>(dataDir / "prefs.sqlite3");
     Prefs::bind(preferences.get());
 
-    const bool windowed = !launch.headless && (!scripted || launch.windowed);
     analyticsFile = std::make_unique<JsonlAnalytics>(dataDir / "analytics.jsonl");
     analyticsLog = std::make_unique<RecordingAnalytics>(analyticsFile.get());
     if (scripted) {
@@ -81,19 +97,6 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
     services.settings = &gameSettings;
     if (launch.seed) gameEngine.random().seed(*launch.seed);
 
-    if (windowed) {
-        FrontendOptions frontendOptions;
-        frontendOptions.width = launch.width;
-        frontendOptions.height = launch.height;
-        frontendOptions.fontPath = gameSettings.fontPath;
-        frontendOptions.assetsDir = assets;
-        frontendOptions.showFps = launch.showFps;
-        frontendOptions.maxFps = launch.maxFps;
-        window = std::make_unique<Frontend>(frontendOptions);
-        gameEngine.setDrawHook([this] { window->draw(gameEngine); });
-    } else {
-        touchInput.setScreenSize(HeadlessScreen);
-    }
     registerScenes(gameEngine);
 }
 

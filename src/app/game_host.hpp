@@ -1,9 +1,11 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/launch_options.hpp"
+#include "app/video_system.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/input/input.hpp"
 #include "platform/settings/settings.hpp"
@@ -82,6 +84,7 @@ private:
     Input touchInput;
     Engine gameEngine;
     UiEventSystem uiEvents{gameEngine};
+    std::optional<VideoSystem> video;  // outlives the window
     std::unique_ptr<Frontend> window;
     bool windowClosed = false;
 };

@@ -1,6 +1,8 @@
 #include "app/launch_options.hpp"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -9,6 +11,26 @@ namespace mg {
 namespace {
 
 constexpr int UsageError = 2;
+
+// Ahead of a range check, which would call a word that is no number "not in range".
+const CLI::Validator WholeNumber(
+    [](std::string& text) -> std::string {
+        long long value = 0;
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (result.ec == std::errc{} && result.ptr == text.data() + text.size()) return {};
+        return "\"" + text + "\" is not a number";
+    },
+    "INT");
+const CLI::Validator RealNumber(
+    [](std::string& text) -> std::string {
+        double value = 0.0;
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (result.ec == std::errc{} && result.ptr == text.data() + text.size() &&
+            std::isfinite(value))
+            return {};
+        return "\"" + text + "\" is not a number";
+    },
+    "NUMBER");
 
 bool parseWindowSize(const std::string& text, int& width, int& height) {
     return std::sscanf(text.c_str(), "%dx%d", &width, &height) == 2 && width >= 160 &&
@@ -31,16 +53,22 @@ std::optional<int> parseLaunchOptions(int argc, char** argv, LaunchOptions& opti
         ->check(CLI::ExistingFile);
     cli.add_option("--scene", options.scene, "Start in this scene instead of Boot");
     cli.add_option("--level", options.level, "Store this level as currentLevel and start in Game")
+        ->check(WholeNumber)
         ->check(CLI::Range(1, 100000));
     cli.add_flag("--autoplay", options.autoplay, "Hand the player to the bot");
-    auto* seedOption = cli.add_option("--seed", seed, "Seed of the random draws");
+    auto* seedOption =
+        cli.add_option("--seed", seed, "Seed of the random draws")
+            ->check(WholeNumber)
+            ->check(CLI::Range(std::uint32_t{0}, std::numeric_limits<std::uint32_t>::max()));
     cli.add_option("--window", window, "Open a window of this size (WxH), also with --script")
         ->expected(0, 1)
         ->default_str("1280x720");
     cli.add_option("--frames", options.frames, "Stop after this many frames")
+        ->check(WholeNumber)
         ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     cli.add_option("--screenshot", options.screenshotFile, "Write the last frame as PNG");
     cli.add_option("--fps", options.fps, "Frames per second of a script's frames")
+        ->check(RealNumber)
         ->check(CLI::Range(1.0, 1000.0));
     cli.add_flag("--show-fps", options.showFps, "Show a frame-time counter");
 
@@ -60,6 +88,14 @@ std::optional<int> parseLaunchOptions(int argc, char** argv, LaunchOptions& opti
     }
     if (options.headless && options.windowed) {
         std::fprintf(stderr, "marrowgate: --headless and --window exclude each other\n");
+        return UsageError;
+    }
+    // Without a window nothing else ends a run: it would go on unseen for ever.
+    if (options.headless && options.frames == 0 && options.scriptFile.empty() &&
+        !options.autoplay) {
+        std::fprintf(stderr,
+                     "marrowgate: --headless needs --frames N, --script FILE or --autoplay "
+                     "to end the run\n");
         return UsageError;
     }
     return std::nullopt;

@@ -10,7 +10,26 @@ bool isSpace(char c) {
 
 }  // namespace
 
+bool ScriptLine::read(std::istream& in, std::string& text) {
+    text.clear();
+    std::streambuf* buffer = in.rdbuf();
+    if (!buffer) return false;
+    constexpr int End = std::char_traits<char>::eof();
+    int c = buffer->sbumpc();
+    if (c == End) return false;
+    while (c != End && c != '\n') {
+        text += static_cast<char>(c);
+        if (text.size() > MaxBytes) break;
+        c = buffer->sbumpc();
+    }
+    return true;
+}
+
 std::optional<ScriptLine> ScriptLine::parse(std::string_view text, int number, std::string& error) {
+    if (text.size() > MaxBytes) {
+        error = "the line is longer than " + std::to_string(MaxBytes) + " bytes";
+        return std::nullopt;
+    }
     ScriptLine line;
     line.raw = std::string(text);
     line.lineNumber = number;

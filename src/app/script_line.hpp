@@ -1,4 +1,5 @@
 #pragma once
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +11,16 @@ namespace mg {
 // the escapes \n, \" and \\; an unquoted word that starts with # begins a comment.
 class ScriptLine {
 public:
-    // Nullopt with an error text when a quote is left open or an escape is unknown.
+    // No command needs a longer line; a script with one is refused rather than read whole
+    // into memory (a 40 MB line of words once took 1.4 GB).
+    static constexpr std::size_t MaxBytes = 64 * 1024;
+
+    // Reads the next line of a script into text, without its line break. Of a line longer
+    // than MaxBytes it reads MaxBytes + 1 bytes and leaves the rest, for parse to refuse.
+    // False at the end of the stream.
+    static bool read(std::istream& in, std::string& text);
+    // Nullopt with an error text when the line is longer than MaxBytes, a quote is left
+    // open or an escape is unknown.
     static std::optional<ScriptLine> parse(std::string_view text, int number, std::string& error);
 
     int number() const { return lineNumber; }

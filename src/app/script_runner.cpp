@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include "app/game_host.hpp"
 #include "app/script_errors.hpp"
+#include "app/script_numbers.hpp"
 #include "frontend/frontend.hpp"
 #include "gameplay/autoplay/autoplay_bot.hpp"
 #include "gameplay/enemies/enemy_ai.hpp"
@@ -94,7 +97,7 @@ int ScriptRunner::run(const std::filesystem::path& script) {
     host.start();
     std::string text;
     int number = 0;
-    while (std::getline(file, text)) {
+    while (ScriptLine::read(file, text)) {
         ++number;
         std::string parseError;
         const auto line = ScriptLine::parse(text, number, parseError);
@@ -136,12 +139,8 @@ void ScriptRunner::needWords(const ScriptLine& line, std::size_t count, const ch
     if (line.size() < count) throw ScriptError(std::string("usage: ") + usage);
 }
 
-double ScriptRunner::number(const std::string& word) {
-    double value = 0.0;
-    const auto result = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (result.ec != std::errc{} || result.ptr != word.data() + word.size())
-        throw ScriptError("\"" + word + "\" is not a number");
-    return value;
+int ScriptRunner::count(const std::string& word) {
+    return scriptInteger(word, 0, MaxCount);
 }
 
 bool ScriptRunner::onOff(const std::string& word, const char* on, const char* off) {
@@ -172,17 +171,20 @@ void ScriptRunner::registerCommands() {
     };
     commands["frames"] = [this](const ScriptLine& l) {
         needWords(l, 2, "frames N");
-        runFrames(static_cast<int>(number(l[1])));
+        runFrames(count(l[1]));
     };
     commands["wait"] = [this](const ScriptLine& l) {
         needWords(l, 2, "wait SECONDS");
-        runFrames(static_cast<int>(std::ceil(number(l[1]) / frameSeconds - 1e-6)));
+        // No longer than the most frames a count can say.
+        const double seconds = scriptReal(l[1], 0.0, MaxCount * frameSeconds);
+        const double frames = std::ceil(seconds / frameSeconds - 1e-6);
+        runFrames(static_cast<int>(std::clamp(frames, 0.0, double{MaxCount})));
     };
     commands["physics"] = [this](const ScriptLine& l) {
         needWords(l, 2, "physics N");
         const double scale = host.engine().clock().timeScale();
         if (scale <= 0.0) throw ScriptError("no physics steps run at time scale 0");
-        runFramesOf(static_cast<int>(number(l[1])), Clock::PhysicsStep / scale);
+        runFramesOf(count(l[1]), Clock::PhysicsStep / scale);
     };
     commands["tap"] = [this](const ScriptLine& l) {
         needWords(l, 2, "tap PATH");
@@ -193,7 +195,7 @@ void ScriptRunner::registerCommands() {
     };
     commands["slide"] = [this](const ScriptLine& l) {
         needWords(l, 3, "slide PATH VALUE");
-        if (!component<Slider>(l[1], "slider").userSetValue(static_cast<float>(number(l[2]))))
+        if (!component<Slider>(l[1], "slider").userSetValue(static_cast<float>(scriptReal(l[2]))))
             throw ExpectFailure(l[1] + " is not active or not interactable");
     };
     commands["toggle"] = [this](const ScriptLine& l) {
@@ -219,23 +221,30 @@ void ScriptRunner::registerCommands() {
     commands["pref"] = [this](const ScriptLine& l) { prefCommand(l); };
     commands["rng"] = [this](const ScriptLine& l) {
         needWords(l, 3, "rng next VALUE");
-        host.engine().random().queueNext(number(l[2]));
+        host.engine().random().queueNext(scriptReal(l[2]));
     };
     commands["kill-enemy"] = [this](const ScriptLine& l) {
-        const int count = l.size() >= 2 ? static_cast<int>(number(l[1])) : 1;
+        const int dying = l.size() >= 2 ? count(l[1]) : 1;
         const auto living = livingEnemies(host.engine());
-        if (count < 0 || static_cast<std::size_t>(count) > living.size())
+        if (static_cast<std::size_t>(dying) > living.size())
             throw ScriptError("only " + std::to_string(living.size()) + " live enemies");
-        for (int i = 0; i < count; ++i) living[static_cast<std::size_t>(i)]->Die();
+        for (int i = 0; i < dying; ++i) living[static_cast<std::size_t>(i)]->Die();
     };
     commands["hit"] = [this](const ScriptLine& l) {
         needWords(l, 3, "hit PATH DAMAGE");
-        component<EnemyHitZone>(l[1], "enemy hit zone")
-            .ApplyDamage(static_cast<float>(number(l[2])));
+        const auto damage = static_cast<float>(scriptReal(l[2], 0.0));
+        component<EnemyHitZone>(l[1], "enemy hit zone").ApplyDamage(damage);
     };
     commands["damage-player"] = [this](const ScriptLine& l) {
-        needWords(l, 2, "damage-player AMOUNT");
-        scenePlayer(host.engine()).ApplyDamage(static_cast<float>(number(l[1])));
+        needWords(l, 2, "damage-player AMOUNT [from PATH]");
+        const auto amount = static_cast<float>(scriptReal(l[1], 0.0));
+        std::optional<glm::vec3> from;
+        if (l.size() > 2) {
+            if (l.size() != 4 || l[2] != "from")
+                throw ScriptError("expected: damage-player AMOUNT [from PATH]");
+            from = WorldPose::of(object(l[3])).position;
+        }
+        scenePlayer(host.engine()).ApplyDamage(amount, from);
     };
     commands["autoplay"] = [this](const ScriptLine& l) {
         needWords(l, 2, "autoplay on|off");
@@ -287,8 +296,9 @@ void ScriptRunner::adsCommand(const ScriptLine& l) {
 
 void ScriptRunner::touchCommand(const ScriptLine& l) {
     needWords(l, 4, "touch down|move|up X Y [FINGER]");
-    const glm::vec2 at{static_cast<float>(number(l[2])), static_cast<float>(number(l[3]))};
-    const int finger = l.size() >= 5 ? static_cast<int>(number(l[4])) : 0;
+    const glm::vec2 at{static_cast<float>(scriptReal(l[2], -MaxTouchPixels, MaxTouchPixels)),
+                       static_cast<float>(scriptReal(l[3], -MaxTouchPixels, MaxTouchPixels))};
+    const int finger = l.size() >= 5 ? scriptInteger(l[4], INT_MIN, INT_MAX) : 0;
     Input& input = host.input();
     if (l[1] == "down")
         input.touchDown(finger, at);
@@ -311,12 +321,9 @@ void ScriptRunner::prefCommand(const ScriptLine& l) {
     needWords(l, 5, "pref set KEY int|float|text VALUE");
     const std::string value = l.restFrom(4);
     if (l[3] == "int") {
-        const double n = number(value);
-        if (n != std::floor(n) || std::abs(n) > 2147483647.0)
-            throw ScriptError("\"" + value + "\" is not a 32-bit integer");
-        store.setInt(l[2], static_cast<int>(n));
+        store.setInt(l[2], scriptInteger(value, INT_MIN, INT_MAX));
     } else if (l[3] == "float") {
-        store.setFloat(l[2], static_cast<float>(number(value)));
+        store.setFloat(l[2], static_cast<float>(scriptReal(value)));
     } else if (l[3] == "text") {
         store.setText(l[2], value);
     } else {
@@ -390,8 +397,8 @@ void ScriptRunner::expectCommand(const ScriptLine& l) {
         bool same = actual == wanted;
         if (!same && host.store().typeOf(key) == PreferenceType::Float) {
             try {
-                same = static_cast<float>(number(wanted)) == host.store().getFloat(key);
-            } catch (const ScriptError&) {
+                same = static_cast<float>(scriptReal(wanted)) == host.store().getFloat(key);
+            } catch (const ScriptNumberError&) {
             }
         }
         if (!same) throw ExpectFailure("actual: " + actual);
@@ -444,7 +451,7 @@ void ScriptRunner::expectCommand(const ScriptLine& l) {
         }
     } else if (what == "timescale") {
         const double actual = host.engine().clock().timeScale();
-        if (std::abs(actual - number(l[2])) > 1e-6)
+        if (std::abs(actual - scriptReal(l[2])) > 1e-6)
             throw ExpectFailure("actual: " + shortest(actual));
     } else {
         throw ScriptError("unknown expectation \"" + what + "\"");

@@ -1,4 +1,5 @@
 #pragma once
+#include <climits>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -25,6 +26,10 @@ public:
     int run(const std::filesystem::path& script);
 
 private:
+    static constexpr int MaxCount = INT_MAX;
+    // A touch far off any screen still reaches the game as it is; beyond this it is a typo.
+    static constexpr double MaxTouchPixels = 1e6;
+
     // A command returns normally when it held; it throws ScriptFailure otherwise.
     using Command = std::function<void(const ScriptLine&)>;
 
@@ -35,7 +40,8 @@ private:
 
     // Arguments.
     static void needWords(const ScriptLine& line, std::size_t count, const char* usage);
-    static double number(const std::string& word);
+    // A frame, physics step or enemy count: a whole number from 0 to MaxCount.
+    static int count(const std::string& word);
     static bool onOff(const std::string& word, const char* on, const char* off);
     SceneObject& object(const std::string& path) const;
     template <class T>

@@ -5,6 +5,7 @@
 #include "content/level_trail.hpp"
 #include "content/main_menu_parts.hpp"
 #include "content/menu_widgets.hpp"
+#include "content/weapon_turntable.hpp"
 #include "economy/constant_update.hpp"
 #include "menus/level_selection.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -147,15 +148,13 @@ void buildBottomBar(SceneObject& panel, LevelSelection& levels) {
     SceneObject& bar = mw::edgeBar(panel, "BottomBar", false, 200).object();
     SceneObject& card =
         mw::card(bar, "WeaponCard", Place::at({0, 0.5f}, {280, 0}, {500, 170})).object();
-    // Where the equipped weapon shows: its picture for now, one per weapon index. A turning
-    // model of the weapon can later take this rect over.
-    SceneObject& view =
-        widgets::rect(card, "WeaponView", Place::at({0, 0.5f}, {130, 0}, {220, 120}));
+    // The equipped weapon's own model, turning, one slot per weapon index.
+    const glm::vec2 viewSize{220.0f, 120.0f};
+    SceneObject& view = widgets::rect(card, "WeaponView", Place::at({0, 0.5f}, {130, 0}, viewSize));
+    const auto slots =
+        buildWeaponTurntable(view, {viewSize, 25.0f, 12.0f, 40.0f, 1.15f}, "weapons");
     for (int i = 0; i < LevelSelection::WeaponCount; ++i)
-        levels.weapons[static_cast<std::size_t>(i)] =
-            &icon(view, "weapons[" + std::to_string(i) + "]", Place::fill(),
-                  "weapon_" + std::to_string(i))
-                 .object();
+        levels.weapons[static_cast<std::size_t>(i)] = slots[static_cast<std::size_t>(i)];
     widgets::text(card, "WeaponCaption", Place::at({0, 0.5f}, {370, 30}, {240, 50}), "当前武器",
                   32.0f, Text::Alignment::MiddleLeft, palette::Muted);
     levels.weaponNameText =

@@ -33,6 +33,8 @@ std::optional<Key> gameKey(SDL_Scancode code) {
             return Key::Q;
         case SDL_SCANCODE_B:
             return Key::B;
+        case SDL_SCANCODE_R:
+            return Key::R;
         default:
             return std::nullopt;
     }
@@ -47,15 +49,16 @@ bool isBackKey(const SDL_KeyboardEvent& key) {
 
 void EventTranslator::setScreen(glm::ivec2 drawablePixels, glm::vec2 pixelsPerPoint) {
     drawable = drawablePixels;
+    canvas = CanvasArea::in(drawablePixels);
     scale = pixelsPerPoint;
 }
 
 glm::vec2 EventTranslator::fingerPosition(float x, float y) const {
-    return glm::vec2(x, y) * glm::vec2(drawable);
+    return canvas.toCanvas(glm::vec2(x, y) * glm::vec2(drawable));
 }
 
 glm::vec2 EventTranslator::mousePosition(int x, int y) const {
-    return glm::vec2(static_cast<float>(x), static_cast<float>(y)) * scale;
+    return canvas.toCanvas(glm::vec2(static_cast<float>(x), static_cast<float>(y)) * scale);
 }
 
 int EventTranslator::fingerId(SDL_FingerID finger) {

@@ -4,6 +4,8 @@
 #include <glm/glm.hpp>
 #include <map>
 
+#include "frontend/canvas_area.hpp"
+
 namespace mg {
 
 class Input;
@@ -20,7 +22,8 @@ public:
     enum class Outcome { Handled, Resized, Quit, Backgrounded, Foregrounded };
 
     // Drawable pixels per window coordinate (more than 1 on a high-density screen), and the
-    // drawable size that finger positions (0..1 of the window) scale to.
+    // drawable size that finger positions (0..1 of the window) scale to. Positions reach the
+    // game in pixels of its canvas: in a letterboxed (portrait) window, from the band's corner.
     void setScreen(glm::ivec2 drawablePixels, glm::vec2 pixelsPerPoint);
 
     Outcome translate(const SDL_Event& event, Input& input, UiEventSystem& ui);
@@ -35,6 +38,7 @@ private:
     void loseFocus(Input& input);
 
     glm::ivec2 drawable{1};
+    CanvasArea canvas;
     glm::vec2 scale{1.0f};
     std::map<SDL_FingerID, int> fingers;
 };

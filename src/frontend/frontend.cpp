@@ -9,12 +9,14 @@
 #include <stdexcept>
 
 #include "frontend/camera_insets.hpp"
+#include "frontend/canvas_area.hpp"
 #include "frontend/event_translator.hpp"
 #include "frontend/frame_pacer.hpp"
 #include "frontend/frame_time_counter.hpp"
 #include "frontend/frame_time_stats.hpp"
 #include "frontend/gl_window.hpp"
 #include "frontend/render/busy_spinner.hpp"
+#include "frontend/render/canvas_target.hpp"
 #include "frontend/render/frame_capture.hpp"
 #include "frontend/render/picture_cache.hpp"
 #include "frontend/render/quad_batch.hpp"
@@ -71,7 +73,9 @@ Frontend::Frontend(const FrontendOptions& opts)
       events(std::make_unique<EventTranslator>()),
       pacer(std::make_unique<FramePacer>(opts.maxFps)),
       frameTimes(std::make_unique<FrameTimeCounter>()),
-      world(std::make_unique<WorldRenderer>()) {
+      world(std::make_unique<WorldRenderer>()),
+      letterbox(std::make_unique<CanvasTarget>()) {
+    ui->setModelViewPainter(world.get());
     if (std::getenv(FrameStatsVariable)) frameStats = std::make_unique<FrameTimeStats>();
     workStarted = secondsNow();
     events->setScreen(drawableSize(), window->pixelsPerPoint());
@@ -85,6 +89,10 @@ Frontend::~Frontend() {
 
 glm::ivec2 Frontend::drawableSize() const {
     return window->drawableSize();
+}
+
+CanvasArea Frontend::canvasArea() const {
+    return CanvasArea::in(drawableSize());
 }
 
 bool Frontend::pollEvents(Input& input, UiEventSystem& uiEvents) {
@@ -108,7 +116,7 @@ bool Frontend::pollEvents(Input& input, UiEventSystem& uiEvents) {
                 break;
         }
     }
-    input.setScreenSize(drawableSize());
+    input.setScreenSize(canvasArea().size);
 
     followFocus(uiEvents.focusedField());
     return open;
@@ -127,21 +135,26 @@ void Frontend::followFocus(const InputField* field) {
         return;
     }
     // Tells the system where the field is, so that the keyboard keeps it visible.
-    if (const auto placed = UiLayout::place(field->object(), glm::vec2(drawableSize()))) {
+    const CanvasArea area = canvasArea();
+    if (const auto placed = UiLayout::place(field->object(), glm::vec2(area.size))) {
         const glm::vec2 perPoint = window->pixelsPerPoint();
-        const glm::vec2 min = placed->screen.min / perPoint,
+        const glm::vec2 min = (placed->screen.min + glm::vec2(area.offset)) / perPoint,
                         size = placed->screen.size() / perPoint;
-        SDL_Rect area{static_cast<int>(min.x), static_cast<int>(min.y), static_cast<int>(size.x),
+        SDL_Rect spot{static_cast<int>(min.x), static_cast<int>(min.y), static_cast<int>(size.x),
                       static_cast<int>(size.y)};
-        SDL_SetTextInputRect(&area);
+        SDL_SetTextInputRect(&spot);
     }
     SDL_StartTextInput();
 }
 
 void Frontend::draw(Engine& engine) {
-    const glm::ivec2 size = drawableSize();
+    const glm::ivec2 drawable = drawableSize();
+    const CanvasArea area = CanvasArea::in(drawable);
+    const glm::ivec2 size = area.size;
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const bool letterboxed = area.letterboxed(drawable);
+    if (letterboxed) letterbox->bind(size);
     const bool worldDrawn = world->draw(engine, size);
     batch->begin(size);
     if (worldDrawn) world->drawMarkers(*batch, glm::vec2(size));
@@ -162,19 +175,20 @@ void Frontend::draw(Engine& engine) {
     if (services.device)
         if (const auto copied = services.device->takeClipboardText())
             SDL_SetClipboardText(copied->c_str());
-    if (options.showFps) drawFrameTime();
+    if (options.showFps) drawFrameTime(glm::vec2(size));
     batch->flush();
     text->endFrame();
+    if (letterboxed) letterbox->copyToWindow(area.offset, drawable);
     frameDrawn = true;
 }
 
-void Frontend::drawFrameTime() {
+void Frontend::drawFrameTime(glm::vec2 screen) {
     const std::string& label = frameTimes->label();
     if (label.empty()) return;
-    const float scale = static_cast<float>(drawableSize().y) / 720.0f;
+    const float scale = screen.y / 720.0f;
     const TextRun run{label, FrameTimeTextSize, Color{}, false};
     const glm::vec2 margin(6.0f * scale);
-    TextRenderer::Placement where{{margin, glm::vec2(drawableSize())}, scale, {0, 0}, false};
+    TextRenderer::Placement where{{margin, screen}, scale, {0, 0}, false};
     const glm::vec2 extent = text->measure({&run, 1}, where);
     batch->addRect({glm::vec2(0.0f), margin * 2.0f + extent}, Color{0.0f, 0.0f, 0.0f, 0.6f});
     text->draw(*batch, {&run, 1}, where, Color{});

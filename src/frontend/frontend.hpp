@@ -10,6 +10,7 @@
 namespace mg {
 
 class BusySpinner;
+class CanvasTarget;
 class Engine;
 class EventTranslator;
 class FontLibrary;
@@ -25,6 +26,7 @@ class TextRenderer;
 class UiEventSystem;
 class UiRenderer;
 class WorldRenderer;
+struct CanvasArea;
 struct FrameCapture;
 
 // The window the game runs in: feeds the player's input to the game, draws the world seen
@@ -62,12 +64,15 @@ public:
     bool saveScreenshot(const std::filesystem::path& png);
 
     glm::ivec2 drawableSize() const;
+    // Where the game's landscape screen sits in the drawable (a band when the window is
+    // taller than wide); the game sees only this part as its screen.
+    CanvasArea canvasArea() const;
 
 private:
     // Shows the keyboard while a field has focus, hides it when none has.
     void followFocus(const InputField* field);
     void applyPointerLock(bool locked);
-    void drawFrameTime();
+    void drawFrameTime(glm::vec2 screen);
 
     FrontendOptions options;
     std::unique_ptr<GlWindow> window;
@@ -81,6 +86,7 @@ private:
     std::unique_ptr<FramePacer> pacer;
     std::unique_ptr<FrameTimeCounter> frameTimes;
     std::unique_ptr<WorldRenderer> world;
+    std::unique_ptr<CanvasTarget> letterbox;     // drawn into while the window is portrait
     std::unique_ptr<FrameTimeStats> frameStats;  // only when asked for
     double workStarted = 0.0;                    // seconds on the pacer's clock
     bool screenshotTaken = false;  // this frame's time includes writing a picture: not counted

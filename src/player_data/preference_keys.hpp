@@ -53,9 +53,12 @@ inline constexpr std::string_view resources = "Resources";  // the one-time copy
 
 // --- save record
 inline constexpr std::string_view save = "save";  // text: the encrypted record as Base64
-// Text: a "save" that could not be read, kept aside before a default record replaces it,
-// so that the player's data is never lost to a damaged value or a changed pass phrase.
+// Texts: each "save" that could not be read, kept aside before a default record replaced
+// it, so that the player's data is never lost to a damaged value or a changed pass phrase.
+// The first copy is "save.unreadable", the later ones "save.unreadable-2" and on, in the
+// order they were kept (see unreadable_saves.hpp).
 inline constexpr std::string_view saveUnreadable = "save.unreadable";
+inline constexpr std::string_view saveUnreadablePrefix = "save.unreadable-";
 
 // A family key: the prefix followed by the index in decimal ("levelUnlocked-12").
 inline std::string familyKey(std::string_view prefix, int index) {

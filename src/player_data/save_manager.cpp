@@ -5,6 +5,7 @@
 #include "player_data/helper.hpp"
 #include "player_data/preference_keys.hpp"
 #include "player_data/setting_checks.hpp"
+#include "player_data/unreadable_saves.hpp"
 
 namespace mg {
 
@@ -58,7 +59,7 @@ void SaveManager::Load() {
             replaceUncheckedSettings(state);
             return;
         }
-        Prefs::setText(keys::saveUnreadable, stored);
+        UnreadableSaves::keep(stored);
     }
     state = SaveState{};
     Save();

@@ -26,7 +26,7 @@ public:
     void Save();
     // Reads the stored record into state, each float setting checked as Save() does.
     // Without a stored record, or with one that cannot be read, state takes the defaults
-    // and is saved at once; an unreadable text is first kept under "save.unreadable" so
+    // and is saved at once; an unreadable text is first kept aside (UnreadableSaves) so
     // that nothing the player had is overwritten.
     void Load();
     // Deletes the stored record; state stays as it is, the next run starts from defaults.

@@ -3,11 +3,11 @@
 
 namespace mg {
 
-// Spins its object about one of its own axes at a steady rate of game time: x if x_Axis is
-// set, else y, else z; only one axis turns.
+// Turns its object steadily about one of its own axes: a display model on a menu, the
+// weapons in the store. Only one axis turns, the first set of x, y and z.
 class Rotate : public Component {
 public:
-    float speed = 50.0f;  // degrees a second
+    float speed = 50.0f;  // degrees per second of game time
     bool x_Axis = false;
     bool y_Axis = true;
     bool z_Axis = false;

@@ -26,6 +26,11 @@ inline constexpr std::string_view adrenalineReminder = "adrenaline_reminder";
 inline constexpr std::string_view headshot = "headshot";
 inline constexpr std::string_view gameOver = "game_over";
 
+// The HUD's combat sounds: the trigger of a weapon with nothing left to load, and the
+// heartbeat of low health.
+inline constexpr std::string_view emptyClick = "empty_click";
+inline constexpr std::string_view heartbeat = "heartbeat";
+
 // The results screen: coins poured into the piggy bank, and the level-up panel's medal and
 // its old and new level.
 inline constexpr std::string_view feedChuching = "feed_chuching";
@@ -59,6 +64,8 @@ inline constexpr std::array all = {
     adrenalineReminder,
     headshot,
     gameOver,
+    emptyClick,
+    heartbeat,
     feedChuching,
     levelUpMedal,
     levelUpPrevious,

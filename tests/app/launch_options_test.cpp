@@ -35,6 +35,8 @@ TEST(LaunchOptions, EveryMistakeIsAUsageErrorAndHelpIsNot) {
         {"--seed", "-1"},     {"--window", "0x0"},
         {"--window", "wide"}, {"--headless", "--window"},
         {"--no-such-option"}, {"--settings", "/nonexistent/settings.toml"},
+        {"--headless"},       {"--headless", "--seed", "4"},
+        {"--fps", "nan"},     {"--frames", "1e3"},
     };
     for (const auto& words : mistakes) {
         SCOPED_TRACE(words.front() + (words.size() > 1 ? " " + words.back() : ""));
@@ -43,6 +45,45 @@ TEST(LaunchOptions, EveryMistakeIsAUsageErrorAndHelpIsNot) {
     }
     LaunchOptions options;
     EXPECT_EQ(parse({"--help"}, options), 0);
+}
+
+// A mistake says what is wrong with the word given, not only that it is wrong.
+TEST(LaunchOptions, MistakesSayWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> words;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--level", "abc"}, "--level: \"abc\" is not a number"},
+        {{"--level", "1.5"}, "\"1.5\" is not a number"},
+        {{"--level", "0"}, "not in range 1 to 100000"},
+        {{"--frames", "ten"}, "--frames: \"ten\" is not a number"},
+        {{"--seed", "x"}, "--seed: \"x\" is not a number"},
+        {{"--headless"}, "--headless needs --frames N, --script FILE or --autoplay"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        LaunchOptions options;
+        testing::internal::CaptureStderr();
+        const auto exitCode = parse(c.words, options);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(exitCode, 2);
+        EXPECT_NE(said.find(c.message), std::string::npos) << said;
+    }
+}
+
+// Headless, a run needs something that ends it.
+TEST(LaunchOptions, HeadlessRunsThatEnd) {
+    const std::string script = std::string(MG_SOURCE_DIR) + "/tests/scenarios/boot_first_run.txt";
+    for (const std::vector<std::string>& words : {
+             std::vector<std::string>{"--headless", "--frames", "3"},
+             std::vector<std::string>{"--headless", "--autoplay", "--level", "2"},
+             std::vector<std::string>{"--headless", "--script", script},
+         }) {
+        SCOPED_TRACE(words[1]);
+        LaunchOptions options;
+        EXPECT_EQ(parse(words, options), std::nullopt);
+    }
 }
 
 }  // namespace

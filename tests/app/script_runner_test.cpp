@@ -49,22 +49,39 @@ TEST(ScriptRunner, FailingExpectationReportsLineAndActualValue) {
 
 TEST(ScriptRunner, ErrorsNameTheLineAndStopTheScript) {
     struct Case {
-        const char* script;
+        std::string script;
         const char* message;
     };
-    for (const Case c : {
+    for (const Case& c : {
              Case{"scene WidgetGallery\nfly away\n", "test.txt:2:"},
              Case{"scene WidgetGallery\ntap NoSuchButton\n", "no object \"NoSuchButton\""},
              Case{"scene Nowhere\n", "no scene \"Nowhere\""},
              Case{"expect text \"open quote\n", "not closed"},
              Case{"frames many\n", "not a number"},
-             Case{"pref set gold int 1.5\n", "not a 32-bit integer"},
+             Case{"pref set gold int 1.5\n", "not a whole number"},
+             Case{"pref set gold int 2147483648\n", "out of range"},
+             Case{"pref set Volume float 1e39\n", "out of range"},
+             Case{"scene WidgetGallery\nwait nan\nexpect scene Nowhere\n", "test.txt:2:"},
+             Case{"frames 1e300\nexpect scene Nowhere\n", "test.txt:1:"},
+             Case{"frames -1\n", "out of range"},
+             Case{"physics inf\n", "not a finite number"},
+             Case{"kill-enemy 1e10\n", "out of range"},
+             Case{"touch down 10 10 5e9\n", "test.txt:1:"},
+             Case{"touch down nan 10\n", "not a finite number"},
+             Case{"damage-player -5\n", "out of range"},
+             Case{"rng next nan\n", "not a finite number"},
+             Case{"frames 1\n" + std::string(40 * 1024 * 1024, 'w') + "\n",
+                  "test.txt:2: the line is longer than 65536 bytes"},
              Case{"ads ready maybe\n", "expected on or off"},
              Case{"ads rewind\n", "ads takes ready, finish, skip or fail"},
+             Case{"scene Game\ndamage-player 5 towards Player\n",
+                  "expected: damage-player AMOUNT [from PATH]"},
+             Case{"scene Game\ndamage-player 5 from Nobody\n", "no object \"Nobody\""},
          }) {
         const ScriptResult run = runScript(c.script);
-        EXPECT_EQ(run.exitCode, 1) << c.script;
-        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.script << run.output;
+        const std::string shown = c.script.substr(0, 60);
+        EXPECT_EQ(run.exitCode, 1) << shown;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << shown << run.output;
     }
 }
 
@@ -75,6 +92,22 @@ TEST(ScriptRunner, PassingScriptExitsZeroAndPrints) {
         "print pref Missing\n");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("兵 \"一\"\n(absent)\n"), std::string::npos) << run.output;
+}
+
+TEST(ScriptRunner, TakesEveryThirtyTwoBitIntegerAndFingerId) {
+    const ScriptResult run = runScript(
+        "pref set gold int -2147483648\n"
+        "expect pref gold == -2147483648\n"
+        "pref set gold int 2147483647\n"
+        "expect pref gold == 2147483647\n"
+        "scene WidgetGallery\n"
+        "touch down 10 10 -2147483648\n"
+        "touch up 10 10 -2147483648\n"
+        "touch down 10 10 2147483647\n"
+        "touch up 10 10 2147483647\n"
+        "frames 0\n"
+        "wait 0\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 TEST(ScriptRunner, DirectStartFindsTheStoreAsABootLeavesIt) {

@@ -106,6 +106,32 @@ TEST_F(EventTranslatorTest, FingersGetSmallIdsReusedAfterTheyLift) {
     EXPECT_EQ(events.fingersDown(), 2u);
 }
 
+// A portrait window shows the landscape canvas as a band across its middle: positions
+// arrive in the band's pixels, and a finger on a bar keeps to the band's nearest edge.
+TEST_F(EventTranslatorTest, APortraitWindowMapsPositionsIntoItsLetterboxBand) {
+    events.setScreen({720, 1280}, {1.0f, 1.0f});  // a band of 720 x 405 from row 437
+    struct Case {
+        float x, y;
+        glm::vec2 expected;
+    };
+    const Case cases[] = {
+        {0.5f, 0.5f, {360, 202.5f}},
+        {0.25f, 437.0f / 1280.0f, {180, 0}},
+        {0.1f, 0.05f, {72, 0}},
+        {1.0f, 0.99f, {720, 405}},
+    };
+    SDL_FingerID id = 7000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.y);
+        feed(finger(SDL_FINGERDOWN, ++id, c.x, c.y));
+        const Touch& touch = scene.input.touch(scene.input.touchCount() - 1);
+        EXPECT_NEAR(touch.position.x, c.expected.x, 0.5f);
+        EXPECT_NEAR(touch.position.y, c.expected.y, 0.5f);
+    }
+    feed(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 640));
+    EXPECT_NEAR(scene.input.pointerPosition().y, 640.0f - 437.0f, 0.5f);
+}
+
 TEST_F(EventTranslatorTest, EscapeAndThePhoneBackKeyPressBackOncePerPress) {
     struct Case {
         SDL_Scancode code;

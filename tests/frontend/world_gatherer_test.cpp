@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "frontend/world/model_view_gatherer.hpp"
 #include "frontend/world/world_frame.hpp"
 #include "frontend/world/world_gatherer.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/render_shape.hpp"
 #include "platform/engine/world_marker.hpp"
+#include "platform/ui/model_view.hpp"
 
 namespace mg {
 namespace {
@@ -115,6 +117,29 @@ TEST_F(WorldGathering, EffectsShowWhileLiveAndInView) {
     // The same blast seen from behind the eye is not drawn either.
     engine.effects().explosion({0, 1, 10}, 2.0f, engine.clock().gameTime());
     EXPECT_EQ(gathered().seeThrough.size(), 0u);
+}
+
+TEST_F(WorldGathering, AModelViewsSubjectIsDrawnByItsViewAlone) {
+    SceneObject& turntable = engine.createObject("turntable");
+    turntable.transform.position = {0.0f, 1.6f, -4.0f};  // in plain sight of the world camera
+    box("shown", glm::vec3(0.0f), glm::vec3(0.5f), &turntable);
+    box("putAway", glm::vec3(0.2f), glm::vec3(0.5f), &turntable).object().setActive(false);
+    box("hidden", glm::vec3(0.0f), glm::vec3(0.5f), &turntable).visible = false;
+    ModelView view;
+    view.setSubject(&turntable);
+    view.distance = 3.0f;
+
+    EXPECT_EQ(gathered().solid.boxes.size(), 1u);  // the plain alone
+    WorldFrame model;
+    ASSERT_TRUE(ModelViewGatherer::gather(view, 2.0f, 0.0, model));
+    EXPECT_EQ(model.solid.boxes.size(), 1u);
+    // The eye stands on the subject's +z side, looking at it.
+    EXPECT_NEAR(glm::distance(model.view.eye, glm::vec3(0.0f, 1.6f, -1.0f)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::dot(model.view.forward, glm::vec3(0, 0, -1)), 1.0f, 1e-4f);
+
+    turntable.setActive(false);
+    EXPECT_FALSE(ModelViewGatherer::gather(view, 2.0f, 0.0, model));
+    EXPECT_EQ(model.solid.size(), 0u);
 }
 
 }  // namespace

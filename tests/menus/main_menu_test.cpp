@@ -325,13 +325,16 @@ TEST(MainMenu, TheLoadoutOpensTheStoreAndListsTheWeaponsNotOwned) {
     EXPECT_TRUE(run.activeInScene("storePanel"));
     EXPECT_EQ(run.playsOf("loadout_button_click"), 1);
     EXPECT_EQ(run.menu().lockedWeaponIndexes, (std::vector<int>{1, 2, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(run.store.getInt("MMPopupCount"), 1);  // the store's offer was shown
     run.menu()._CloseStoreButton();
     EXPECT_FALSE(run.activeInScene("storePanel"));
 
+    // Back from a mission with every weapon owned: nothing is offered, the count stays.
+    run.store.setInt("MMPopupCount", 0);
     for (int i = 0; i < 10; ++i) run.store.setInt("weaponUnlocked-" + std::to_string(i), 1);
     run.press("LoadoutButton");
     EXPECT_TRUE(run.menu().lockedWeaponIndexes.empty());
-    EXPECT_FALSE(run.store.hasKey("MMPopupCount"));
+    EXPECT_EQ(run.store.getInt("MMPopupCount"), 0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/engine/engine.hpp"
 #include "platform/prefs/memory_preference_store.hpp"
@@ -10,6 +12,7 @@
 #include "player_data/preference_keys.hpp"
 #include "player_data/save_fixture.hpp"
 #include "player_data/save_manager.hpp"
+#include "player_data/unreadable_saves.hpp"
 
 namespace mg {
 namespace {
@@ -95,6 +98,65 @@ TEST_F(SaveManagerTest, SettingsOutsideTheirSlidersAreNeitherLoadedNorStored) {
         record.sprintSpeed = 7.5f;
         EXPECT_EQ(storedRecord(), record);
     }
+}
+
+// A pass phrase changed and changed back: each start meets a record it cannot read, and
+// the player's own record is still there, under the first copy, to be read again.
+TEST_F(SaveManagerTest, APassPhraseChangedAndBackLosesNoRecord) {
+    SaveState players;
+    players.loadFirstTime = 1;
+    players.cash = 900;
+    store.setText("save", Helper::Encrypt(Helper::Serialize(players)));
+    const std::string playersText = store.getText("save");
+
+    Helper::hash = "000000,.abc";
+    SaveManager().Load();
+    const std::string defaultsUnderNewPhrase = store.getText("save");
+    Helper::hash = shippedPassPhrase();
+    SaveManager manager;
+    manager.Load();
+
+    EXPECT_EQ(manager.state, SaveState{});
+    EXPECT_EQ(store.getText("save.unreadable"), playersText);
+    EXPECT_EQ(store.getText("save.unreadable-2"), defaultsUnderNewPhrase);
+    EXPECT_EQ(Helper::Deserialize<SaveState>(*Helper::Decrypt(store.getText("save.unreadable"))),
+              players);
+}
+
+// Unreadable texts are kept in the order they came, each once; once every number is taken
+// the seven oldest stay and the last number holds the newest.
+TEST_F(SaveManagerTest, UnreadableCopiesKeepTheOldestAndStopAtTheCap) {
+    struct Case {
+        std::vector<std::string> stored;  // one start of the game each
+        std::vector<std::string> kept;    // copies 1, 2, ... afterwards
+    };
+    const std::vector<std::string> many = {"t1", "t2", "t3", "t4", "t5",
+                                           "t6", "t7", "t8", "t9", "t10"};
+    const Case cases[] = {
+        {{"t1"}, {"t1"}},
+        {{"t1", "t2", "t3"}, {"t1", "t2", "t3"}},
+        {{"t1", "t2", "t1", "t2"}, {"t1", "t2"}},
+        {many, {"t1", "t2", "t3", "t4", "t5", "t6", "t7", "t10"}},
+        {{"t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8", "t2", "t8"},
+         {"t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.size());
+        MemoryPreferenceStore fresh;
+        Prefs::bind(&fresh);
+        for (const std::string& text : c.stored) {
+            fresh.setText("save", text);
+            SaveManager manager;
+            manager.Load();
+            EXPECT_EQ(manager.state, SaveState{});
+        }
+        std::vector<std::string> kept;
+        for (int n = 1; n <= UnreadableSaves::MaxUnreadableSaves + 1; ++n)
+            if (fresh.hasKey(UnreadableSaves::key(n)))
+                kept.push_back(fresh.getText(UnreadableSaves::key(n)));
+        EXPECT_EQ(kept, c.kept);
+    }
+    Prefs::bind(&store);
 }
 
 TEST_F(SaveManagerTest, FirstLiveManagerWinsAndOutlivesSceneLoads) {

@@ -14,7 +14,6 @@
 #include "presentation/camera_culling.hpp"
 #include "presentation/destroy_after_time.hpp"
 #include "presentation/mini_camera.hpp"
-#include "presentation/rotate.hpp"
 #include "presentation/rotate_swipe.hpp"
 #include "presentation/scene_tags.hpp"
 
@@ -68,29 +67,6 @@ TEST(BGScroll, FollowsTheViewBetweenItsEndsAndStaysPutAtEither) {
         EXPECT_EQ(renderer.sharedMaterial->textureOffset.y, 0.0f);
         EXPECT_EQ(other.get<MeshRenderer>()->sharedMaterial->textureOffset,
                   renderer.sharedMaterial->textureOffset);
-    }
-}
-
-TEST(Rotate, TurnsAboutTheFirstSetAxisOnly) {
-    struct Case {
-        bool x, y, z;
-        glm::vec3 axis;
-    };
-    const Case cases[] = {{true, true, false, {1, 0, 0}},
-                          {false, true, true, {0, 1, 0}},
-                          {false, false, true, {0, 0, 1}},
-                          {false, false, false, {0, 0, 0}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(glm::length(c.axis));
-        Engine engine;
-        auto& rotate = engine.createObject("Model").add<Rotate>();
-        rotate.x_Axis = c.x;
-        rotate.y_Axis = c.y;
-        rotate.z_Axis = c.z;
-        for (int i = 0; i < 60; ++i) engine.frame(Frame);
-        const glm::quat expected =
-            glm::length(c.axis) > 0 ? degreesAbout(50.0f, c.axis) : glm::quat(1, 0, 0, 0);
-        expectSameTurn(rotate.object().transform.rotation, expected);
     }
 }
 

@@ -73,6 +73,10 @@ void QuadBatch::begin(glm::ivec2 targetPixels) {
     target = glm::max(targetPixels, glm::ivec2(1));
     calls = 0;
     clip.reset();
+    resume();
+}
+
+void QuadBatch::resume() {
     glViewport(0, 0, target.x, target.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

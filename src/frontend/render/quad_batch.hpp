@@ -28,6 +28,9 @@ public:
 
     // Starts drawing onto a target of this size (sets the blend state and the viewport).
     void begin(glm::ivec2 targetPixels);
+    // Sets that state again after another renderer drew between two flushes (a model view
+    // in the middle of a canvas); the clip and the draw-call count carry on.
+    void resume();
     // rect in screen pixels; uv the texture's part (0..1, v down); texture 0 is plain white.
     void addQuad(const UiBox& rect, const UiBox& uv, Color color, GLuint texture = 0);
     void addRect(const UiBox& rect, Color color) { addQuad(rect, {{0, 0}, {1, 1}}, color); }

@@ -1,12 +1,14 @@
 #include "frontend/render/ui_renderer.hpp"
 
 #include "frontend/render/image_shape.hpp"
+#include "frontend/render/model_view_painter.hpp"
 #include "frontend/render/picture_cache.hpp"
 #include "frontend/render/quad_batch.hpp"
 #include "frontend/text/text_renderer.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/model_view.hpp"
 #include "platform/ui/scroll_view.hpp"
 #include "platform/ui/selectable.hpp"
 #include "platform/ui/text.hpp"
@@ -24,6 +26,7 @@ glm::vec2 alignmentOf(Text::Alignment alignment) {
 
 void UiRenderer::draw(const Engine& engine, glm::vec2 screenPixels) {
     screen = screenPixels;
+    now = engine.clock().gameTime();
     tints.clear();
     for (const Selectable* control : engine.findAll<Selectable>())
         if (control->targetGraphic) tints[control->targetGraphic] = control->currentTint();
@@ -43,6 +46,10 @@ void UiRenderer::drawTree(const SceneObject& object, const UiBox& reference,
     if (clip && clip->empty()) return;
     batch.setClip(clip);
     for (const auto& component : object.components()) {
+        if (const auto* model = dynamic_cast<const ModelView*>(component.get())) {
+            if (model->isActiveAndEnabled()) drawModel(*model, rect, clip);
+            continue;
+        }
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
         if (!graphic || !graphic->isActiveAndEnabled()) continue;
         if (const auto* image = dynamic_cast<const Image*>(graphic))
@@ -53,6 +60,14 @@ void UiRenderer::drawTree(const SceneObject& object, const UiBox& reference,
     for (const auto& child : object.children())
         if (child->activeInScene())
             drawTree(*child, UiLayout::placeInParent(*child, reference), clip);
+}
+
+void UiRenderer::drawModel(const ModelView& view, const UiBox& rect,
+                           const std::optional<UiBox>& clip) {
+    if (!models) return;
+    batch.flush();
+    models->paint(view, rect, clip ? clip->intersect(rect) : rect, glm::ivec2(screen), now);
+    batch.resume();
 }
 
 Color UiRenderer::tintOf(const Graphic& graphic) const {

@@ -12,6 +12,8 @@ namespace mg {
 class Engine;
 class Graphic;
 class Image;
+class ModelView;
+class ModelViewPainter;
 class PictureCache;
 struct Picture;
 class QuadBatch;
@@ -23,11 +25,15 @@ class TextRenderer;
 // parent before its children, siblings in order. Images and texts take their rectangles from
 // the UI layout (stretchable pictures keep their corners), pressed and disabled controls
 // tint their target graphic, and whatever lies in a scroll view's viewport is clipped to it.
+// A ModelView widget hands its rectangle to the model painter at its place in the walk: what
+// is queued so far goes to the GPU first, and what follows draws over the model.
 class UiRenderer {
 public:
     UiRenderer(QuadBatch& batch, PictureCache& pictures, TextRenderer& text)
         : batch(batch), pictures(pictures), text(text) {}
 
+    // Without a painter, model views draw nothing.
+    void setModelViewPainter(ModelViewPainter* painter) { models = painter; }
     void draw(const Engine& engine, glm::vec2 screenPixels);
 
 private:
@@ -35,13 +41,16 @@ private:
     void drawImage(const Image& image, const UiBox& rect, Color tint);
     void drawSliced(const Image& image, const Picture& picture, const UiBox& rect, Color color);
     void drawText(const Text& label, const UiBox& rect, Color tint);
+    void drawModel(const ModelView& view, const UiBox& rect, const std::optional<UiBox>& clip);
     Color tintOf(const Graphic& graphic) const;
 
     QuadBatch& batch;
     PictureCache& pictures;
     TextRenderer& text;
+    ModelViewPainter* models = nullptr;
     // Refreshed each frame.
     glm::vec2 screen{1.0f};
+    double now = 0.0;  // game time, for the models' animation
     std::unordered_map<const Graphic*, Color> tints;
     std::unordered_set<const SceneObject*> viewports;
 };

@@ -11,6 +11,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/render_shape.hpp"
 #include "platform/engine/world_marker.hpp"
+#include "platform/ui/model_view.hpp"
 
 namespace mg {
 
@@ -72,6 +73,7 @@ void WorldGatherer::gather(const Engine& engine, glm::vec2 screen, WorldFrame& f
     for (const RenderShape* shape : shapes) {
         if (!shape->visible || shape->parts.empty()) continue;
         const SceneObject& object = shape->object();
+        if (object.layer == ModelView::OwnLayer) continue;  // a model view's alone
         const glm::mat4 world = object.worldMatrix();
         if (below(object, &cameraObject)) {
             ShapeInstancer::append(*shape, world, now, frame.handSolid);

@@ -14,10 +14,10 @@ struct WorldFrame;
 
 // Collects one frame of the world from the scene: picks the camera (the active full-screen
 // one of greatest depth), culls each render shape by the frustum, the far clip and the layer's
-// cull distance, turns the rest into instances (the weapon in hand apart), adds blob
-// shadows under small things on the ground, the ground beyond the layout, the live
-// effects and the shown markers. It keeps the lists of shapes, markers and cameras until
-// the scene's structure changes.
+// cull distance, leaves out what model views show (ModelView::OwnLayer), turns the rest
+// into instances (the weapon in hand apart), adds blob shadows under small things on the
+// ground, the ground beyond the layout, the live effects and the shown markers. It keeps
+// the lists of shapes, markers and cameras until the scene's structure changes.
 class WorldGatherer {
 public:
     static constexpr float HandFieldOfView = 60.0f;

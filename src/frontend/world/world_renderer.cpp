@@ -7,6 +7,7 @@
 
 #include "frontend/render/gl_program.hpp"
 #include "frontend/render/quad_batch.hpp"
+#include "frontend/world/model_view_gatherer.hpp"
 #include "frontend/world/primitive_mesh.hpp"
 #include "frontend/world/world_shaders.hpp"
 #include "platform/engine/engine.hpp"
@@ -108,11 +109,11 @@ void WorldRenderer::upload(MeshBuffers& mesh, const PrimitiveMesh& data) {
     bindInstanceAttributes(0);
 }
 
-std::array<WorldRenderer::ListRanges, 4> WorldRenderer::uploadInstances() {
+std::array<WorldRenderer::ListRanges, 4> WorldRenderer::uploadInstances(const WorldFrame& from) {
     staging.clear();
     std::array<ListRanges, 4> placed{};
-    const InstanceLists* lists[] = {&frame.solid, &frame.seeThrough, &frame.handSolid,
-                                    &frame.handSeeThrough};
+    const InstanceLists* lists[] = {&from.solid, &from.seeThrough, &from.handSolid,
+                                    &from.handSeeThrough};
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const std::vector<WorldInstance>* kinds[MeshCount] = {&lists[i]->boxes, &lists[i]->spheres,
                                                               &lists[i]->cylinders};
@@ -131,7 +132,7 @@ bool WorldRenderer::draw(const Engine& engine, glm::ivec2 target) {
     calls = 0;
     gatherer.gather(engine, glm::vec2(target), frame);
     if (!frame.hasCamera) return false;
-    const auto ranges = uploadInstances();
+    const auto ranges = uploadInstances(frame);
 
     glViewport(0, 0, target.x, target.y);
     glDisable(GL_SCISSOR_TEST);
@@ -161,7 +162,7 @@ bool WorldRenderer::drawHeldOnly(const Engine& engine, glm::ivec2 target) {
     calls = 0;
     gatherer.gather(engine, glm::vec2(target), frame);
     if (!frame.hasCamera) return false;
-    const auto ranges = uploadInstances();
+    const auto ranges = uploadInstances(frame);
     glViewport(0, 0, target.x, target.y);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
@@ -172,6 +173,40 @@ bool WorldRenderer::drawHeldOnly(const Engine& engine, glm::ivec2 target) {
     drawHeld(ranges);
     restoreState();
     return true;
+}
+
+void WorldRenderer::paint(const ModelView& view, const UiBox& rect, const UiBox& visible,
+                          glm::ivec2 target, double now) {
+    const glm::vec2 size = rect.size();
+    if (size.x < 1.0f || size.y < 1.0f || visible.empty()) return;
+    if (!ModelViewGatherer::gather(view, size.x / size.y, now, modelFrame)) return;
+    if (modelFrame.solid.size() + modelFrame.seeThrough.size() == 0) return;
+    const auto ranges = uploadInstances(modelFrame);
+
+    // GL counts rows from the bottom of the target.
+    const glm::ivec2 low = glm::ivec2(glm::round(rect.min));
+    const glm::ivec2 high = glm::ivec2(glm::round(rect.max));
+    glViewport(low.x, target.y - high.y, high.x - low.x, high.y - low.y);
+    const glm::ivec2 shownLow = glm::ivec2(glm::floor(visible.min));
+    const glm::ivec2 shownHigh = glm::ivec2(glm::ceil(visible.max));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(shownLow.x, target.y - shownHigh.y, std::max(0, shownHigh.x - shownLow.x),
+              std::max(0, shownHigh.y - shownLow.y));
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);  // inside the scissor only: the rest of the frame keeps its own
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    useSolid(modelFrame.view, false,
+             glm::normalize(glm::mat3(glm::inverse(modelFrame.view.view)) * ModelLightFromEye));
+    drawLists(ranges[0]);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawLists(ranges[1]);
+    restoreState();
 }
 
 void WorldRenderer::drawHeld(const std::array<ListRanges, 4>& ranges) {
@@ -206,11 +241,11 @@ void WorldRenderer::drawSky(const WorldView& view) {
     ++calls;
 }
 
-void WorldRenderer::useSolid(const WorldView& view, bool world) {
+void WorldRenderer::useSolid(const WorldView& view, bool world, glm::vec3 sun) {
     solid->use();
     setMat4(*solid, "uViewProjection", view.viewProjection);
     setVec3(*solid, "uEye", view.eye);
-    setVec3(*solid, "uSun", SunDirection);
+    setVec3(*solid, "uSun", sun);
     setVec3(*solid, "uSunColor", SunColor);
     setVec3(*solid, "uSkyLight", SkyLight);
     setVec3(*solid, "uGroundLight", GroundLight);

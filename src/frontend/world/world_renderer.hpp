@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "frontend/render/model_view_painter.hpp"
 #include "frontend/world/world_frame.hpp"
 #include "frontend/world/world_gatherer.hpp"
 
@@ -23,13 +24,20 @@ struct PrimitiveMesh;
 // cleared depth buffer, so that it never sinks into a wall. Each pass is one instanced draw
 // call per unit mesh. Markers go into the UI's quad batch, under the canvases. Needs a
 // current GL context for its whole life.
-class WorldRenderer {
+//
+// It also paints the models of ModelView widgets for the UI renderer, with the same meshes
+// and light, into the widget's rectangle.
+class WorldRenderer : public ModelViewPainter {
 public:
     // Toward the sun, high to one side.
     static inline const glm::vec3 SunDirection = glm::normalize(glm::vec3(0.45f, 0.8f, 0.35f));
+    // A model view's light, in its eye's frame: from above the viewer's left shoulder, so that
+    // the side of the model that faces the viewer is lit however the view stands.
+    static inline const glm::vec3 ModelLightFromEye =
+        glm::normalize(glm::vec3(-0.35f, 0.6f, 0.75f));
 
     WorldRenderer();
-    ~WorldRenderer();
+    ~WorldRenderer() override;
     WorldRenderer(const WorldRenderer&) = delete;
     WorldRenderer& operator=(const WorldRenderer&) = delete;
 
@@ -40,6 +48,9 @@ public:
     bool drawHeldOnly(const Engine& engine, glm::ivec2 target);
     // The markers of the frame drawn last.
     void drawMarkers(QuadBatch& batch, glm::vec2 screen) const;
+    // A model view's subject in its rectangle, on a depth buffer cleared there alone.
+    void paint(const ModelView& view, const UiBox& rect, const UiBox& visible, glm::ivec2 target,
+               double now) override;
 
     const WorldFrame& lastFrame() const { return frame; }
     int drawCalls() const { return calls; }
@@ -62,11 +73,11 @@ private:
     void upload(MeshBuffers& mesh, const PrimitiveMesh& data);
     // Every instance of the frame in one buffer store: re-specifying a buffer between
     // draws makes the software rasteriser finish the frame so far first.
-    std::array<ListRanges, 4> uploadInstances();
+    std::array<ListRanges, 4> uploadInstances(const WorldFrame& lists);
     void drawHeld(const std::array<ListRanges, 4>& ranges);
     void restoreState();
     void drawSky(const WorldView& view);
-    void useSolid(const WorldView& view, bool world);
+    void useSolid(const WorldView& view, bool world, glm::vec3 sun = SunDirection);
     void drawLists(const ListRanges& lists);
     void drawInstances(const MeshBuffers& mesh, Range range);
 
@@ -76,6 +87,7 @@ private:
     GLuint skyArray = 0;  // no attributes: the sky's triangle makes its own corners
     WorldGatherer gatherer;
     WorldFrame frame;
+    WorldFrame modelFrame;  // a model view's, apart from the world's last frame
     std::vector<WorldInstance> staging;
     int calls = 0;
 };

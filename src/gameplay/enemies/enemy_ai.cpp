@@ -328,7 +328,7 @@ void EnemyAi::shoot() {
     showShot(hit);
     if (!hit) return;
     ++hits;
-    player->ApplyDamage(tuning.damagePerShot);
+    player->ApplyDamage(tuning.damagePerShot, position);
 }
 
 void EnemyAi::animate(float dt, float movedDistance) {

@@ -51,6 +51,7 @@ void DesktopControls::onFrame() {
     // Behind a menu the buttons these keys stand for are out of reach too.
     if (!playing) return;
     if (keys->keyPressed(Key::Space)) input.jump = true;
+    if (keys->keyPressed(Key::R)) input.reload = true;
     if (keys->keyPressed(Key::H) && useAdrenaline) useAdrenaline();
     if (player->inventory) {
         if (keys->keyPressed(Key::G)) player->inventory->_ThrowGrenadeButton();

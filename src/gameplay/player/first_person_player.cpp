@@ -46,8 +46,9 @@ float FirstPersonPlayer::damageByLevel(int level) {
     return level > FlatDamageFromLevel ? FlatDamageStep : 0.0f;
 }
 
-void FirstPersonPlayer::ApplyDamage(float amount) {
+void FirstPersonPlayer::ApplyDamage(float amount, std::optional<glm::vec3> from) {
     if (MissionHooks* hooks = MissionHooks::live()) hooks->UpdateText();
+    lastHit = {engine().clock().gameTime(), from};
     amount += damageByLevel(Prefs::getInt(keys::currentLevel));
     hitPoints -= amount;
     if (dead()) goDown();

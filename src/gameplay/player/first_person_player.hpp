@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include <glm/glm.hpp>
 
 #include "gameplay/player/player_input.hpp"
@@ -43,10 +45,18 @@ public:
 
     bool aiming() const;
     bool dead() const { return hitPoints <= 0.0f; }
+    // The last hit taken, for the HUD's damage warning: its game time, and where the shot
+    // came from when the one who fired is known.
+    struct HitTaken {
+        double time = -1.0e9;
+        std::optional<glm::vec3> from;
+    };
+
     // The damage entry: refreshes the mission's HUD first (the mission's hook), adds the
     // damage of the higher levels, takes the damage, then refreshes the HUD again so that
-    // it shows the hit points left after this hit.
-    void ApplyDamage(float amount);
+    // it shows the hit points left after this hit. `from` is the shooter's position.
+    void ApplyDamage(float amount, std::optional<glm::vec3> from = std::nullopt);
+    const HitTaken& lastHitTaken() const { return lastHit; }
     // The extra damage per hit above level 30: one flat step for every such level.
     static float damageByLevel(int level);
 
@@ -66,6 +76,7 @@ private:
     void goDown();
 
     double lastShot = -1.0e9;
+    HitTaken lastHit;
     float tipped = 0.0f;  // degrees a downed body leans
 };
 

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 #include "platform/prefs/sqlite_error.hpp"
 
@@ -17,6 +18,10 @@ namespace {
 // Only another process could hold the database's write lock; waiting that long for it
 // beats losing the write.
 constexpr int BusyTimeoutMs = 1000;
+// Above the longest log (Policy::logLimitPages pages of 2 KiB), so that the log's file
+// keeps its blocks from one run of the log to the next: a write that appends to a file
+// without growing it waits on no allocation. It trims a file left long by an older version.
+constexpr long JournalSizeLimitBytes = 4L * 1024 * 1024;
 
 constexpr std::string_view CreateTable =
     "CREATE TABLE IF NOT EXISTS preference("
@@ -94,7 +99,14 @@ SqliteConnection openStore(const std::filesystem::path& file) {
     if (db.queryText("PRAGMA journal_mode = WAL") != "wal") {
         throw SqliteError(SQLITE_ERROR, "cannot switch to write-ahead logging");
     }
-    db.execute("PRAGMA synchronous = NORMAL");
+    // A commit in the log is not synced to the disk (a killed process loses nothing: the
+    // system holds every byte written). With syncing off, the writer also skips the sync of
+    // the log's header when the log starts afresh, and its own checkpoint of a long log
+    // syncs nothing: no write waits on the disk. The background checkpoints sync on their
+    // connection. The cost is on a power cut, not a kill: the writes since the last synced
+    // checkpoint may be lost, and in a rare order of the disk's writes a page damaged.
+    db.execute("PRAGMA synchronous = OFF");
+    db.execute("PRAGMA journal_size_limit = " + std::to_string(JournalSizeLimitBytes));
     // A damaged page may sit anywhere; the store is small, so look at all of it once.
     if (const std::string verdict = db.queryText("PRAGMA quick_check(1)"); verdict != "ok") {
         throw SqliteError(SQLITE_CORRUPT, "damaged: " + verdict);
@@ -220,9 +232,25 @@ void SqlitePreferenceStore::deleteKey(std::string_view key) {
     mirror.deleteKey(key);
 }
 
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    // Closing copies the log back through this connection: synced, like every checkpoint.
+    syncing(true);
+}
+
+void SqlitePreferenceStore::syncing(bool on) {
+    try {
+        db.execute(on ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
+    } catch (const SqliteError& error) {
+        std::cerr << "Preference store: could not switch syncing: " << error.what() << '\n';
+    }
+}
+
 void SqlitePreferenceStore::flush() {
-    // Busy only while the background thread is checkpointing, which does the same work.
+    // Synced, so that what the game had is on the disk when it goes to the background. Busy
+    // only while the background thread is checkpointing, which does the same work.
+    syncing(true);
     sqlite3_wal_checkpoint_v2(db.handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    syncing(false);
 }
 
 }  // namespace mg

@@ -13,10 +13,11 @@ namespace mg {
 
 // The game's preference store: one SQLite file, one row per key holding its type and value.
 // Every set is committed before it returns. Commits go to a write-ahead log without waiting
-// for the disk (WAL, synchronous NORMAL), which keeps a write to a few microseconds while a
+// for the disk (WAL, synchronous OFF), which keeps a write to a few microseconds while a
 // killed process still loses no write that returned and never leaves a damaged file. The log
-// is copied back into the database by a background thread and by flush(), never inside a
-// write, so no frame waits on a checkpoint.
+// is copied back into the database, synced, by a background thread and by flush(); only a
+// log that a burst of writes has grown to its limit is copied back by a write itself, which
+// takes microseconds, so that the log's file stays within a few MB at any rate of writes.
 //
 // Reads come from a copy in memory, loaded when the store opens and kept in step by every
 // write: this process is the file's only writer, and a frame may read a key every frame.
@@ -30,6 +31,9 @@ public:
     // The policy of the background checkpoints; tests and benchmarks tune it.
     explicit SqlitePreferenceStore(std::filesystem::path file,
                                    WalCheckpointer::Policy checkpoints = {});
+    ~SqlitePreferenceStore() override;
+    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
     int getInt(std::string_view key) const override;
     void setInt(std::string_view key, int value) override;
@@ -48,6 +52,8 @@ private:
     enum class ValueType { Int = 0, Float = 1, Text = 2 };
 
     void loadMirror();
+    // Whether this connection's own checkpoints (flush, closing) sync the files.
+    void syncing(bool on);
     template <class T>
     void write(std::string_view key, ValueType type, const T& value);
 

@@ -4,7 +4,6 @@
 
 #include <iostream>
 #include <optional>
-#include <utility>
 
 #include "platform/prefs/sqlite_connection.hpp"
 #include "platform/prefs/sqlite_error.hpp"
@@ -22,10 +21,25 @@ bool checkpointAll(sqlite3* db) {
     return code == SQLITE_OK && copiedFrames == logFrames;
 }
 
+// Opened on the store's thread, before its first write: a connection finds the log only
+// once it has read the database, and that first read, made later amid a burst of writes,
+// would hold the log so that no checkpoint could let it start afresh.
+std::optional<SqliteConnection> openForCheckpoints(const std::filesystem::path& file) {
+    try {
+        SqliteConnection db(file, SqliteConnection::Mode::ExistingOnly);
+        db.execute("PRAGMA schema_version");
+        return db;
+    } catch (const SqliteError& error) {
+        // Writes stay safe in the log; it is copied back on pause and when the store closes.
+        std::cerr << "Preference store: background checkpoints are off: " << error.what() << '\n';
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
-WalCheckpointer::WalCheckpointer(std::filesystem::path file, Policy policy)
-    : file(std::move(file)), policy(policy), worker([this] { run(); }) {}
+WalCheckpointer::WalCheckpointer(const std::filesystem::path& file, Policy policy)
+    : policy(policy), db(openForCheckpoints(file)), worker([this] { run(); }) {}
 
 WalCheckpointer::~WalCheckpointer() {
     {
@@ -36,39 +50,34 @@ WalCheckpointer::~WalCheckpointer() {
     worker.join();
 }
 
-int WalCheckpointer::onCommit(void* checkpointer, sqlite3*, const char*, int walPages) {
+int WalCheckpointer::onCommit(void* checkpointer, sqlite3* db, const char*, int walPages) {
     auto& self = *static_cast<WalCheckpointer*>(checkpointer);
     self.commits.fetch_add(1, std::memory_order_relaxed);
-    // Wakes the thread once per long log. The writer takes no lock here: a wake that slips
-    // past the thread's check costs at most one period.
-    if (walPages >= self.policy.longLogPages &&
-        !self.logIsLong.exchange(true, std::memory_order_relaxed)) {
-        self.wake.notify_one();
+    // Passive: while the thread checkpoints, it gives up at once, and the next commit
+    // tries again.
+    if (walPages >= self.policy.logLimitPages && checkpointAll(db)) {
+        self.writerCopies.fetch_add(1, std::memory_order_relaxed);
     }
     return SQLITE_OK;
 }
 
 void WalCheckpointer::run() {
-    std::optional<SqliteConnection> db;
-    try {
-        db.emplace(file, SqliteConnection::Mode::ExistingOnly);
-        // A connection finds the log only once it has read the database; until then a
-        // checkpoint through it would copy nothing.
-        db->execute("PRAGMA schema_version");
-    } catch (const SqliteError& error) {
-        // Writes stay safe in the log; it is copied back on pause and when the store closes.
-        std::cerr << "Preference store: background checkpoints are off: " << error.what() << '\n';
-        return;
-    }
+    if (!db) return;
     std::uint64_t copiedUpTo = 0;
+    std::uint64_t writerCopiesSeen = 0;
     std::unique_lock lock(mutex);
     for (;;) {
-        wake.wait_for(lock, policy.period,
-                      [this] { return stopping || logIsLong.load(std::memory_order_relaxed); });
+        wake.wait_for(lock, policy.period, [this] { return stopping; });
         if (stopping) return;
-        logIsLong.store(false, std::memory_order_relaxed);
         const std::uint64_t seen = commits.load(std::memory_order_relaxed);
         if (seen == copiedUpTo) continue;
+        // A burst is under way: the writer keeps the log short, and syncing its file now
+        // would hold up the writes that fall on pages the sync is writing out.
+        const std::uint64_t writerCopied = writerCopies.load(std::memory_order_relaxed);
+        if (writerCopied != writerCopiesSeen) {
+            writerCopiesSeen = writerCopied;
+            continue;
+        }
         lock.unlock();
         // A partial checkpoint (a reader held some frames) leaves copiedUpTo alone, so the
         // next period tries again.

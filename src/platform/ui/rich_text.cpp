@@ -39,7 +39,8 @@ std::optional<float> parseSize(std::string_view value) {
     float size = 0.0f;
     const char* end = value.data() + value.size();
     const auto [stop, error] = std::from_chars(value.data(), end, size);
-    if (error != std::errc{} || stop != end || !(size > 0.0f)) return std::nullopt;
+    if (error != std::errc{} || stop != end || !(size > 0.0f && size <= RichText::MaxSize))
+        return std::nullopt;
     return size;
 }
 

@@ -13,6 +13,10 @@ namespace mg {
 // shows on screen instead of restyling the rest of the line.
 class RichText {
 public:
+    // The largest size a tag may give, in reference pixels: the height of the reference
+    // screen. A larger one, or one that is not finite, is malformed.
+    static constexpr float MaxSize = 1080.0f;
+
     // Runs in reading order; neighbours of equal style are merged and empty runs dropped.
     // The base style applies outside every tag.
     static std::vector<TextRun> parse(std::string_view text, const TextRun& base);

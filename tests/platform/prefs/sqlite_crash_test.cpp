@@ -48,10 +48,11 @@ bool holdsNumbered(const PreferenceStore& store, int i) {
 }
 
 // The child: writes from first on and reports each number down the pipe once both of its
-// writes have returned. Checkpoints come every few milliseconds so that the kill can land
-// inside one as well as inside a write.
+// writes have returned. Background checkpoints come every few milliseconds and the log's
+// limit is short, so that the kill can land inside either kind of checkpoint, or in the
+// write that starts the log afresh, as well as inside a plain write.
 [[noreturn]] void writeUntilKilled(const fs::path& file, int first, int reportTo) {
-    SqlitePreferenceStore store(file, {.period = 3ms});
+    SqlitePreferenceStore store(file, {.period = 3ms, .logLimitPages = 64});
     for (int i = first; i < first + 1'000'000; ++i) {
         writeNumbered(store, i);
         if (write(reportTo, &i, sizeof i) != sizeof i) _exit(1);

@@ -159,6 +159,38 @@ TEST_F(SqliteStore, WritesLeaveTheDatabaseFileAloneUntilFlush) {
     EXPECT_EQ(rowsInDatabaseFileAlone(file), Writes);
 }
 
+TEST_F(SqliteStore, BurstOfWritesKeepsTheLogWithinItsLimitAndEveryValue) {
+    // The background thread never comes round: the writer's own checkpoints alone hold
+    // the log to its limit.
+    constexpr int LimitPages = 100;
+    constexpr WalCheckpointer::Policy WriterCheckpointsOnly{std::chrono::hours(1), LimitPages};
+    // Each frame is a page of 2 KiB and its 24-byte header, after the log's 32-byte header;
+    // the commit that reaches the limit may carry a few pages past it.
+    constexpr std::uintmax_t LongestLogBytes = 32 + (LimitPages + 8) * (2048 + 24);
+    constexpr int Writes = 4000;  // some 40 times the limit's worth of frames
+    constexpr int Keys = 300;
+    const fs::path log = file.string() + "-wal";
+    std::uintmax_t longestLog = 0;
+    {
+        SqlitePreferenceStore store(file, WriterCheckpointsOnly);
+        for (int i = 0; i < Writes; ++i) {
+            store.setInt("key-" + std::to_string(i % Keys), i);
+            store.setText("slider", std::string(static_cast<size_t>(100 + i % 500), 'a'));
+            longestLog = std::max(longestLog, fs::file_size(log));
+        }
+    }
+    EXPECT_LE(longestLog, LongestLogBytes);
+
+    SqlitePreferenceStore store(file);
+    int wrong = 0;
+    for (int key = 0; key < Keys; ++key) {
+        const int last = Writes - Keys + key;
+        wrong += store.getInt("key-" + std::to_string(last % Keys)) == last ? 0 : 1;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(store.getText("slider"), std::string(100 + (Writes - 1) % 500, 'a'));
+}
+
 TEST_F(SqliteStore, BackgroundCheckpointCopiesTheLogBack) {
     SqlitePreferenceStore store(file, {.period = 20ms});
     constexpr int Writes = 50;

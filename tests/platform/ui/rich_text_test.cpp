@@ -46,6 +46,10 @@ TEST(RichText, StylesRunsAndShowsWhatItCannotReadAsText) {
         {"<color=#12345>x</color>", {run("<color=#12345>x</color>")}},
         {"<size=-3>x</size>", {run("<size=-3>x</size>")}},
         {"<size=big>x</size>", {run("<size=big>x</size>")}},
+        // No taller than the screen: a size the renderer could not draw is a typo.
+        {"<size=7070>x</size>", {run("<size=7070>x</size>")}},
+        {"<size=inf>x</size>", {run("<size=inf>x</size>")}},
+        {"<size=1080>x</size>", {run("x", 1080)}},
         {"a < b <b>c</b>", {run("a < b "), run("c", 30, white, true)}},
         {"<size=40", {run("<size=40")}},
         // a tag without its partner is shown, and styles nothing
