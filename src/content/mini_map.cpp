@@ -12,9 +12,10 @@ namespace mg {
 
 namespace {
 
-// Fractions of the screen from its bottom-left corner: a square on a 16:9 screen, right of
-// the middle and below the top-right buttons, clear of the jump button.
-constexpr glm::vec4 Viewport{0.80f, 0.56f, 0.14f, 0.25f};
+// Fractions of the screen from its bottom-left corner: a square on a 16:9 screen at the left
+// edge, under the health bar and the free-gadgets button, where only the movement stick's
+// touches land (the map takes none).
+constexpr glm::vec4 Viewport{0.02f, 0.50f, 0.14f, 0.25f};
 constexpr float Height = 90.0f;  // metres above the player: some 100 metres across
 constexpr float FieldOfView = 60.0f;
 constexpr float FarClip = 140.0f;
