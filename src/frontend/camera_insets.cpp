@@ -14,6 +14,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/render_shape.hpp"
 #include "platform/engine/world_marker.hpp"
+#include "platform/ui/model_view.hpp"
 
 namespace mg {
 
@@ -91,6 +92,7 @@ CameraInsets::Inset planFor(const Engine& engine, const Camera& camera, glm::vec
     std::vector<PlacedPart> parts;
     for (const RenderShape* shape : engine.findAll<RenderShape>()) {
         if (!shape->enabled() || !shape->visible || underAnyCamera(shape->object())) continue;
+        if (shape->object().layer == ModelView::OwnLayer) continue;  // a model view's alone
         const glm::mat4 world = shape->object().worldMatrix();
         for (const RenderPart& part : shape->parts) {
             const PlacedPart p = placed(part, world, shape->tint);

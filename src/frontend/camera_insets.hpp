@@ -14,9 +14,9 @@ class QuadBatch;
 // The cameras that draw into part of the screen (the mini-map), over the world view and
 // under the interface, lowest depth first. Each shows a plan of what it sees: the ground,
 // the top face of every solid part in view (culled by the camera's far clip and layer
-// distances), the shown enemy markers as dots and, at the point below the camera, the
-// player as an arrow along the full-screen camera's heading. Built without GL, so that
-// what is drawn can be checked without a screen.
+// distances; what model views show left out), the shown enemy markers as dots and, at
+// the point below the camera, the player as an arrow along the full-screen camera's
+// heading. Built without GL, so that what is drawn can be checked without a screen.
 class CameraInsets {
 public:
     struct Face {
