@@ -37,8 +37,6 @@ public:
     void copyToClipboard(std::string text);
     // The text waiting for the clipboard, once; the front end takes it every frame.
     std::optional<std::string> takeClipboardText();
-    // The text copied last, for tests.
-    const std::string& copiedText() const { return copied; }
 
     void startBusyIndicator(BusyStyle style);
     void stopBusyIndicator();
