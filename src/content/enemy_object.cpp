@@ -42,6 +42,7 @@ Color shade(Color c, float f) {
 
 void addLook(SceneObject& soldier, Color colour) {
     auto& look = soldier.add<RenderShape>();
+    look.stationary = false;
     const Color trousers = shade(colour, 0.75f);
     using Limb = RenderPart::Limb;
     // Each leg is one piece from the hip to the sole, boot included, so that it swings whole.

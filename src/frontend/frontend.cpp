@@ -70,7 +70,7 @@ Frontend::Frontend(const FrontendOptions& opts)
       events(std::make_unique<EventTranslator>()),
       pacer(std::make_unique<FramePacer>(opts.maxFps)),
       frameTimes(std::make_unique<FrameTimeCounter>()),
-      world(std::make_unique<WorldRenderer>()) {
+      world(std::make_unique<WorldRenderer>(opts.assetsDir)) {
     if (std::getenv(FrameStatsVariable)) frameStats = std::make_unique<FrameTimeStats>();
     workStarted = secondsNow();
     events->setScreen(drawableSize(), window->pixelsPerPoint());

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace mg {
 class Engine;
 class GlProgram;
 class QuadBatch;
+class WorldTextureArray;
 struct PrimitiveMesh;
 
 // Draws the 3D world under the game's canvases: the sky, the solids of the world lit by the
@@ -28,7 +30,7 @@ public:
     // Toward the sun, high to one side.
     static inline const glm::vec3 SunDirection = glm::normalize(glm::vec3(0.45f, 0.8f, 0.35f));
 
-    WorldRenderer();
+    explicit WorldRenderer(const std::filesystem::path& assetsDir);
     ~WorldRenderer();
     WorldRenderer(const WorldRenderer&) = delete;
     WorldRenderer& operator=(const WorldRenderer&) = delete;
@@ -45,7 +47,7 @@ public:
     int drawCalls() const { return calls; }
 
 private:
-    enum Mesh { Box, Sphere, Cylinder, MeshCount };
+    enum Mesh { Box, Sphere, Cylinder, Sprite, MeshCount };
     struct MeshBuffers {
         GLuint vertexArray = 0, vertices = 0, indices = 0;
         GLsizei indexCount = 0;
@@ -71,6 +73,7 @@ private:
     void drawInstances(const MeshBuffers& mesh, Range range);
 
     std::unique_ptr<GlProgram> solid, sky;
+    std::unique_ptr<WorldTextureArray> textures;
     std::array<MeshBuffers, MeshCount> meshes{};
     GLuint instanceBuffer = 0;
     GLuint skyArray = 0;  // no attributes: the sky's triangle makes its own corners
