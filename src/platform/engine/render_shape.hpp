@@ -62,6 +62,9 @@ public:
     // Weapon models: where the shots leave the barrel, in the object's frame.
     std::optional<glm::vec3> muzzle;
     float muzzleFlashScale = 1.0f;  // a soldier's flash is drawn larger, to be seen afar
+    // Weapon models: where the eye is when aiming, on the line over the sights behind them,
+    // in the object's frame; aiming brings this point to the eye.
+    std::optional<glm::vec3> sights;
     // Textures on a stationary shape tile by world position, so that neighbouring walls
     // meet seamlessly; on a moving one (a soldier, the weapon in hand) they travel with it.
     bool stationary = true;
