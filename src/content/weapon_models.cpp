@@ -12,12 +12,16 @@ namespace {
 
 // Where a model is held before the eye: a little right of the line of sight and below it,
 // level with it, so that the barrel runs toward the crosshair and the weapon stays in the
-// lower middle of the screen, clear of the buttons at the right edge.
+// lower middle of the screen, clear of the buttons at the right edge. A weapon's butt sits
+// ButtReach ahead of the eye, so that a long rifle is held further out, and its line of
+// sight SightDrop below the eye whatever its sights.
 constexpr glm::vec3 HoldPoint{0.085f, -0.15f, -0.56f};
+constexpr float ButtReach = 0.2f;
+constexpr float SightDrop = 0.095f;
 
 const Color Skin = Color::bytes(214, 170, 130);
 const Color Glove = Color::bytes(55, 50, 42);
-const Color Sleeve = Color::bytes(78, 84, 58);
+const Color Sleeve = Color::bytes(62, 66, 46);
 const Color Black = Color::bytes(30, 30, 32);
 const Color Gunmetal = Color::bytes(58, 60, 64);
 const Color Walnut = Color::bytes(105, 68, 40);
@@ -25,6 +29,8 @@ const Color Tan = Color::bytes(170, 145, 105);
 const Color Olive = Color::bytes(85, 92, 58);
 const Color Lens = Color::bytes(60, 110, 150);
 const Color RedDot = Color::bytes(220, 40, 30);
+// The flash at the muzzle in hand, close to the eye, is drawn smaller than a soldier's.
+constexpr float HeldFlashScale = 0.7f;
 
 enum class Magazine { Curved, Straight, Box, Rear, Small };
 enum class Stock { Solid, Skeleton, Wire, Thumbhole, None };
@@ -195,7 +201,7 @@ void drawOptic(RenderShape& shape, const Look& look, float frontZ, float rearZ) 
                 shape.box({0.0f, top + 0.01f, z}, {0.02f, 0.03f, 0.02f}, Black);
             shape.cylinder({0.0f, sight, 0.0f}, radius * 0.8f, length, Black, AlongZ);
             for (const float end : {-0.5f, 0.5f})
-                shape.cylinder({0.0f, sight, end * length}, radius * 1.25f, 0.08f * length, Black,
+                shape.cylinder({0.0f, sight, end * length}, radius * 1.15f, 0.08f * length, Black,
                                AlongZ);
             shape.cylinder({0.0f, sight, -0.5f * length - 0.002f}, radius, 0.004f, Lens, AlongZ);
             shape.cylinder({0.0f, sight + radius, 0.0f}, 0.008f, 0.02f, Gunmetal);  // turret
@@ -253,6 +259,7 @@ void drawWeapon(RenderShape& shape, const Look& look) {
                       {0.008f, 0.008f, 0.16f}, Black,
                       glm::angleAxis(glm::radians(side * 6.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
     shape.muzzle = glm::vec3(0.0f, barrelY, muzzleZ);
+    shape.muzzleFlashScale = HeldFlashScale;
     // The cheek rests a little way along the stock, and the eye just over it.
     shape.sights = glm::vec3(0.0f, sightHeight(look), halfBody + 0.7f * look.stockLength + 0.03f);
     shape.stationary = false;
@@ -265,13 +272,15 @@ void drawHands(RenderShape& shape, const Look& look) {
     const float gripZ = look.stock == Stock::None ? -0.15f * look.bodyLength : 0.55f * halfBody;
     const float below = -0.5f * look.bodyHeight;
     shape.box({0.008f, below - 0.04f, gripZ + 0.005f}, {0.05f, 0.06f, 0.07f}, Glove);
-    shape.box({0.05f, below - 0.11f, gripZ + 0.15f}, {0.06f, 0.06f, 0.28f}, Sleeve,
-              pitched(35.0f) * glm::angleAxis(glm::radians(-18.0f), glm::vec3(0, 1, 0)));
+    shape.capsule({0.04f, below - 0.12f, gripZ + 0.07f}, 0.03f, 0.2f, Sleeve);
+    shape.parts.back().rotation =
+        glm::angleAxis(glm::radians(-30.0f), glm::vec3(0, 1, 0)) * pitched(-30.0f);
     const float handZ = -halfBody - 0.4f * look.handguardLength * look.barrelLength - 0.02f;
     const float barrelY = 0.2f * look.bodyHeight;
     shape.box({-0.012f, barrelY - 0.045f, handZ}, {0.055f, 0.05f, 0.08f}, Glove);
-    shape.box({-0.07f, barrelY - 0.15f, handZ + 0.15f}, {0.06f, 0.06f, 0.3f}, Sleeve,
-              pitched(45.0f) * glm::angleAxis(glm::radians(28.0f), glm::vec3(0, 1, 0)));
+    shape.capsule({-0.03f, barrelY - 0.14f, handZ + 0.05f}, 0.03f, 0.2f, Sleeve);
+    shape.parts.back().rotation =
+        glm::angleAxis(glm::radians(35.0f), glm::vec3(0, 1, 0)) * pitched(-25.0f);
 }
 
 }  // namespace
@@ -293,8 +302,10 @@ std::string weaponModelName(int weaponIndex) {
 
 SceneObject& addBareWeaponModel(SceneObject& slot, int weaponIndex) {
     SceneObject& model = heldModel(slot, weaponModelName(weaponIndex));
-    const auto index = static_cast<std::size_t>(weaponIndex) % Looks.size();
-    drawWeapon(model.add<RenderShape>(), Looks[index]);
+    const Look& look = Looks[static_cast<std::size_t>(weaponIndex) % Looks.size()];
+    model.transform.position.z = -(ButtReach + 0.5f * look.bodyLength + look.stockLength);
+    model.transform.position.y = -SightDrop - sightHeight(look);
+    drawWeapon(model.add<RenderShape>(), look);
     return model;
 }
 
