@@ -143,8 +143,9 @@ void fence(RenderShape& shape, glm::vec3 size, Paint panel) {
         shape.box({x, 0.5f * size.y - 0.05f, 0.0f}, {thickness + 0.06f, 0.1f, size.z}, post)
             .madeOf(Surface::Metal);
         for (int p = 0; p <= posts; ++p) {
-            const float z =
-                -0.5f * size.z + size.z * static_cast<float>(p) / static_cast<float>(posts);
+            // The end posts stand at the fence's ends, within its box.
+            const float span = size.z - PostWidth;
+            const float z = -0.5f * span + span * static_cast<float>(p) / static_cast<float>(posts);
             shape.box({x, 0.0f, z}, {thickness + 0.08f, size.y, PostWidth}, post)
                 .madeOf(Surface::Metal);
         }
