@@ -126,8 +126,8 @@ void drawMagazine(RenderShape& shape, const Look& look, float frontZ) {
             // Two pieces leaning ever further forward read as the banana curve.
             shape.box({0.0f, below - 0.25f * l, frontZ + 0.01f}, {0.026f, 0.5f * l, 0.05f}, Black,
                       pitched(-8.0f));
-            shape.box({0.0f, below - 0.7f * l, frontZ - 0.02f}, {0.026f, 0.5f * l, 0.05f}, Black,
-                      pitched(-24.0f));
+            shape.box({0.0f, below - 0.66f * l, frontZ - 0.015f}, {0.026f, 0.56f * l, 0.05f}, Black,
+                      pitched(-26.0f));
             return;
         case Magazine::Straight:
         case Magazine::Small:
@@ -265,8 +265,8 @@ void drawWeapon(RenderShape& shape, const Look& look) {
     shape.stationary = false;
 }
 
-// The hands on the weapon: the right on the grip, the left under the handguard, each with
-// its sleeve reaching back out of view.
+// The hands on the weapon: the right on the grip, its sleeve reaching back out of view, the
+// left under the handguard (its forearm would run toward the eye and fill the view).
 void drawHands(RenderShape& shape, const Look& look) {
     const float halfBody = 0.5f * look.bodyLength;
     const float gripZ = look.stock == Stock::None ? -0.15f * look.bodyLength : 0.55f * halfBody;
@@ -278,9 +278,6 @@ void drawHands(RenderShape& shape, const Look& look) {
     const float handZ = -halfBody - 0.4f * look.handguardLength * look.barrelLength - 0.02f;
     const float barrelY = 0.2f * look.bodyHeight;
     shape.box({-0.012f, barrelY - 0.045f, handZ}, {0.055f, 0.05f, 0.08f}, Glove);
-    shape.capsule({-0.03f, barrelY - 0.14f, handZ + 0.05f}, 0.03f, 0.2f, Sleeve);
-    shape.parts.back().rotation =
-        glm::angleAxis(glm::radians(35.0f), glm::vec3(0, 1, 0)) * pitched(-25.0f);
 }
 
 }  // namespace

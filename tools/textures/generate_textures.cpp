@@ -123,11 +123,11 @@ Texel grass(float u, float v) {
     const TileNoise n(79);
     const float clump = n.fractal(u * 5, v * 5, 5, 4);
     const float blades = n.fractal(u * 64, v * 64, 64, 2);
-    const float g = 0.36f + 0.3f * clump + 0.28f * (blades - 0.5f);
+    const float g = 0.4f + 0.2f * clump + 0.24f * (blades - 0.5f);
     // Dry patches turn yellow, lush ones deeper green.
-    const float dry = smoothstep(0.55f, 0.75f, n.fractal(u * 3 + 7, v * 3, 3, 3));
+    const float dry = smoothstep(0.6f, 0.8f, n.fractal(u * 3 + 7, v * 3, 3, 3));
     const glm::vec3 tint =
-        glm::mix(glm::vec3(0.95f, 1.03f, 0.9f), glm::vec3(1.25f, 1.08f, 0.7f), dry);
+        glm::mix(glm::vec3(0.96f, 1.02f, 0.92f), glm::vec3(1.12f, 1.04f, 0.8f), dry);
     return opaque(grey(g) * tint);
 }
 
