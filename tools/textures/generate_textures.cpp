@@ -80,7 +80,7 @@ Texel plaster(float u, float v) {
     g += 0.05f * (n.fractal(u * 64, v * 64, 64, 2) - 0.5f);
     // Thin cracks where a stretched noise crosses its middle.
     const float crack = std::abs(n.fractal(u * 8, v * 3, 8, 3) - 0.5f);
-    g -= 0.12f * (1.0f - smoothstep(0.0f, 0.012f, crack));
+    g -= 0.06f * (1.0f - smoothstep(0.0f, 0.008f, crack));
     return opaque(grey(g));
 }
 
