@@ -15,12 +15,12 @@ namespace {
 using Surface = RenderPart::Surface;
 
 constexpr float BagLength = 0.6f;
-constexpr float BagDepth = 0.4f;
+constexpr float BagDepth = 0.8f;
 constexpr float BagGap = 0.03f;
 constexpr int BagCourses = 3;
 constexpr float CrateFrame = 0.09f;
 constexpr float DrumDiameter = 0.6f;
-constexpr float PostSpacing = 2.5f;
+constexpr float PostSpacing = 3.0f;
 constexpr float PostWidth = 0.12f;
 constexpr float PanelThickness = 0.05f;
 
@@ -45,7 +45,8 @@ glm::quat about(glm::vec3 axis, float degrees) {
 
 void sandbags(RenderShape& shape, glm::vec3 size) {
     const Paint sack = palette::Sandbag;
-    const int rows = std::max(1, static_cast<int>(std::round(size.x / BagDepth)));
+    // One bag through the wall's thickness: the back of a second row never shows.
+    const int rows = std::max(1, static_cast<int>(size.x / BagDepth));
     const float depth = size.x / static_cast<float>(rows);
     const float height = size.y / static_cast<float>(BagCourses);
     const int bags = std::max(1, static_cast<int>(std::round(size.z / BagLength)));
@@ -134,26 +135,23 @@ void fence(RenderShape& shape, glm::vec3 size, Paint panel) {
     const Color post =
         shade(panel.surface == Surface::Netting ? palette::Fence.color : panel.color, 0.75f);
     const bool twoFaced = size.x > 0.3f;
-    const float inset = 0.5f * size.x - 0.5f * PanelThickness;
-    const float faces[] = {-inset, inset};
-    const int posts = std::max(1, static_cast<int>(std::round(size.z / PostSpacing)));
-    const auto panelAt = [&](float x, float thickness) {
+    const float thickness = twoFaced ? PanelThickness : size.x;
+    const float inset = twoFaced ? 0.5f * size.x - 0.5f * PanelThickness : 0.0f;
+    for (const float x : {-inset, inset}) {
         shape.box({x, 0.0f, 0.0f}, {thickness, size.y - 0.1f, size.z}, panel.color)
             .madeOf(panel.surface);
         shape.box({x, 0.5f * size.y - 0.05f, 0.0f}, {thickness + 0.06f, 0.1f, size.z}, post)
             .madeOf(Surface::Metal);
-        for (int p = 0; p <= posts; ++p) {
-            // The end posts stand at the fence's ends, within its box.
-            const float span = size.z - PostWidth;
-            const float z = -0.5f * span + span * static_cast<float>(p) / static_cast<float>(posts);
-            shape.box({x, 0.0f, z}, {thickness + 0.08f, size.y, PostWidth}, post)
-                .madeOf(Surface::Metal);
-        }
-    };
-    if (twoFaced) {
-        for (const float x : faces) panelAt(x, PanelThickness);
-    } else {
-        panelAt(0.0f, size.x);
+        if (!twoFaced) break;
+    }
+    // Each post goes through the whole fence, so that both faces show it; the end posts stand
+    // at the fence's ends, within its box.
+    const int posts = std::max(1, static_cast<int>(std::round(size.z / PostSpacing)));
+    const float span = size.z - PostWidth;
+    for (int p = 0; p <= posts; ++p) {
+        const float z = -0.5f * span + span * static_cast<float>(p) / static_cast<float>(posts);
+        shape.box({0.0f, 0.0f, z}, {size.x + 0.08f, size.y, PostWidth}, post)
+            .madeOf(Surface::Metal);
     }
 }
 

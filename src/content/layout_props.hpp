@@ -12,7 +12,7 @@ class RenderShape;
 // is where the prop is seen.
 namespace props {
 
-// Courses of bags laid like bricks, two deep, each bag a little turned and shaded.
+// Courses of bags laid like bricks, each bag a little turned and shaded.
 void sandbags(RenderShape& shape, glm::vec3 size);
 // A planked crate: the boards, a frame along every edge and a brace across each side.
 void crate(RenderShape& shape, glm::vec3 size);

@@ -6,6 +6,7 @@
 
 #include "gameplay/enemies/enemy_ai.hpp"
 #include "gameplay/enemies/enemy_health.hpp"
+#include "gameplay/physics/rigid_body.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/scene_object.hpp"
 
@@ -57,6 +58,7 @@ void SoldierPose::onStart() {
     health = object().get<EnemyHealth>();
     if (body) restArms = {body->parts[rightArm], body->parts[leftArm]};
     poseRifle(0.0f);
+    atRest = true;
 }
 
 void SoldierPose::onLateFrame() {
@@ -74,23 +76,32 @@ void SoldierPose::onLateFrame() {
         poseArms(0.0f, eased(limp));
         const float t =
             eased(std::clamp(static_cast<float>((now - deathTime) / DropSeconds), 0.0f, 1.0f));
-        if (rifle) {
-            // Between its place at the death and its place on the ground, falling in an arc.
-            glm::vec3 at = glm::mix(glm::vec3(dropFrom[3]), glm::vec3(dropTo[3]), t * t);
-            const glm::quat turn = glm::slerp(glm::quat_cast(glm::mat3(dropFrom)),
-                                              glm::quat_cast(glm::mat3(dropTo)), t);
-            const glm::mat4 world = glm::translate(glm::mat4(1.0f), at) * glm::mat4_cast(turn);
-            const glm::mat4 local = glm::inverse(object().worldMatrix()) * world;
-            rifle->transform.position = glm::vec3(local[3]);
-            rifle->transform.rotation = glm::normalize(glm::quat_cast(glm::mat3(local)));
-        }
+        placeDroppedRifle(t);
+        // Once the rifle lies still and the body has come to rest, nothing moves any more.
+        const auto* fall = object().get<RigidBody>();
+        if (t >= 1.0f && limp >= 1.0f && (!fall || !fall->enabled())) setEnabled(false);
         return;
     }
     const bool fighting = ai && ai->state() == EnemyAi::State::Combat;
+    if (!fighting && raise <= 0.0f && atRest) return;  // on guard, as drawn last frame
     raise = approach(raise, fighting, step / static_cast<float>(RaiseSeconds));
     const float aim = eased(raise);
     poseArms(aim, 0.0f);
     poseRifle(aim);
+    atRest = raise <= 0.0f;
+}
+
+void SoldierPose::placeDroppedRifle(float t) {
+    if (!rifle) return;
+    // Between its place at the death and its place on the ground, falling in an arc, held
+    // there in the world while the body it hangs from falls.
+    const glm::vec3 at = glm::mix(glm::vec3(dropFrom[3]), glm::vec3(dropTo[3]), t * t);
+    const glm::quat turn =
+        glm::slerp(glm::quat_cast(glm::mat3(dropFrom)), glm::quat_cast(glm::mat3(dropTo)), t);
+    const glm::mat4 world = glm::translate(glm::mat4(1.0f), at) * glm::mat4_cast(turn);
+    const glm::mat4 local = glm::inverse(object().worldMatrix()) * world;
+    rifle->transform.position = glm::vec3(local[3]);
+    rifle->transform.rotation = glm::normalize(glm::quat_cast(glm::mat3(local)));
 }
 
 void SoldierPose::poseArms(float aim, float open) {

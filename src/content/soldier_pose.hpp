@@ -19,7 +19,8 @@ class SceneObject;
 // short blend; when he dies his arms fall open as his body goes down, and the rifle drops
 // from his hands to lie flat on the ground beside him. Keeps the soldier's muzzle point at
 // the rifle's barrel, so that flashes and tracers leave from where the rifle is drawn.
-// Moves nothing that the game tests or collides with.
+// Moves nothing that the game tests or collides with, and costs nothing while a soldier
+// stands on guard or lies still.
 class SoldierPose : public Component {
 public:
     static constexpr double RaiseSeconds = 0.25;
@@ -41,12 +42,14 @@ private:
     void poseArms(float aim, float limp);
     void poseRifle(float aim);
     void dropRifle();
+    void placeDroppedRifle(float progress);
 
     EnemyAi* ai = nullptr;
     EnemyHealth* health = nullptr;
     std::array<RenderPart, 2> restArms{};
     float raise = 0.0f;
     float limp = 0.0f;
+    bool atRest = false;  // the patrol pose is drawn and nothing has moved it since
     bool dying = false;
     double deathTime = 0.0;
     glm::mat4 dropFrom{1.0f}, dropTo{1.0f};  // the rifle in the world, at death and at rest

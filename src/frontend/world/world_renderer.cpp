@@ -74,7 +74,7 @@ void setMat4(const GlProgram& program, const char* name, const glm::mat4& m) {
 WorldRenderer::WorldRenderer(const std::filesystem::path& assetsDir)
     : solid(std::make_unique<GlProgram>(world_shaders::SolidVertex, world_shaders::SolidFragment)),
       sky(std::make_unique<GlProgram>(world_shaders::SkyVertex, world_shaders::SkyFragment)),
-      textures(std::make_unique<WorldTextureArray>(assetsDir)) {
+      assets(assetsDir) {
     glGenBuffers(1, &instanceBuffer);
     upload(meshes[Box], PrimitiveMesh::cube());
     upload(meshes[Sphere], PrimitiveMesh::sphere(SphereRings, SphereSegments));
@@ -144,10 +144,15 @@ std::array<WorldRenderer::ListRanges, 4> WorldRenderer::uploadInstances() {
     return placed;
 }
 
+void WorldRenderer::loadTextures() {
+    if (!textures) textures = std::make_unique<WorldTextureArray>(assets);
+}
+
 bool WorldRenderer::draw(const Engine& engine, glm::ivec2 target) {
     calls = 0;
     gatherer.gather(engine, glm::vec2(target), frame);
     if (!frame.hasCamera) return false;
+    loadTextures();
     const auto ranges = uploadInstances();
 
     glViewport(0, 0, target.x, target.y);
@@ -178,6 +183,7 @@ bool WorldRenderer::drawHeldOnly(const Engine& engine, glm::ivec2 target) {
     calls = 0;
     gatherer.gather(engine, glm::vec2(target), frame);
     if (!frame.hasCamera) return false;
+    loadTextures();
     const auto ranges = uploadInstances();
     glViewport(0, 0, target.x, target.y);
     glDisable(GL_SCISSOR_TEST);

@@ -62,6 +62,7 @@ private:
     };
 
     void upload(MeshBuffers& mesh, const PrimitiveMesh& data);
+    void loadTextures();
     // Every instance of the frame in one buffer store: re-specifying a buffer between
     // draws makes the software rasteriser finish the frame so far first.
     std::array<ListRanges, 4> uploadInstances();
@@ -73,6 +74,7 @@ private:
     void drawInstances(const MeshBuffers& mesh, Range range);
 
     std::unique_ptr<GlProgram> solid, sky;
+    std::filesystem::path assets;
     std::unique_ptr<WorldTextureArray> textures;
     std::array<MeshBuffers, MeshCount> meshes{};
     GLuint instanceBuffer = 0;
