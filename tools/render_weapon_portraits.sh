@@ -12,4 +12,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$root/build/default"}
 out=${2:-"$root/assets/pictures"}
 cmake --build "$build" --target marrowgate-portraits
-SDL_VIDEODRIVER=offscreen "$build/tools/marrowgate-portraits" "$out"
+SDL_VIDEODRIVER=offscreen "$build/tools/marrowgate-portraits" "$out" "$root/assets"

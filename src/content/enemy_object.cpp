@@ -1,10 +1,10 @@
 #include "content/enemy_object.hpp"
-
 #include <string_view>
 #include <utility>
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "content/soldier_pose.hpp"
 #include "gameplay/enemies/enemy_ai.hpp"
 #include "gameplay/enemies/enemy_health.hpp"
 #include "gameplay/enemies/enemy_hit_zone.hpp"
@@ -35,14 +35,41 @@ constexpr glm::vec3 LegsHalf{0.22f, 0.45f, 0.12f};
 const Color Skin = Color::bytes(214, 170, 130);
 const Color Boots = Color::bytes(40, 34, 28);
 const Color Gunmetal = Color::bytes(50, 52, 56);
+const Color Furniture = Color::bytes(70, 58, 44);
+// A soldier's flash is drawn larger than the weapon in hand's, so that it shows at range.
+constexpr float SoldierFlashScale = 3.0f;
+
+glm::quat Forward(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), glm::vec3(1.0f, 0.0f, 0.0f));
+}
+
+const glm::quat RifleAlongZ = Forward(90.0f);
 
 Color shade(Color c, float f) {
     return {c.r * f, c.g * f, c.b * f, c.a};
 }
 
+void addRifle(SceneObject& soldier, SoldierPose& pose) {
+    SceneObject& rifle = soldier.createChild("Rifle");
+    auto& look = rifle.add<RenderShape>();
+    look.stationary = false;
+    // Held by the grip at the origin, the barrel along -z.
+    look.box({0.0f, 0.03f, -0.08f}, {0.055f, 0.08f, 0.34f}, Gunmetal)
+        .cylinder({0.0f, 0.045f, -0.42f}, 0.012f, 0.36f, Gunmetal, RifleAlongZ)
+        .box({0.0f, 0.035f, -0.33f}, {0.06f, 0.06f, 0.2f}, Furniture)
+        .box({0.0f, -0.07f, -0.14f}, {0.035f, 0.16f, 0.06f}, Gunmetal, Forward(-12.0f))
+        .box({0.0f, -0.04f, 0.0f}, {0.035f, 0.09f, 0.045f}, Furniture, Forward(-15.0f))
+        .box({0.0f, 0.01f, 0.2f}, {0.045f, 0.1f, 0.26f}, Furniture);
+    pose.rifle = &rifle;
+    pose.rifleMuzzle = {0.0f, 0.045f, -0.61f};
+}
+
 void addLook(SceneObject& soldier, Color colour) {
     auto& look = soldier.add<RenderShape>();
+    look.stationary = false;
+    look.muzzleFlashScale = SoldierFlashScale;
     const Color trousers = shade(colour, 0.75f);
+    const Color gear = shade(colour, 0.55f);
     using Limb = RenderPart::Limb;
     // Each leg is one piece from the hip to the sole, boot included, so that it swings whole.
     const float legTop = HipHeight + LegsHalf.y;
@@ -53,13 +80,22 @@ void addLook(SceneObject& soldier, Color colour) {
             .asLimb(limb);
     }
     look.box({0.0f, ChestHeight, 0.0f}, 2.0f * BodyHalf, colour)
-        .box({-ArmOffset, ChestHeight, 0.0f}, 2.0f * ArmHalf, colour)
-        .asLimb(Limb::LeftArm)
-        .box({ArmOffset, ChestHeight, 0.0f}, 2.0f * ArmHalf, colour)
+        // The vest with its pouches and the belt.
+        .box({0.0f, ChestHeight + 0.06f, 0.0f}, {0.46f, 0.42f, 0.34f}, gear)
+        .box({0.0f, ChestHeight - 0.06f, -0.17f}, {0.36f, 0.12f, 0.06f}, shade(gear, 0.85f))
+        .box({0.0f, ChestHeight - 0.3f, 0.0f}, {0.5f, 0.07f, 0.32f}, Boots);
+    SoldierPose& pose = soldier.add<SoldierPose>();
+    pose.body = &look;
+    pose.leftArm = look.parts.size();
+    look.box({-ArmOffset, ChestHeight, 0.0f}, 2.0f * ArmHalf, colour).asLimb(Limb::LeftArm);
+    pose.rightArm = look.parts.size();
+    look.box({ArmOffset, ChestHeight, 0.0f}, 2.0f * ArmHalf, colour)
+        .asLimb(Limb::RightArm)
         .sphere({0.0f, HeadHeight, 0.0f}, HeadRadius, Skin)
-        .box({0.0f, HeadHeight + 0.09f, 0.0f}, {0.32f, 0.12f, 0.32f}, shade(colour, 0.6f))
-        .box({0.18f, 1.25f, -0.35f}, {0.06f, 0.09f, 0.7f}, Gunmetal);
-    look.muzzle = glm::vec3(0.18f, 1.27f, -0.72f);
+        // A helmet over the head's crown, its rim a little wider.
+        .sphere({0.0f, HeadHeight + 0.05f, 0.01f}, HeadRadius + 0.02f, gear)
+        .cylinder({0.0f, HeadHeight + 0.02f, 0.01f}, HeadRadius + 0.04f, 0.03f, gear);
+    addRifle(soldier, pose);
 }
 
 void addHitZone(SceneObject& soldier, EnemyHealth& health, std::string_view name,

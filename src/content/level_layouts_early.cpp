@@ -77,8 +77,9 @@ void checkpoint(LayoutBuilder& b) {
     b.ground({70, 100}, palette::Sand, palette::Fence);
     b.stripe({0, 0}, {10, 100}, palette::Asphalt);
     b.building({7, -2}, {3, 2.6f, 3}, palette::White, B::West);
-    b.block("Barrier", {-3, -6}, {3, 1, 0.6f}, palette::Concrete);
-    b.block("Barrier", {3, -10}, {3, 1, 0.6f}, palette::Concrete);
+    // Drums filled with sand block the lanes before the barrier.
+    b.barrels({-3, -6}, {3, 1, 0.6f});
+    b.barrels({3, -10}, {3, 1, 0.6f});
     b.block("Barrier", {-3, 12}, {3, 1, 0.6f}, palette::Concrete);
     b.sandbags({-9, -14}, {-5, -14});
     b.sandbags({5, -18}, {9, -18});

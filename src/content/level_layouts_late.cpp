@@ -9,10 +9,10 @@ using B = LayoutBuilder;
 
 namespace {
 
-// A tent: a low block with a ridge above.
+// A tent under camouflage netting: a low block with a ridge above.
 void tent(LayoutBuilder& b, glm::vec2 at, float yawDegrees) {
-    b.block("Tent", at, {3, 1.8f, 4}, palette::Olive, yawDegrees);
-    b.box("TentRidge", {at.x, 2.0f, at.y}, {1.6f, 0.4f, 4.2f}, palette::Olive, yawDegrees);
+    b.block("Tent", at, {3, 1.8f, 4}, palette::Netting, yawDegrees);
+    b.box("TentRidge", {at.x, 2.0f, at.y}, {1.6f, 0.4f, 4.2f}, palette::Netting, yawDegrees);
 }
 
 // A burnt-out car left on the road.

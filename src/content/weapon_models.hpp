@@ -5,9 +5,10 @@ namespace mg {
 
 class SceneObject;
 
-// The first-person models of the player's hands and weapons, as coloured boxes held at the
-// lower right of the view: each of the ten weapons has its own silhouette (barrel, body,
-// stock, magazine, a scope on the sniper rifles) and a muzzle point at the barrel's end.
+// The first-person models of the player's hands and weapons, held level below and right of
+// the line of sight: each of the ten weapons has its own silhouette (stock, barrel length,
+// magazine, sights or optic, muzzle device, bipod), a muzzle point at the barrel's end and
+// a sight point that aiming brings before the eye.
 
 // The name of weapon index's model object: the sniper rifles are "sniper_1" (6) and its
 // upgrade "sniper_1_Updated" (8), "sniper_2" (7) and "sniper_2_Updated" (9).

@@ -73,7 +73,7 @@ Frontend::Frontend(const FrontendOptions& opts)
       events(std::make_unique<EventTranslator>()),
       pacer(std::make_unique<FramePacer>(opts.maxFps)),
       frameTimes(std::make_unique<FrameTimeCounter>()),
-      world(std::make_unique<WorldRenderer>()),
+      world(std::make_unique<WorldRenderer>(opts.assetsDir)),
       letterbox(std::make_unique<CanvasTarget>()) {
     ui->setModelViewPainter(world.get());
     if (std::getenv(FrameStatsVariable)) frameStats = std::make_unique<FrameTimeStats>();

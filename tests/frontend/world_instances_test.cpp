@@ -2,11 +2,15 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "frontend/world/effect_instancer.hpp"
 #include "frontend/world/primitive_mesh.hpp"
 #include "frontend/world/shape_instancer.hpp"
 #include "frontend/world/world_instance.hpp"
+#include "frontend/world/world_textures.hpp"
+#include "frontend/world/world_view.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/render_shape.hpp"
+#include "platform/engine/visual_effects.hpp"
 
 namespace mg {
 namespace {
@@ -134,6 +138,81 @@ TEST_F(ShapeInstances, PoseMovesTheWholeModelInItsOwnFrame) {
     // 5 cm back toward the eye, sits 15 cm along -x.
     EXPECT_NEAR(centre.x, -0.15f, 1e-5f);
     EXPECT_NEAR(centre.z, 0.0f, 1e-5f);
+}
+
+TEST_F(ShapeInstances, PartsCarryTheirSurfacesTexture) {
+    using Surface = RenderPart::Surface;
+    shape.box({0, 0, 0}, {1, 1, 1}, Color{}).madeOf(Surface::Brick);
+    shape.box({0, 2, 0}, {1, 1, 1}, Color{});
+    ShapeInstancer::append(shape, glm::mat4(1.0f), 0.0, lists);
+    ASSERT_EQ(lists.boxes.size(), 2u);
+    EXPECT_EQ(lists.boxes[0].shading[3], world_textures::layerOf("brick") + 1);
+    EXPECT_EQ(lists.boxes[1].shading[3], 0) << "plain colour";
+
+    // A moving shape's texture travels with it.
+    lists.clear();
+    shape.stationary = false;
+    ShapeInstancer::append(shape, glm::mat4(1.0f), 0.0, lists);
+    EXPECT_EQ(lists.boxes[0].shading[3],
+              (world_textures::layerOf("brick") + 1) | WorldInstance::FollowsObject);
+}
+
+int textureLayer(const WorldInstance& instance) {
+    return (instance.shading[3] & 63) - 1;
+}
+
+class EffectInstances : public ::testing::Test {
+protected:
+    // An eye at the origin looking along -z.
+    WorldView view = WorldView::look(glm::mat4(1.0f), 60.0f, 16.0f / 9.0f, 0.1f, 200.0f);
+    VisualEffects effects;
+
+    InstanceLists at(double now) {
+        InstanceLists out;
+        EffectInstancer::append(effects.all().front(), now, view, out);
+        return out;
+    }
+};
+
+TEST_F(EffectInstances, ATracerIsAThinShortStreakFlyingAlongTheShot) {
+    effects.tracer({0.2f, -0.2f, -0.5f}, {0.0f, 0.0f, -60.0f}, 0.0);
+    const VisualEffect& tracer = effects.all().front();
+    EXPECT_LE(tracer.duration, VisualEffects::TracerLongest);
+    float lastZ = 0.0f;
+    for (const double share : {0.0, 0.5, 0.95}) {
+        SCOPED_TRACE(share);
+        const InstanceLists out = at(share * tracer.duration);
+        ASSERT_EQ(out.cylinders.size(), 1u);
+        const glm::mat4& rod = out.cylinders[0].model;
+        EXPECT_LE(glm::length(glm::vec3(rod[1])), 2.5f + 1e-4f) << "short, not a beam";
+        // Thin: its own width near by, about a pixel where it is far.
+        const float far = 0.0025f * glm::length(glm::vec3(rod[3]));
+        EXPECT_LE(glm::length(glm::vec3(rod[0])), std::max(tracer.size, far)) << "thin";
+        EXPECT_LT(rod[3].z, lastZ) << "further along with time";
+        lastZ = rod[3].z;
+    }
+    EXPECT_EQ(at(tracer.duration).size(), 0u) << "gone when it arrives";
+}
+
+TEST_F(EffectInstances, AGrenadeBlastBurstsIntoFireSparksAndDebrisThenSmoke) {
+    const glm::vec3 centre{0.0f, 0.1f, -12.0f};
+    effects.explosion(centre, 2.5f, 0.0);
+    const double length = effects.all().front().duration;
+    const auto sprites = [](const InstanceLists& out, int layer) {
+        return std::count_if(out.sprites.begin(), out.sprites.end(),
+                             [&](const WorldInstance& i) { return textureLayer(i) == layer; });
+    };
+
+    const InstanceLists early = at(0.1 * length);
+    EXPECT_GT(sprites(early, world_textures::FireballLayer), 0);
+    EXPECT_GT(early.cylinders.size(), 8u) << "sparks";
+    EXPECT_GT(early.boxes.size(), 8u) << "debris";
+
+    const InstanceLists late = at(0.9 * length);
+    EXPECT_EQ(sprites(late, world_textures::FireballLayer), 0) << "the fire is out";
+    EXPECT_GT(sprites(late, world_textures::SmokeLayer), 0);
+    for (const WorldInstance& chunk : late.boxes)
+        EXPECT_GT(chunk.model[3].y, centre.y - 0.1f) << "debris lies on the ground";
 }
 
 }  // namespace

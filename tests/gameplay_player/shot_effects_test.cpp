@@ -100,6 +100,30 @@ TEST(ShotEffects, TheModelKicksBackAtAShotAndDipsThroughTheReload) {
     EXPECT_NEAR(look.poseOffset.y, 0.0f, 1e-6f);
 }
 
+TEST(ShotEffects, AimingBringsTheSightsToTheEyeOverAShortBlendAndBack) {
+    PlayerScene scene;
+    WeaponHandler& rifle = raiseRifle(scene, {});
+    RenderShape& look = model(rifle);
+    ASSERT_TRUE(look.sights.has_value());
+    const glm::vec3 aimed = -(look.object().transform.position + *look.sights);
+
+    scene.player->input.aim = true;
+    scene.frames(3);
+    const glm::vec3 partway = look.poseOffset;
+    EXPECT_GT(glm::length(partway), 0.0f) << "on its way";
+    EXPECT_LT(glm::length(partway), 0.5f * glm::length(aimed)) << "not there at once";
+    scene.run(0.3);
+    EXPECT_NEAR(glm::distance(look.poseOffset, aimed), 0.0f, 1e-5f);
+    // The sights then lie on the line of sight, straight ahead of the eye.
+    const glm::vec3 sight = look.object().transform.position + look.poseOffset + *look.sights;
+    EXPECT_NEAR(glm::length(sight), 0.0f, 1e-5f);
+    EXPECT_EQ(rifle.forward(), scene.player->forward()) << "shots still go along the sights";
+
+    scene.player->input.aim = false;
+    scene.run(0.3);
+    EXPECT_EQ(look.poseOffset, glm::vec3(0.0f)) << "back at the hip";
+}
+
 TEST(ShotEffects, AHitZoneFlashesItsEnemyByWhereItWasHit) {
     struct Case {
         float multiplier;

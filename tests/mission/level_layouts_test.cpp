@@ -5,12 +5,14 @@
 
 #include <glm/glm.hpp>
 
+#include "frontend/world/shape_instancer.hpp"
 #include "gameplay/enemies/enemy_health.hpp"
 #include "gameplay/physics/collider.hpp"
 #include "gameplay/physics/placed_shape.hpp"
 #include "gameplay/player/movement_control.hpp"
 #include "mission/game_manager.hpp"
 #include "mission_run.hpp"
+#include "platform/engine/render_shape.hpp"
 #include "platform/engine/scene_object.hpp"
 
 namespace mg {
@@ -50,7 +52,44 @@ void collectEnemyFeet(const SceneObject& object, std::vector<glm::vec3>& feet) {
     for (const auto& child : object.children()) collectEnemyFeet(*child, feet);
 }
 
+// Every level solid with its look, in the solid's own frame.
+void checkLooksFillColliders(const SceneObject& object, int& checked) {
+    const auto* collider = object.get<Collider>();
+    const auto* look = object.get<RenderShape>();
+    if (collider && look && collider->layer == collision::Level &&
+        collider->shape.kind == CollisionShape::Kind::Box) {
+        SCOPED_TRACE(object.name);
+        ++checked;
+        // Posts, frames and rims may stand a few centimetres proud of the box.
+        constexpr float Proud = 0.05f;
+        const ShapeBounds seen = ShapeInstancer::bounds(*look, glm::mat4(1.0f));
+        const glm::vec3 low = collider->shape.center - collider->shape.halfExtents;
+        const glm::vec3 high = collider->shape.center + collider->shape.halfExtents;
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_GE(seen.min[axis], low[axis] - Proud) << axis;
+            EXPECT_LE(seen.max[axis], high[axis] + Proud) << axis;
+            // And it fills the box: no invisible wall beside a prop.
+            EXPECT_LE(seen.min[axis], low[axis] + Proud) << axis;
+            EXPECT_GE(seen.max[axis], high[axis] - Proud) << axis;
+        }
+    }
+    for (const auto& child : object.children()) checkLooksFillColliders(*child, checked);
+}
+
 }  // namespace
+
+// What stops the player and the bullets is where the player sees something: every level
+// solid's look, props included (sandbags, crates, drums, fences), fills its collider's box.
+TEST(LevelLayouts, EverySolidIsDrawnWhereItsColliderIs) {
+    MissionRun run;
+    run.startGame();
+    for (int layout = 1; layout <= GameManager::LayoutCount; ++layout) {
+        SCOPED_TRACE(layout);
+        int checked = 0;
+        checkLooksFillColliders(*run.game().levels[static_cast<std::size_t>(layout - 1)], checked);
+        EXPECT_GT(checked, 4);
+    }
+}
 
 // Every layout holds exactly its table's enemies (the mission is won when the count reaches
 // the table's total) and the two reference points the mission start places the player by;

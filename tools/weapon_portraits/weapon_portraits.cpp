@@ -3,8 +3,9 @@
 // a little above, lit as in play, on a clear background, rendered large and shrunk so that
 // its edges are smooth, then cropped. Writes <out>/weapon_<index>.png.
 //
-//   marrowgate-portraits OUTPUT_DIR
+//   marrowgate-portraits OUTPUT_DIR ASSETS_DIR
 //
+// ASSETS_DIR holds the world's textures (its "textures" folder).
 // Needs a GL ES 3 context: a display, a virtual one, or SDL_VIDEODRIVER=offscreen.
 
 #include <GLES3/gl3.h>
@@ -94,9 +95,9 @@ void save(const PortraitImage& image, const std::filesystem::path& file) {
     if (!picture.savePng(file)) throw std::runtime_error("cannot write " + file.string());
 }
 
-void renderAll(const std::filesystem::path& out) {
+void renderAll(const std::filesystem::path& out, const std::filesystem::path& assets) {
     GlWindow window("weapon portraits", {64, 64});  // only for its GL context
-    WorldRenderer renderer;
+    WorldRenderer renderer(assets);
     RenderTarget target;
     Engine engine;
     SceneObject& eye = engine.createObject("PortraitCamera");
@@ -127,13 +128,13 @@ void renderAll(const std::filesystem::path& out) {
 }  // namespace mg::portraits
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: marrowgate-portraits OUTPUT_DIR\n";
+    if (argc != 3) {
+        std::cerr << "usage: marrowgate-portraits OUTPUT_DIR ASSETS_DIR\n";
         return 2;
     }
     try {
         std::filesystem::create_directories(argv[1]);
-        mg::portraits::renderAll(argv[1]);
+        mg::portraits::renderAll(argv[1], argv[2]);
     } catch (const std::exception& e) {
         std::cerr << "marrowgate-portraits: " << e.what() << "\n";
         return 1;

@@ -6,13 +6,18 @@ namespace mg {
 class RenderShape;
 struct InstanceLists;
 struct VisualEffect;
+struct WorldView;
 
-// Turns transient effects into glowing and translucent instances: a tracer is a thin
-// glowing rod, an impact a dark flattened disc on the wall, an explosion a white flash, a
-// fireball that swells and cools and smoke that rises and thins, a hit puff a red burst.
+// Turns transient effects into glowing, translucent and sprite instances: a tracer is a
+// thin short streak flying along the shot's line, an impact a dark flattened disc on the
+// wall, an explosion a white flash, fireball sprites that swell and cool, sparks on
+// ballistic arcs, debris that tumbles and lands, smoke sprites that rise and thin and a
+// scorch on the ground, a hit puff a red burst. Sprites face the view; lines are never
+// drawn thinner than about a pixel, so that a far tracer still shows.
 class EffectInstancer {
 public:
-    static void append(const VisualEffect& effect, double now, InstanceLists& out);
+    static void append(const VisualEffect& effect, double now, const WorldView& view,
+                       InstanceLists& out);
     // The flash at a shape's muzzle while its last shot is fresh; frame is the shape's
     // posed matrix.
     static void appendMuzzleFlash(const RenderShape& shape, const glm::mat4& frame, double now,

@@ -7,12 +7,16 @@
 namespace mg {
 
 // A unit solid that world instances scale into place: a cube of side 1, a sphere of
-// diameter 1 and a cylinder of diameter 1 and height 1 along y, all centred on the origin,
-// with outward normals (flat per face on the cube, so that each face takes its own light).
+// diameter 1, a cylinder of diameter 1 and height 1 along y, and a square of side 1 facing
+// +z (the sprites), all centred on the origin, with outward normals (flat per face on the
+// cube, so that each face takes its own light). Texture coordinates run 0 to 1 around and
+// up the sphere and the cylinder's side, across its caps and over the square (v down);
+// the cube takes its texture from world positions instead.
 struct PrimitiveMesh {
     struct Vertex {
         glm::vec3 position;
         glm::vec3 normal;
+        glm::vec2 texcoord{0.0f};
     };
 
     std::vector<Vertex> vertices;
@@ -21,6 +25,7 @@ struct PrimitiveMesh {
     static PrimitiveMesh cube();
     static PrimitiveMesh sphere(int rings, int segments);
     static PrimitiveMesh cylinder(int segments);
+    static PrimitiveMesh square();
 };
 
 }  // namespace mg

@@ -64,10 +64,16 @@ void ShapeInstancer::append(const RenderShape& shape, const glm::mat4& objectWor
         if (flash > 0.0f) colour = mix(colour, shape.flashColor, flash);
         WorldInstance instance;
         instance.color = WorldInstance::pack(colour);
+        instance.shading[3] =
+            WorldInstance::textureCode(static_cast<int>(part.surface) - 1, !shape.stationary);
         switch (part.kind) {
             case RenderPart::Kind::Box:
                 instance.model = partFrame * placed(part.center, part.rotation, part.size);
                 out.boxes.push_back(instance);
+                break;
+            case RenderPart::Kind::Cylinder:
+                instance.model = partFrame * placed(part.center, part.rotation, part.size);
+                out.cylinders.push_back(instance);
                 break;
             case RenderPart::Kind::Sphere:
                 instance.model =
@@ -97,10 +103,11 @@ ShapeBounds ShapeInstancer::bounds(const RenderShape& shape, const glm::mat4& ob
     const glm::mat4 frame = posed(shape, objectWorld);
     for (const RenderPart& part : shape.parts) {
         const glm::vec3 half =
-            0.5f * (part.kind == RenderPart::Kind::Sphere ? glm::vec3(part.size.x)
-                    : part.kind == RenderPart::Kind::Capsule
-                        ? glm::vec3(part.size.x, part.size.y, part.size.x)
-                        : part.size);
+            0.5f *
+            (part.kind == RenderPart::Kind::Sphere ? glm::vec3(part.size.x)
+             : part.kind == RenderPart::Kind::Capsule || part.kind == RenderPart::Kind::Cylinder
+                 ? glm::vec3(part.size.x, part.size.y, part.size.x)
+                 : part.size);
         const glm::mat4 m =
             frame * glm::translate(glm::mat4(1.0f), part.center) * glm::mat4_cast(part.rotation);
         const glm::vec3 c(m[3]);

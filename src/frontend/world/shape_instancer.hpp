@@ -17,7 +17,8 @@ struct ShapeBounds {
 
 // Turns a render shape into world instances: each part scaled, turned and placed by the
 // object's matrix, the pose offset applied, limbs swung by the walk cycle, colours tinted
-// and pulsed toward the flash colour. A capsule becomes a cylinder and two spheres.
+// and pulsed toward the flash colour, surfaces marked with their texture. A capsule becomes
+// a cylinder and two spheres.
 class ShapeInstancer {
 public:
     static void append(const RenderShape& shape, const glm::mat4& objectWorld, double now,

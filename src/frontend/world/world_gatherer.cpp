@@ -96,12 +96,13 @@ void WorldGatherer::gather(const Engine& engine, glm::vec2 screen, WorldFrame& f
                                    {frame.view.eye.x, -FarGroundDrop - 0.05f, frame.view.eye.z}),
                     {reach, 0.1f, reach}),
          WorldInstance::pack(FarGround),
-         {0, 0, 0, 0}});
+         {0, 0, 0,
+          WorldInstance::textureCode(static_cast<int>(RenderPart::Surface::Sand) - 1, false)}});
 
     for (const VisualEffect& effect : engine.effects().all())
         if (frame.view.sees(effect.position,
                             effect.size + glm::length(effect.end - effect.position)))
-            EffectInstancer::append(effect, now, frame.seeThrough);
+            EffectInstancer::append(effect, now, frame.view, frame.seeThrough);
 
     const float margin = MarkerMargin * screen.y / 720.0f;
     for (const WorldMarker* marker : markers)

@@ -12,10 +12,16 @@ std::array<std::uint8_t, 4> WorldInstance::pack(Color c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
+std::uint8_t WorldInstance::textureCode(int layer, bool followsObject) {
+    if (layer < 0) return 0;
+    return static_cast<std::uint8_t>((layer + 1) | (followsObject ? FollowsObject : 0));
+}
+
 void InstanceLists::clear() {
     boxes.clear();
     spheres.clear();
     cylinders.clear();
+    sprites.clear();
 }
 
 }  // namespace mg

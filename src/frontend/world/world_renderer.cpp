@@ -10,7 +10,10 @@
 #include "frontend/world/model_view_gatherer.hpp"
 #include "frontend/world/primitive_mesh.hpp"
 #include "frontend/world/world_shaders.hpp"
+#include "frontend/world/world_texture_array.hpp"
+#include "frontend/world/world_textures.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/render_shape.hpp"
 
 namespace mg {
 
@@ -25,8 +28,13 @@ constexpr glm::vec3 Horizon{0.72f, 0.78f, 0.82f};
 constexpr glm::vec3 BelowHorizon{0.58f, 0.56f, 0.5f};
 constexpr int SphereRings = 8, SphereSegments = 12, CylinderSegments = 10;
 
-// Instance attributes: four matrix columns, then the colour and the shading bytes.
+// Instance attributes: four matrix columns, then the colour and the shading bytes; the
+// mesh's texture coordinates come after them.
 constexpr GLuint FirstInstanceAttribute = 2;
+constexpr GLuint TexcoordAttribute = 8;
+
+static_assert(static_cast<int>(RenderPart::Surface::Netting) == world_textures::SurfaceCount,
+              "every surface has its layer, in the order of the surfaces");
 
 // Points the bound array's instance attributes at instances from `first` on in the bound
 // instance buffer.
@@ -64,13 +72,19 @@ void setMat4(const GlProgram& program, const char* name, const glm::mat4& m) {
 
 }  // namespace
 
-WorldRenderer::WorldRenderer()
+WorldRenderer::WorldRenderer(const std::filesystem::path& assetsDir)
     : solid(std::make_unique<GlProgram>(world_shaders::SolidVertex, world_shaders::SolidFragment)),
-      sky(std::make_unique<GlProgram>(world_shaders::SkyVertex, world_shaders::SkyFragment)) {
+      sky(std::make_unique<GlProgram>(world_shaders::SkyVertex, world_shaders::SkyFragment)),
+      assets(assetsDir) {
     glGenBuffers(1, &instanceBuffer);
     upload(meshes[Box], PrimitiveMesh::cube());
     upload(meshes[Sphere], PrimitiveMesh::sphere(SphereRings, SphereSegments));
     upload(meshes[Cylinder], PrimitiveMesh::cylinder(CylinderSegments));
+    upload(meshes[Sprite], PrimitiveMesh::square());
+    solid->use();
+    glUniform1i(solid->uniform("uTextures"), 0);
+    glUniform1fv(solid->uniform("uTileMetres"), world_textures::SurfaceCount,
+                 world_textures::TileMetres.data());
     glGenVertexArrays(1, &skyArray);
     glBindVertexArray(0);
 }
@@ -99,6 +113,9 @@ void WorldRenderer::upload(MeshBuffers& mesh, const PrimitiveMesh& data) {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(PrimitiveMesh::Vertex, normal)));
+    glEnableVertexAttribArray(TexcoordAttribute);
+    glVertexAttribPointer(TexcoordAttribute, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(PrimitiveMesh::Vertex, texcoord)));
     glGenBuffers(1, &mesh.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
@@ -115,8 +132,8 @@ std::array<WorldRenderer::ListRanges, 4> WorldRenderer::uploadInstances(const Wo
     const InstanceLists* lists[] = {&from.solid, &from.seeThrough, &from.handSolid,
                                     &from.handSeeThrough};
     for (std::size_t i = 0; i < placed.size(); ++i) {
-        const std::vector<WorldInstance>* kinds[MeshCount] = {&lists[i]->boxes, &lists[i]->spheres,
-                                                              &lists[i]->cylinders};
+        const std::vector<WorldInstance>* kinds[MeshCount] = {
+            &lists[i]->boxes, &lists[i]->spheres, &lists[i]->cylinders, &lists[i]->sprites};
         for (std::size_t k = 0; k < MeshCount; ++k) {
             placed[i].ranges[k] = {staging.size(), kinds[k]->size()};
             staging.insert(staging.end(), kinds[k]->begin(), kinds[k]->end());
@@ -128,10 +145,15 @@ std::array<WorldRenderer::ListRanges, 4> WorldRenderer::uploadInstances(const Wo
     return placed;
 }
 
+void WorldRenderer::loadTextures() {
+    if (!textures) textures = std::make_unique<WorldTextureArray>(assets);
+}
+
 bool WorldRenderer::draw(const Engine& engine, glm::ivec2 target) {
     calls = 0;
     gatherer.gather(engine, glm::vec2(target), frame);
     if (!frame.hasCamera) return false;
+    loadTextures();
     const auto ranges = uploadInstances(frame);
 
     glViewport(0, 0, target.x, target.y);
@@ -162,6 +184,7 @@ bool WorldRenderer::drawHeldOnly(const Engine& engine, glm::ivec2 target) {
     calls = 0;
     gatherer.gather(engine, glm::vec2(target), frame);
     if (!frame.hasCamera) return false;
+    loadTextures();
     const auto ranges = uploadInstances(frame);
     glViewport(0, 0, target.x, target.y);
     glDisable(GL_SCISSOR_TEST);
@@ -181,6 +204,7 @@ void WorldRenderer::paint(const ModelView& view, const UiBox& rect, const UiBox&
     if (size.x < 1.0f || size.y < 1.0f || visible.empty()) return;
     if (!ModelViewGatherer::gather(view, size.x / size.y, now, modelFrame)) return;
     if (modelFrame.solid.size() + modelFrame.seeThrough.size() == 0) return;
+    loadTextures();
     const auto ranges = uploadInstances(modelFrame);
 
     // GL counts rows from the bottom of the target.
@@ -226,6 +250,7 @@ void WorldRenderer::restoreState() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
 }
 
 void WorldRenderer::drawSky(const WorldView& view) {
@@ -254,10 +279,19 @@ void WorldRenderer::useSolid(const WorldView& view, bool world, glm::vec3 sun) {
     const glm::vec2 fog = world ? glm::vec2(frame.fogStart, frame.fogEnd) : glm::vec2(1e6f, 2e6f);
     glUniform2f(solid->uniform("uFog"), fog.x, 1.0f / std::max(fog.y - fog.x, 1e-3f));
     glUniform1f(solid->uniform("uGroundShade"), world ? 1.0f : 0.0f);
+    textures->bind(GL_TEXTURE0);
 }
 
 void WorldRenderer::drawLists(const ListRanges& lists) {
-    for (std::size_t k = 0; k < MeshCount; ++k) drawInstances(meshes[k], lists.ranges[k]);
+    // How the shader lays textures on each mesh: boxes by world position, round parts along
+    // their own coordinates, sprites whole.
+    constexpr std::array<int, MeshCount> Mapping{0, 1, 1, 2};
+    const GLint mapping = solid->uniform("uMapping");
+    for (std::size_t k = 0; k < MeshCount; ++k) {
+        if (lists.ranges[k].count == 0) continue;
+        glUniform1i(mapping, Mapping[k]);
+        drawInstances(meshes[k], lists.ranges[k]);
+    }
 }
 
 void WorldRenderer::drawInstances(const MeshBuffers& mesh, Range range) {

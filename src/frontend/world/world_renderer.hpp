@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace mg {
 class Engine;
 class GlProgram;
 class QuadBatch;
+class WorldTextureArray;
 struct PrimitiveMesh;
 
 // Draws the 3D world under the game's canvases: the sky, the solids of the world lit by the
@@ -36,7 +38,7 @@ public:
     static inline const glm::vec3 ModelLightFromEye =
         glm::normalize(glm::vec3(-0.35f, 0.6f, 0.75f));
 
-    WorldRenderer();
+    explicit WorldRenderer(const std::filesystem::path& assetsDir);
     ~WorldRenderer() override;
     WorldRenderer(const WorldRenderer&) = delete;
     WorldRenderer& operator=(const WorldRenderer&) = delete;
@@ -56,7 +58,7 @@ public:
     int drawCalls() const { return calls; }
 
 private:
-    enum Mesh { Box, Sphere, Cylinder, MeshCount };
+    enum Mesh { Box, Sphere, Cylinder, Sprite, MeshCount };
     struct MeshBuffers {
         GLuint vertexArray = 0, vertices = 0, indices = 0;
         GLsizei indexCount = 0;
@@ -71,6 +73,7 @@ private:
     };
 
     void upload(MeshBuffers& mesh, const PrimitiveMesh& data);
+    void loadTextures();
     // Every instance of the frame in one buffer store: re-specifying a buffer between
     // draws makes the software rasteriser finish the frame so far first.
     std::array<ListRanges, 4> uploadInstances(const WorldFrame& lists);
@@ -82,6 +85,8 @@ private:
     void drawInstances(const MeshBuffers& mesh, Range range);
 
     std::unique_ptr<GlProgram> solid, sky;
+    std::filesystem::path assets;
+    std::unique_ptr<WorldTextureArray> textures;
     std::array<MeshBuffers, MeshCount> meshes{};
     GLuint instanceBuffer = 0;
     GLuint skyArray = 0;  // no attributes: the sky's triangle makes its own corners

@@ -3,8 +3,12 @@
 namespace mg::world_shaders {
 
 // Instanced solids: sun and sky light per face, darker feet on walls, distance fog into
-// the horizon's colour; glowing, soft-edged and additive instances for effects and shadows.
-// The output is premultiplied, so that one blend serves covering and adding light.
+// the horizon's colour; glowing, soft-edged and additive instances for effects and shadows;
+// textures from one array, laid on boxes by world position along each face's own axes (so
+// that a wall of any size shows bricks of one size), on round parts around and along them,
+// and on sprites whole. A surface texture averages mid grey and is applied at twice its
+// value; a sprite's texture is its colour and its cover. The output is premultiplied, so
+// that one blend serves covering and adding light.
 inline constexpr const char* SolidVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -14,16 +18,20 @@ layout(location = 4) in vec4 iModel2;
 layout(location = 5) in vec4 iModel3;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec4 iShading;
+layout(location = 8) in vec2 aTexcoord;
 uniform mat4 uViewProjection;
 uniform vec3 uSun;
 uniform vec3 uSunColor;
 uniform vec3 uSkyLight;
 uniform vec3 uGroundLight;
 uniform float uGroundShade;  // 1 in the world, 0 for the weapon in hand
+uniform int uMapping;        // 0 boxes, 1 spheres and cylinders, 2 sprites
+uniform float uTileMetres[8];
 out vec3 vWorld;
 out vec3 vLocal;
 out vec4 vColor;
 out vec4 vShading;
+out vec3 vTexture;  // u, v and the layer; the layer is below 0 for none
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -43,28 +51,64 @@ void main() {
     vWorld = world.xyz;
     vLocal = aPosition;
     vShading = iShading;
+
+    int code = int(iShading.w * 255.0 + 0.5);
+    int layer = (code & 63) - 1;
+    vTexture = vec3(0.0, 0.0, float(layer));
+    if (layer >= 0) {
+        if (uMapping == 2) {
+            vTexture.xy = aTexcoord;
+        } else {
+            float tile = uTileMetres[min(layer, 7)];
+            if (uMapping == 0) {
+                // The face's two axes in the world; a moving box measures from its centre.
+                vec3 p = (code & 64) != 0 ? world.xyz - iModel3.xyz : world.xyz;
+                vec3 a = abs(aNormal.y) > 0.5 ? vec3(1.0, 0.0, 0.0)
+                                              : (abs(aNormal.x) > 0.5 ? vec3(0.0, 0.0, 1.0)
+                                                                      : vec3(1.0, 0.0, 0.0));
+                vec3 b = abs(aNormal.y) > 0.5 ? vec3(0.0, 0.0, 1.0) : vec3(0.0, -1.0, 0.0);
+                vTexture.xy = vec2(dot(p, normalize(m * a)), dot(p, normalize(m * b))) / tile;
+            } else {
+                vTexture.xy = aTexcoord * vec2(3.14159 * length(m[0]), length(m[1])) / tile;
+            }
+        }
+    }
     gl_Position = uViewProjection * world;
 }
 )";
 
 inline constexpr const char* SolidFragment = R"(#version 300 es
 precision highp float;
+precision highp int;
 in vec3 vWorld;
 in vec3 vLocal;
 in vec4 vColor;
 in vec4 vShading;
+in vec3 vTexture;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform vec2 uFog;  // start distance and 1 / (end - start)
+uniform int uMapping;
+uniform mediump sampler2DArray uTextures;
 out vec4 fragColor;
 void main() {
     float alpha = vColor.a;
+    vec3 color = vColor.rgb;
+    if (vTexture.z >= 0.0) {
+        vec4 texel = texture(uTextures, vTexture);
+        if (uMapping == 2) {
+            color *= texel.rgb;
+            alpha *= texel.a;
+        } else {
+            color *= 2.0 * texel.rgb;
+        }
+    }
     if (vShading.y > 0.0) {
         float r = 2.0 * length(vLocal.xz);
         alpha *= clamp(1.0 - r * r, 0.0, 1.0);
     }
     float fog = clamp((distance(vWorld, uEye) - uFog.x) * uFog.y, 0.0, 1.0);
-    vec3 color = mix(vColor.rgb, uFogColor, fog);
+    color = mix(color, uFogColor, fog);
     alpha *= 1.0 - fog * vShading.z;
     fragColor = vec4(color * alpha, alpha * (1.0 - vShading.z));
 }

@@ -34,10 +34,20 @@ constexpr glm::vec3 ReloadOffset{0.0f, -0.14f, 0.04f};
 constexpr float ReloadPitchDegrees = -20.0f;
 constexpr float ReloadRollDegrees = 35.0f;
 constexpr float MarkLift = 0.01f;  // marks sit off the wall, clear of its surface
+// Aiming brings the model's sights before the eye over this long.
+constexpr double AimSeconds = 0.16;
 
-// Moves the model in hand by how much of the kick (0 to 1) and of the reload's dip it shows.
-void pose(RenderShape& model, float kick, float dip) {
-    model.poseOffset = KickOffset * kick + ReloadOffset * dip;
+// The move that puts the model's eye point at the eye, in its holder's frame (the holder
+// sits at the eye); none for a model without sights.
+glm::vec3 aimOffset(const RenderShape& model) {
+    if (!model.sights) return glm::vec3(0.0f);
+    return -(model.object().transform.position + *model.sights);
+}
+
+// Moves the model in hand by how much of the kick (0 to 1), of the reload's dip and of the
+// aim it shows.
+void pose(RenderShape& model, float kick, float dip, float aim) {
+    model.poseOffset = KickOffset * kick + ReloadOffset * dip + aimOffset(model) * aim;
     const glm::vec3 right(1.0f, 0.0f, 0.0f), back(0.0f, 0.0f, 1.0f);
     model.poseRotation =
         glm::angleAxis(glm::radians(KickPitchDegrees * kick + ReloadPitchDegrees * dip), right) *
@@ -75,6 +85,7 @@ void WeaponHandler::onEnable() {
 
 void WeaponHandler::onDisable() {
     isReloading = false;  // putting the weapon away ends its reload sequence
+    aimAmount = 0.0f;     // and it comes up at the hip
 }
 
 PhysicsWorld* WeaponHandler::physics() {
@@ -156,7 +167,7 @@ void WeaponHandler::showShot(glm::vec3 rangeEnd, const RayHit* hit) {
     if (model) {
         model->muzzleFlashTime = now;
         // From the muzzle as the model is drawn this frame: at the top of its kick.
-        pose(*model, 1.0f, 0.0f);
+        pose(*model, 1.0f, 0.0f, aimShown());
         from = glm::vec3(model->object().worldMatrix() *
                          glm::translate(glm::mat4(1.0f), model->poseOffset) *
                          glm::mat4_cast(model->poseRotation) *
@@ -181,12 +192,20 @@ float WeaponHandler::reloadProgressAt(double now) const {
     return static_cast<float>(std::clamp((now - reloadStartTime) / reloadTime, 0.0, 1.0));
 }
 
+float WeaponHandler::aimShown() const {
+    // Eased at both ends, so that the sights settle rather than stop.
+    return aimAmount * aimAmount * (3.0f - 2.0f * aimAmount);
+}
+
 void WeaponHandler::onLateFrame() {
     if (!model) return;
     const double now = engine().clock().gameTime();
+    const float step = static_cast<float>(engine().clock().frameDelta() / AimSeconds);
+    const bool aimed = player && player->aiming() && !player->dead();
+    aimAmount = std::clamp(aimAmount + (aimed ? step : -step), 0.0f, 1.0f);
     // The reload dips the weapon out of view and back, smoothly at both ends.
     const float dip = std::sin(glm::pi<float>() * reloadProgressAt(now));
-    pose(*model, kickAt(now), dip);
+    pose(*model, kickAt(now), dip, aimShown());
 }
 
 glm::vec3 WeaponHandler::spreadDirection(glm::vec3 sights) {

@@ -26,7 +26,8 @@ struct Weapon;
 // red and pulls the trigger.
 //
 // Each shot shows its muzzle flash, a tracer and a mark where it lands; the model in hand
-// kicks back with every shot and dips through the reload.
+// kicks back with every shot, dips through the reload and, while the player aims, comes up
+// with its sights on the line of sight over a short blend.
 class WeaponHandler : public Component {
 public:
     static constexpr float DefaultFieldOfView = 60.0f;
@@ -90,6 +91,7 @@ protected:
 
 private:
     Sequence ReloadSequence();
+    float aimShown() const;  // how far the model has come up to the aim, eased, 0 to 1
     void AutoShoot();
     void Shoot();
     void showShot(glm::vec3 rangeEnd, const RayHit* hit);
@@ -102,6 +104,7 @@ private:
     double reloadStartTime = 0.0;
     bool isReloading = false;
     int shots = 0;
+    float aimAmount = 0.0f;  // 0 at the hip, 1 aimed
     // Its own draws, so that shooting never takes a value queued for the game's rewards.
     std::minstd_rand scatter{20240611u};
 };

@@ -23,8 +23,20 @@ RenderShape& RenderShape::sphere(glm::vec3 center, float radius, Color color) {
     return *this;
 }
 
+RenderShape& RenderShape::cylinder(glm::vec3 center, float radius, float height, Color color,
+                                   glm::quat rotation) {
+    parts.push_back({RenderPart::Kind::Cylinder, center,
+                     glm::vec3(2.0f * radius, height, 2.0f * radius), rotation, color});
+    return *this;
+}
+
 RenderShape& RenderShape::asLimb(RenderPart::Limb limb) {
     if (!parts.empty()) parts.back().limb = limb;
+    return *this;
+}
+
+RenderShape& RenderShape::madeOf(RenderPart::Surface surface) {
+    if (!parts.empty()) parts.back().surface = surface;
     return *this;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -12,7 +13,19 @@ namespace mg {
 
 // One solid piece of an object's look, placed in the object's own frame (its scale applies).
 struct RenderPart {
-    enum class Kind { Box, Capsule, Sphere };
+    enum class Kind { Box, Capsule, Sphere, Cylinder };
+    // What a part is made of: a texture the renderer lays over its colour (Plain: none).
+    enum class Surface : std::uint8_t {
+        Plain,
+        Concrete,
+        Brick,
+        Plaster,
+        Wood,
+        Metal,
+        Sand,
+        Grass,
+        Netting,
+    };
     // A limb's parts (a leg and its boot) swing together with the walk cycle about the top
     // of the limb's highest part (hip or shoulder); a left leg moves with the right arm, as
     // people walk.
@@ -20,15 +33,17 @@ struct RenderPart {
 
     Kind kind = Kind::Box;
     glm::vec3 center{0.0f};
-    // Full extents: a box's width, height and depth; a capsule's diameter (x) and total
-    // height along its y axis (y); a sphere's diameter (x).
+    // Full extents: a box's width, height and depth; a capsule's or a cylinder's diameter
+    // (x) and total height along its y axis (y); a sphere's diameter (x).
     glm::vec3 size{1.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     Color color;
     Limb limb = Limb::None;
+    Surface surface = Surface::Plain;
 };
 
-// What the world renderer draws for an object: a few coloured boxes, capsules and spheres.
+// What the world renderer draws for an object: a few coloured boxes, capsules, cylinders and
+// spheres, some of them textured.
 // Level boxes, soldiers, weapon models and grenades all carry one. Drawn only while the
 // object is active in the scene and the shape is visible. Shapes below the camera's object
 // (the weapon in hand) are drawn over the world, so that they never sink into a wall.
@@ -46,6 +61,13 @@ public:
     bool visible = true;
     // Weapon models: where the shots leave the barrel, in the object's frame.
     std::optional<glm::vec3> muzzle;
+    float muzzleFlashScale = 1.0f;  // a soldier's flash is drawn larger, to be seen afar
+    // Weapon models: where the eye is when aiming, on the line over the sights behind them,
+    // in the object's frame; aiming brings this point to the eye.
+    std::optional<glm::vec3> sights;
+    // Textures on a stationary shape tile by world position, so that neighbouring walls
+    // meet seamlessly; on a moving one (a soldier, the weapon in hand) they travel with it.
+    bool stationary = true;
 
     // The walk cycle: the phase in radians and how much of a full stride (0 stands still).
     float gaitPhase = 0.0f;
@@ -64,8 +86,13 @@ public:
                      glm::quat rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     RenderShape& capsule(glm::vec3 center, float radius, float height, Color color);
     RenderShape& sphere(glm::vec3 center, float radius, Color color);
+    // Flat ends, along its y axis turned by rotation.
+    RenderShape& cylinder(glm::vec3 center, float radius, float height, Color color,
+                          glm::quat rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     // Marks the part added last as a limb of the walk cycle.
     RenderShape& asLimb(RenderPart::Limb limb);
+    // Gives the part added last a textured surface.
+    RenderShape& madeOf(RenderPart::Surface surface);
 
     // Starts a flash pulse at game time now.
     void flash(Color color, float strength, double now);

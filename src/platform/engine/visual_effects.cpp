@@ -21,8 +21,9 @@ float VisualEffect::progressAt(double now) const {
 }
 
 void VisualEffects::tracer(glm::vec3 from, glm::vec3 to, double now) {
-    push({VisualEffect::Kind::Tracer, from, to, glm::vec3(0.0f, 1.0f, 0.0f), 0.02f, TracerYellow,
-          now, TracerSeconds});
+    const double flight = static_cast<double>(glm::length(to - from) / TracerSpeed);
+    push({VisualEffect::Kind::Tracer, from, to, glm::vec3(0.0f, 1.0f, 0.0f), TracerWidth,
+          TracerYellow, now, std::clamp(flight, TracerShortest, TracerLongest)});
 }
 
 void VisualEffects::impact(glm::vec3 point, glm::vec3 normal, double now) {

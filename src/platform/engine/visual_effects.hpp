@@ -11,9 +11,9 @@ namespace mg {
 // One short-lived thing to see in the world: it starts at a game time and lasts a while.
 struct VisualEffect {
     enum class Kind {
-        Tracer,     // a streak from `position` to `end`
+        Tracer,     // a short streak flying from `position` to `end`
         Impact,     // a mark where a bullet met a wall, facing along `normal`
-        Explosion,  // a flash, a growing fireball and smoke, `size` its radius
+        Explosion,  // a flash, a fireball, sparks, debris and smoke, `size` its radius
         HitPuff,    // a small burst where a bullet met a body
     };
 
@@ -38,7 +38,10 @@ struct VisualEffect {
 class VisualEffects {
 public:
     static constexpr std::size_t Capacity = 256;
-    static constexpr double TracerSeconds = 0.06;
+    // A tracer flies at TracerSpeed metres a second, but lasts between these two.
+    static constexpr double TracerShortest = 0.035, TracerLongest = 0.12;
+    static constexpr float TracerSpeed = 700.0f;
+    static constexpr float TracerWidth = 0.012f;
     static constexpr double ImpactSeconds = 8.0;
     static constexpr double ExplosionSeconds = 1.6;
     static constexpr double HitPuffSeconds = 0.3;
