@@ -5,21 +5,42 @@
 #include "content/panel_widgets.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/ui_layout.hpp"
 #include "presentation/mini_camera.hpp"
 
 namespace mg {
 
 namespace {
 
-// Fractions of the screen from its bottom-left corner: a square on a 16:9 screen at the left
-// edge, under the health bar and the free-gadgets button, where only the movement stick's
-// touches land (the map takes none).
-constexpr glm::vec4 Viewport{0.02f, 0.50f, 0.14f, 0.25f};
+// Where the map shows, in reference pixels from the canvas's top-left corner: under the
+// free-gadgets button, left of the left fire button and above the band round the horizon
+// where enemies show, at every aspect (the map takes no touches).
+constexpr glm::vec2 FrameOffset{20.0f, 262.0f};
+constexpr glm::vec2 FrameSize{250.0f, 130.0f};
 constexpr float Height = 90.0f;  // metres above the player: some 100 metres across
 constexpr float FieldOfView = 60.0f;
 constexpr float FarClip = 140.0f;
 constexpr float FrameWidth = 6.0f;  // reference pixels
+
+// Keeps the map camera's viewport, a fraction of the screen from its bottom-left corner, on
+// its frame's rectangle as the screen's size and aspect change.
+class ViewportOnFrame : public Component {
+public:
+    Camera* camera = nullptr;
+
+protected:
+    void onLateFrame() override {
+        const auto placed = UiLayout::place(object());
+        const Canvas* canvas = UiLayout::rootCanvas(object());
+        if (!camera || !placed || !canvas) return;
+        const glm::vec2 screen = canvas->screenSize();
+        const UiBox& box = placed->screen;
+        camera->viewport = {box.min.x / screen.x, 1.0f - box.max.y / screen.y,
+                            box.size().x / screen.x, box.size().y / screen.y};
+    }
+};
 
 }  // namespace
 
@@ -34,13 +55,15 @@ void buildMiniMap(Engine& engine, SceneObject& canvas) {
     camera.fieldOfView = FieldOfView;
     camera.farClip = FarClip;
     camera.depth = 1;
-    camera.viewport = Viewport;
 
     // The frame: four strips along the viewport's edges, letting touches through.
-    const glm::vec2 low{Viewport.x, Viewport.y};
-    const glm::vec2 high = low + glm::vec2(Viewport.z, Viewport.w);
     SceneObject& frame =
-        widgets::rect(canvas, "MiniMapFrame", {low, high, {0, 0}, {0, 0}, {0.5f, 0.5f}});
+        widgets::rect(canvas, "MiniMapFrame",
+                      {{0, 1}, {0, 1}, {FrameOffset.x, -FrameOffset.y}, FrameSize, {0.0f, 1.0f}});
+    frame.add<ViewportOnFrame>().camera = &camera;
+    // Until the frame is first placed: where it stands on a 1920 x 1080 screen.
+    camera.viewport = {FrameOffset.x / 1920.0f, 1.0f - (FrameOffset.y + FrameSize.y) / 1080.0f,
+                       FrameSize.x / 1920.0f, FrameSize.y / 1080.0f};
     const struct {
         const char* name;
         Place place;
