@@ -152,7 +152,7 @@ void buildBottomBar(SceneObject& panel, LevelSelection& levels) {
     const glm::vec2 viewSize{220.0f, 120.0f};
     SceneObject& view = widgets::rect(card, "WeaponView", Place::at({0, 0.5f}, {130, 0}, viewSize));
     const auto slots =
-        buildWeaponTurntable(view, {viewSize, 25.0f, 12.0f, 40.0f, 1.15f}, "weapons");
+        buildWeaponTurntable(view, {viewSize, 25.0f, 12.0f, 40.0f, 1.15f, false}, "weapons");
     for (int i = 0; i < LevelSelection::WeaponCount; ++i)
         levels.weapons[static_cast<std::size_t>(i)] = slots[static_cast<std::size_t>(i)];
     widgets::text(card, "WeaponCaption", Place::at({0, 0.5f}, {370, 30}, {240, 50}), "当前武器",

@@ -10,6 +10,7 @@
 #include "content/store_widgets.hpp"
 #include "content/weapon_turntable.hpp"
 #include "economy/weapon_store.hpp"
+#include "presentation/rotate_swipe.hpp"
 
 namespace mg::store_tabs {
 
@@ -77,15 +78,18 @@ void buildPreview(SceneObject& screen, WeaponStore& store) {
         screen, "Preview", Place::at(Middle, {PreviewX, PreviewY - PreviewDrop}, PreviewSize));
     const auto slots = buildWeaponTurntable(preview,
                                             {PreviewSize, PreviewFieldOfView, PreviewPitchDegrees,
-                                             PreviewDegreesPerSecond, PreviewMargin},
+                                             PreviewDegreesPerSecond, PreviewMargin, true},
                                             "weaponModels");
     for (int i = 0; i < WeaponCount; ++i)
         store.weaponModels[static_cast<std::size_t>(i)] = slots[static_cast<std::size_t>(i)];
 
-    iconButton(screen, "LeftButton", Middle, {PreviewX - 340, PreviewY}, "store_back",
-               [&store] { store._LeftButton(); });
-    iconButton(screen, "RightButton", Middle, {PreviewX + 340, PreviewY}, "store_forward",
-               [&store] { store._RightButton(); });
+    Button& left = iconButton(screen, "LeftButton", Middle, {PreviewX - 340, PreviewY},
+                              "store_back", [&store] { store._LeftButton(); });
+    Button& right = iconButton(screen, "RightButton", Middle, {PreviewX + 340, PreviewY},
+                               "store_forward", [&store] { store._RightButton(); });
+    // A finger turning the weapon puts the arrows away until it lifts.
+    for (SceneObject* slot : slots)
+        slot->get<RotateSwipe>()->UIElements = {&left.object(), &right.object()};
 }
 
 // Below the preview: the price on the buy button, or the owned badge.

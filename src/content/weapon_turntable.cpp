@@ -11,7 +11,7 @@
 #include "platform/engine/render_shape.hpp"
 #include "platform/engine/scene_object.hpp"
 #include "platform/ui/model_view.hpp"
-#include "presentation/rotate.hpp"
+#include "presentation/rotate_swipe.hpp"
 
 namespace mg {
 
@@ -52,7 +52,10 @@ std::array<SceneObject*, WeaponCount> buildWeaponTurntable(SceneObject& widget,
     for (int i = 0; i < WeaponCount; ++i) {
         SceneObject& slot = turntable.createChild(slotName + "[" + std::to_string(i) + "]");
         slot.add<TurnFromStart>().start = glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 1, 0));
-        slot.add<Rotate>().speed = look.degreesPerSecond;
+        auto& turning = slot.add<RotateSwipe>();
+        turning.y_Axis = true;
+        turning.manualRotateSpeed = look.degreesPerSecond;
+        turning.onlyManualRotation = !look.fingerTurns;
         SceneObject& model = addBareWeaponModel(slot, i);
         const Extent extent = extentOf(*model.get<RenderShape>());
         model.transform.position = -extent.middle;

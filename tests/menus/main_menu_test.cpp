@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "flow/preloader.hpp"
 #include "menu_run.hpp"
 #include "menus/main_menu_manager.hpp"
@@ -13,6 +15,7 @@
 #include "platform/ui/text.hpp"
 #include "platform/ui/toggle.hpp"
 #include "player_data/save_manager.hpp"
+#include "presentation/rotate_swipe.hpp"
 
 namespace mg {
 namespace {
@@ -335,6 +338,38 @@ TEST(MainMenu, TheLoadoutOpensTheStoreAndListsTheWeaponsNotOwned) {
     run.press("LoadoutButton");
     EXPECT_TRUE(run.menu().lockedWeaponIndexes.empty());
     EXPECT_EQ(run.store.getInt("MMPopupCount"), 0);
+}
+
+// The store's full specification: a finger moving across the preview turns the weapon by
+// half a degree a pixel about the vertical and puts the arrows away; lifted, the weapon
+// spins by itself again and the arrows come back. Level selection's weapon only spins.
+TEST(MainMenu, AFingerTurnsTheStoresWeaponButNotLevelSelections) {
+    MenuRun run;
+    named(run);
+    run.start();
+    // The first visit offers a weapon; the second opens the store alone.
+    run.press("LoadoutButton");
+    run.menu()._CloseStoreButton();
+    run.press("LoadoutButton");
+    run.press("weaponPanels[0]");
+    SceneObject& weapon = run.find("weaponModels[0]");
+    SceneObject& arrow = run.find("LeftButton");
+    ASSERT_TRUE(weapon.activeInScene());
+
+    run.input.touchDown(0, {660, 460});
+    run.frame();
+    const glm::quat before = weapon.transform.rotation;
+    run.input.touchMove(0, {700, 460});
+    run.frame();
+    const float turned = glm::degrees(glm::angle(weapon.transform.rotation * glm::inverse(before)));
+    EXPECT_NEAR(turned, 20.0f, 0.1f);
+    EXPECT_EQ(arrow.transform.localScale, glm::vec3(0.0f));
+    run.input.touchUp(0, {700, 460});
+    run.frame();
+    run.frame();
+    EXPECT_EQ(arrow.transform.localScale, glm::vec3(1.0f));
+
+    EXPECT_TRUE(run.find("weapons[0]").get<RotateSwipe>()->onlyManualRotation);
 }
 
 }  // namespace
