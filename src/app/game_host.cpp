@@ -1,6 +1,7 @@
 #include "app/game_host.hpp"
 
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 
@@ -57,7 +58,11 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
         touchInput.setScreenSize(HeadlessScreen);
     }
     const auto dataDir = prepareDataDirectory(launch.dataDir);
-    preferences = std::make_unique<SqlitePreferenceStore>(dataDir / "prefs.sqlite3");
+    auto store = std::make_unique<SqlitePreferenceStore>(dataDir / "prefs.sqlite3");
+    // QA: a store whose disk is full, to see what the player is told.
+    if (const char* full = std::getenv("MARROWGATE_STORE_FULL"); full && std::string(full) == "1")
+        store->refuseWrites();
+    preferences = std::move(store);
     Prefs::bind(preferences.get());
 
     analyticsFile = std::make_unique<JsonlAnalytics>(dataDir / "analytics.jsonl");

@@ -1,9 +1,11 @@
 #include "content/long_lived_objects.hpp"
 
 #include "adverts/video_ads_manager.hpp"
+#include "content/save_failure_notice_panel.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/settings/settings.hpp"
 #include "player_data/save_manager.hpp"
+#include "presentation/save_failure_notice.hpp"
 
 namespace mg {
 
@@ -27,6 +29,8 @@ void ensureLongLivedObjects(Engine& engine) {
         engine.createObject("SaveManager").add<SaveManager>();
     if (!VideoAdsManager::Instance && !engine.findFirst<VideoAdsManager>())
         addVideoAdsManager(engine);
+    if (!SaveFailureNotice::Instance && !engine.findFirst<SaveFailureNotice>())
+        addSaveFailureNotice(engine);
 }
 
 }  // namespace mg
