@@ -6,13 +6,10 @@
 #include <optional>
 
 #include "app/data_directory.hpp"
-#include "app/video_system.hpp"
 #include "content/scenes.hpp"
 #include "flow/direct_start.hpp"
-#include "frontend/frontend.hpp"
 #include "mission/autoplay_referee.hpp"
 #include "platform/audio/null_audio_backend.hpp"
-#include "platform/audio/sdl_mixer_backend.hpp"
 #include "platform/prefs/prefs.hpp"
 #include "platform/prefs/sqlite_preference_store.hpp"
 #include "platform/services/jsonl_analytics.hpp"
@@ -51,8 +48,7 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
         frontendOptions.assetsDir = assets;
         frontendOptions.showFps = launch.showFps;
         frontendOptions.maxFps = launch.maxFps;
-        video.emplace();
-        window = std::make_unique<Frontend>(frontendOptions);
+        window = openWindowSession(frontendOptions);
         gameEngine.setDrawHook([this] { window->draw(gameEngine); });
     } else {
         touchInput.setScreenSize(HeadlessScreen);
@@ -81,7 +77,7 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
         videoAds = std::move(ads);
     } else {
         if (windowed)
-            audio = std::make_unique<SdlMixerBackend>(assets);
+            audio = window->openAudio(assets);
         else
             audio = std::make_unique<NullAudioBackend>();
         device =

@@ -11,7 +11,6 @@
 
 #include "app/game_host.hpp"
 #include "app/script_numbers.hpp"
-#include "frontend/frontend.hpp"
 #include "gameplay/autoplay/autoplay_bot.hpp"
 #include "gameplay/enemies/enemy_ai.hpp"
 #include "gameplay/enemies/enemy_health.hpp"
