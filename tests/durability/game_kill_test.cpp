@@ -178,7 +178,8 @@ TEST_P(GameKill, KilledAtRandomMomentsKeepsEveryReturnedWrite) {
         SCOPED_TRACE("kill " + std::to_string(kill) + " after " + std::to_string(delay.count()) +
                      " ms");
         const KilledRun run = runAndKill(data, scriptFile, delay);
-        ASSERT_FALSE(run.endedEarly) << "the script ended before the kill: " << run.errors;
+        ASSERT_FALSE(run.endedEarly)
+            << "the game ended before the kill, with " << run.exitCode << ": " << run.errors;
         EXPECT_EQ(run.errors.find("Preference store"), std::string::npos) << run.errors;
         if (!fs::exists(store)) continue;  // killed before the store was made
         EXPECT_EQ(storeIntegrity(store), "ok");
