@@ -90,7 +90,7 @@ const Family families[] = {
          script.line("tap LoadoutButton");
          script.line("tap GadgetsButton");
          script.line("tap GrenadeCard/Explosive_65Button");
-         for (int round = 0; round < 8000; ++round) {
+         for (int round = 0; round < 20000; ++round) {
              script.line("tap BuyButton3");
              script.line("tap storePanel/permissionPanel/GrantPermission");
              script.print("Grenade");
@@ -104,7 +104,7 @@ const Family families[] = {
          script.line("ai off");
          // The winning kill credits and saves, the results fill the bank and level the
          // player up, Next stores the level and saves again.
-         for (int round = 0; round < 100; ++round) {
+         for (int round = 0; round < 200; ++round) {
              script.line("pref set currentLevel int 4");
              script.line("scene Game");
              script.line("kill-enemy 6");
@@ -123,7 +123,7 @@ const Family families[] = {
          bootToMainMenu(script);
          script.line("tap SettingButton");
          // Every change of the slider saves the record; the value only grows.
-         constexpr int Steps = 12000;
+         constexpr int Steps = 60000;
          for (int step = 1; step <= Steps; ++step) {
              script.line("slide soundFxSlider " + std::to_string(double(step) / Steps));
              if (step % 10 == 0) script.print("save");
@@ -178,8 +178,8 @@ TEST_P(GameKill, KilledAtRandomMomentsKeepsEveryReturnedWrite) {
         SCOPED_TRACE("kill " + std::to_string(kill) + " after " + std::to_string(delay.count()) +
                      " ms");
         const KilledRun run = runAndKill(data, scriptFile, delay);
-        ASSERT_FALSE(run.endedEarly)
-            << "the game ended before the kill, with " << run.exitCode << ": " << run.errors;
+        ASSERT_FALSE(run.endedEarly) << "the game ended before the kill: exit " << run.exitCode
+                                     << ", signal " << run.endSignal << ": " << run.errors;
         EXPECT_EQ(run.errors.find("Preference store"), std::string::npos) << run.errors;
         if (!fs::exists(store)) continue;  // killed before the store was made
         EXPECT_EQ(storeIntegrity(store), "ok");

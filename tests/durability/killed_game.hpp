@@ -13,7 +13,8 @@ struct KilledRun {
     std::vector<std::string> printed;
     // The run ended by itself before the kill came (its script was too short).
     bool endedEarly = false;
-    int exitCode = 0;    // when it ended early
+    int exitCode = 0;    // when it ended early by itself
+    int endSignal = 0;   // the signal that ended it, when one did
     std::string errors;  // what it wrote to its standard error
 };
 

@@ -85,6 +85,7 @@ KilledRun runAndKill(const fs::path& dataDir, const fs::path& script,
     run.printed = completeLines(output);
     run.endedEarly = !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL;
     if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) run.endSignal = WTERMSIG(status);
     std::ifstream errors(errorsFile);
     run.errors.assign(std::istreambuf_iterator<char>(errors), {});
     return run;
