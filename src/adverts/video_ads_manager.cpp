@@ -10,6 +10,7 @@
 #include "platform/services/services.hpp"
 #include "platform/ui/text.hpp"
 #include "player_data/preference_keys.hpp"
+#include "player_data/stored_count.hpp"
 #include "presentation/audio_manager.hpp"
 
 namespace mg {
@@ -138,7 +139,7 @@ void VideoAdsManager::grantBonus() {
 }
 
 void VideoAdsManager::addGadgets(std::string_view key) {
-    Prefs::setInt(key, Prefs::getInt(key) + RewardedGadgets);
+    addToStoredCount(key, RewardedGadgets);
     // The main menu's counters; a mission has none.
     if (ConstantUpdate::Instance) ConstantUpdate::Instance->UpdateCurrency();
 }

@@ -1,18 +1,16 @@
 #include "app/game_host.hpp"
 
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 
 #include "app/data_directory.hpp"
-#include "app/video_system.hpp"
 #include "content/scenes.hpp"
 #include "flow/direct_start.hpp"
-#include "frontend/frontend.hpp"
-#include "frontend/system_device.hpp"
+#include "app/system_device.hpp"
 #include "mission/autoplay_referee.hpp"
 #include "platform/audio/null_audio_backend.hpp"
-#include "platform/audio/sdl_mixer_backend.hpp"
 #include "platform/prefs/prefs.hpp"
 #include "platform/prefs/sqlite_preference_store.hpp"
 #include "platform/services/jsonl_analytics.hpp"
@@ -50,14 +48,17 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
         frontendOptions.assetsDir = assets;
         frontendOptions.showFps = launch.showFps;
         frontendOptions.maxFps = launch.maxFps;
-        video.emplace();
-        window = std::make_unique<Frontend>(frontendOptions);
+        window = openWindowSession(frontendOptions);
         gameEngine.setDrawHook([this] { window->draw(gameEngine); });
     } else {
         touchInput.setScreenSize(HeadlessScreen);
     }
     const auto dataDir = prepareDataDirectory(launch.dataDir);
-    preferences = std::make_unique<SqlitePreferenceStore>(dataDir / "prefs.sqlite3");
+    auto store = std::make_unique<SqlitePreferenceStore>(dataDir / "prefs.sqlite3");
+    // QA: a store whose disk is full, to see what the player is told.
+    if (const char* full = std::getenv("MARROWGATE_STORE_FULL"); full && std::string(full) == "1")
+        store->refuseWrites();
+    preferences = std::move(store);
     Prefs::bind(preferences.get());
 
     analyticsFile = std::make_unique<JsonlAnalytics>(dataDir / "analytics.jsonl");
@@ -76,7 +77,7 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
         videoAds = std::move(ads);
     } else {
         if (windowed)
-            audio = std::make_unique<SdlMixerBackend>(assets);
+            audio = window->openAudio(assets);
         else
             audio = std::make_unique<NullAudioBackend>();
         device = makeSystemDevice(gameSettings.applicationId, gameSettings.applicationName);

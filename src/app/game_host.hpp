@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/launch_options.hpp"
-#include "app/video_system.hpp"
+#include "app/window_session.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/input/input.hpp"
 #include "platform/settings/settings.hpp"
@@ -23,7 +23,6 @@ class ScriptedDevice;
 class VideoAds;
 class ScriptedVideoAds;
 class LocalBannerAds;
-class Frontend;
 
 // Everything a running game is made of: the settings, the preference store, the services,
 // the engine with the game's scenes, the touch router and, when there is a window, the
@@ -54,7 +53,7 @@ public:
     PreferenceStore& store() { return *preferences; }
     const Settings& settings() const { return gameSettings; }
     const LaunchOptions& options() const { return launch; }
-    Frontend* frontend() { return window.get(); }
+    WindowSession* frontend() { return window.get(); }
     // Only under a QA script.
     NullAudioBackend* recordedAudio() { return scriptedAudio; }
     RecordingAnalytics& analytics() { return *analyticsLog; }
@@ -84,8 +83,7 @@ private:
     Input touchInput;
     Engine gameEngine;
     UiEventSystem uiEvents{gameEngine};
-    std::optional<VideoSystem> video;  // outlives the window
-    std::unique_ptr<Frontend> window;
+    std::unique_ptr<WindowSession> window;
     bool windowClosed = false;
 };
 

@@ -12,7 +12,6 @@
 #include "app/game_host.hpp"
 #include "app/script_errors.hpp"
 #include "app/script_numbers.hpp"
-#include "frontend/frontend.hpp"
 #include "gameplay/autoplay/autoplay_bot.hpp"
 #include "gameplay/enemies/enemy_ai.hpp"
 #include "gameplay/enemies/enemy_health.hpp"

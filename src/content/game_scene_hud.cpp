@@ -90,6 +90,7 @@ Text& gadgetButton(SceneObject& hud, std::string name, const Place& place, std::
     badge.raycastTarget = false;
     Text& count = widgets::text(button.object(), std::move(countName), corner, "0", 32.0f);
     count.raycastTarget = false;
+    count.shrinkToFit = true;
     auto& look = button.object().add<GadgetButtonLook>();
     look.count = &count;
     look.face = button.object().get<Image>();

@@ -138,6 +138,7 @@ Text& gadgetButton(SceneObject& bar, const std::string& name, float x, const cha
     Text& count = widgets::text(face, name + "Count", Place::at({0.5f, 0.5f}, {4, 0}, {90, 80}),
                                 "0", 48.0f, Text::Alignment::MiddleCenter, palette::Text);
     count.bold = true;
+    count.shrinkToFit = true;
     look.addContent(count);
     look.addContent(
         icon(face, "Plus", Place::at({1, 0.5f}, {-40, 0}, {54, 54}), "icon_plus", palette::Green));

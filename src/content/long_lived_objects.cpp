@@ -2,9 +2,11 @@
 
 #include "adverts/banner_ads_manager.hpp"
 #include "adverts/video_ads_manager.hpp"
+#include "content/save_failure_notice_panel.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/settings/settings.hpp"
 #include "player_data/save_manager.hpp"
+#include "presentation/save_failure_notice.hpp"
 
 namespace mg {
 
@@ -39,6 +41,8 @@ void ensureLongLivedObjects(Engine& engine) {
         addVideoAdsManager(engine);
     if (!BannerAdsManager::Instance && !engine.findFirst<BannerAdsManager>())
         addBannerAdsManager(engine);
+    if (!SaveFailureNotice::Instance && !engine.findFirst<SaveFailureNotice>())
+        addSaveFailureNotice(engine);
 }
 
 }  // namespace mg

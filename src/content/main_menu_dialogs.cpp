@@ -4,6 +4,7 @@
 #include "content/setting_rows.hpp"
 #include "menus/main_menu_manager.hpp"
 #include "platform/prefs/prefs.hpp"
+#include "player_data/player_name.hpp"
 #include "player_data/preference_keys.hpp"
 
 namespace mg {
@@ -12,9 +13,6 @@ namespace {
 
 namespace mw = menuWidgets;
 using namespace panels;
-
-// The longest name the name field takes, in characters.
-constexpr int NameLength = 24;
 
 }  // namespace
 

@@ -28,6 +28,7 @@ void buildTopBar(SceneObject& panel, MainMenuManager& menu, ConstantUpdate& curr
     menu.playerName = &widgets::text(bar, "playerName", Place::at({0, 0.5f}, {380, -18}, {420, 60}),
                                      "", 46.0f, Text::Alignment::MiddleLeft, palette::Text);
     menu.playerName->bold = true;
+    menu.playerName->shrinkToFit = true;
     currency.mainMenuGold =
         &mw::counter(bar, "mainMenuGold", Place::at({1, 0.5f}, {-640, 0}, {280, 76}), "icon_coin",
                      palette::Gold);

@@ -34,6 +34,7 @@ Text& counter(SceneObject& parent, std::string name, const Place& place, std::st
                       {{0, 0}, {1, 1}, {side * 0.4f, 0}, {-side - 20, 0}, {0.5f, 0.5f}}, "0",
                       place.size.y * 0.58f, Text::Alignment::MiddleLeft, numberColor);
     number.bold = true;
+    number.shrinkToFit = true;
     return number;
 }
 

@@ -58,9 +58,11 @@ Text& counter(SceneObject& parent, std::string name, glm::vec2 anchor, glm::vec2
             .object();
     picture(pill, "Icon", Place::at({0.0f, 0.5f}, {42, 0}, glm::vec2(CounterIcon)),
             std::move(icon));
-    return label(pill, std::move(name),
-                 {{0.0f, 0.0f}, {1.0f, 1.0f}, {36, 0}, {-96, 0}, {0.5f, 0.5f}}, "0", 40.0f,
-                 store_style::Ink, true, Text::Alignment::MiddleLeft);
+    Text& number =
+        label(pill, std::move(name), {{0.0f, 0.0f}, {1.0f, 1.0f}, {36, 0}, {-96, 0}, {0.5f, 0.5f}},
+              "0", 40.0f, store_style::Ink, true, Text::Alignment::MiddleLeft);
+    number.shrinkToFit = true;
+    return number;
 }
 
 SceneObject& topBar(SceneObject& screen) {

@@ -6,6 +6,7 @@
 #include "platform/prefs/prefs.hpp"
 #include "platform/ui/text.hpp"
 #include "player_data/preference_keys.hpp"
+#include "player_data/stored_count.hpp"
 
 namespace mg {
 
@@ -82,7 +83,7 @@ void GadgetStore::ProcessPayment() {
 
 void GadgetStore::GiveReward() {
     const std::string_view key = isGrenadeOffer(currentIndex) ? keys::grenade : keys::injection;
-    Prefs::setInt(key, Prefs::getInt(key) + reward[static_cast<std::size_t>(currentIndex)]);
+    addToStoredCount(key, reward[static_cast<std::size_t>(currentIndex)]);
     playStoreSound(engine(), &AudioManager::ThankYouClick);
 }
 

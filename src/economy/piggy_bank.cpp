@@ -29,9 +29,11 @@ void PiggyBank::onStart() {
     const GameManager& game = *GameManager::Instance;
     ExtraGold = static_cast<float>(game.gold);
     ExtraSP = static_cast<float>(game.sp);
+    // Contents outside the bank (a damaged or edited store) count as the nearest it holds:
+    // from above its capacity the fill would run away from its target and never end.
     if (Prefs::hasKey(keys::bankedSP)) {
-        BankedGold = static_cast<float>(Prefs::getInt(keys::bankedGold));
-        BankedSP = static_cast<float>(Prefs::getInt(keys::bankedSP));
+        BankedGold = static_cast<float>(std::clamp(Prefs::getInt(keys::bankedGold), 0, GOLDTHRESH));
+        BankedSP = static_cast<float>(std::clamp(Prefs::getInt(keys::bankedSP), 0, SPTHRESH));
     }
     SPTarget = std::min(ExtraSP + BankedSP, SpCapacity);
     GoldTarget = std::min(ExtraGold + BankedGold, GoldCapacity);

@@ -9,6 +9,7 @@
 #include "platform/services/device.hpp"
 #include "platform/services/video_ads.hpp"
 #include "platform/ui/text.hpp"
+#include "player_data/player_name.hpp"
 #include "player_data/preference_keys.hpp"
 #include "player_data/save_manager.hpp"
 #include "presentation/audio_manager.hpp"
@@ -71,7 +72,7 @@ void MainMenuManager::onStart() {
     if (playerName) {
         // The name is the player's own text: markup in it shows as typed.
         playerName->richText = false;
-        playerName->text = Prefs::getText(keys::name);
+        playerName->text = shownName(Prefs::getText(keys::name));
     }
     applySettings();
     if (Preloader::fromPreloader) {
@@ -115,7 +116,7 @@ void MainMenuManager::_CloseLoginButton() {
         const int number = engine().random().range(LowestNameNumber, HighestNameNumber + 1);
         Prefs::setText(keys::name, "玩家" + std::to_string(number));
     }
-    if (playerName) playerName->text = Prefs::getText(keys::name);
+    if (playerName) playerName->text = shownName(Prefs::getText(keys::name));
     Prefs::setInt(keys::login, 1);
     EnablePanel(mainMenuPanel);
 }

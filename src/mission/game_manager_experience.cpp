@@ -1,9 +1,8 @@
-#include <limits>
-
 #include "mission/game_manager.hpp"
 #include "platform/engine/scene_object.hpp"
 #include "platform/prefs/prefs.hpp"
 #include "player_data/preference_keys.hpp"
+#include "player_data/stored_count.hpp"
 
 namespace mg {
 
@@ -21,12 +20,6 @@ constexpr long long HighestLevel = 1'000'000;
 int storedLevel() {
     const long long level = Prefs::getInt(keys::lastLevel);
     return static_cast<int>(level < 0 ? 0 : level > HighestLevel ? HighestLevel : level);
-}
-
-int storedInt(long long value) {
-    constexpr long long Max = std::numeric_limits<int>::max();
-    constexpr long long Min = std::numeric_limits<int>::min();
-    return static_cast<int>(value > Max ? Max : value < Min ? Min : value);
 }
 
 }  // namespace
@@ -47,7 +40,7 @@ void GameManager::ShowLevelUp() {
     Prefs::setInt(keys::previousLevel, LastLevel);
 
     for (long long b = static_cast<long long>(LastLevel) + 1; levelThreshold(b) < CurrentExp; ++b) {
-        LastLevel = storedInt(b);
+        LastLevel = clampedToInt(b);
         Prefs::setInt(keys::lastLevel, LastLevel);
         levelup = true;
     }
@@ -56,8 +49,8 @@ void GameManager::ShowLevelUp() {
     const long long inLevel = CurrentExp - levelThreshold(LastLevel);
     const long long toNext = ExperiencePerLevel + ExperienceGrowth * LastLevel;
     Prefs::setFloat(keys::val, static_cast<float>(inLevel) / static_cast<float>(toNext));
-    Prefs::setInt(keys::next, storedInt(toNext));
-    Prefs::setInt(keys::currentExp, storedInt(inLevel));
+    Prefs::setInt(keys::next, clampedToInt(toNext));
+    Prefs::setInt(keys::currentExp, clampedToInt(inLevel));
 }
 
 }  // namespace mg

@@ -12,6 +12,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "player_data/preference_keys.hpp"
+#include "player_data/stored_count.hpp"
 #include "presentation/audio_manager.hpp"
 
 namespace mg {
@@ -112,7 +113,7 @@ void GameManager::CheckLevelFail() {
 }
 
 Sequence GameManager::LevelFail() {
-    Prefs::setInt(keys::death, Prefs::getInt(keys::death) + 1);
+    addToStoredCount(keys::death, 1);
     playEffect(gameOver);
     isLevelFailed = true;
     co_await wait(0.5);

@@ -68,9 +68,11 @@ void GameManager::CalculateScore() {
 
 void GameManager::UnlockNextLevel() {
     const int level = Prefs::getInt(keys::currentLevel);
-    if (Prefs::getInt(keys::levelUnlockedKey(level + 1)) != 1) {
+    // The last level a stored number can name has no level after it to point to.
+    const int next = clampedToInt(static_cast<long long>(level) + 1);
+    if (Prefs::getInt(keys::levelUnlockedKey(next)) != 1) {
         Prefs::setInt(keys::levelUnlockedKey(level), 1);
-        Prefs::setInt(keys::nextLevel, level + 1);
+        Prefs::setInt(keys::nextLevel, next);
     }
     SaveManager::Instance->state.loadFirstTime = 1;
     SaveManager::Instance->Save();

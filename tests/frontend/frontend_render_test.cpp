@@ -156,6 +156,33 @@ TEST_F(FrontendRender, RichTextRunsKeepTheirColourAndSize) {
     EXPECT_NEAR(orangeBox.max.y, whiteBox.max.y, 6.0f);
 }
 
+// A counter holds whatever number the store has: shrunk to fit, the longest stays on one
+// line inside its box, while a short one keeps its size.
+TEST_F(FrontendRender, AShrinkToFitLabelKeepsALongNumberOnOneLineInItsBox) {
+    const auto inkBox = [&](const FrameCapture& frame, const UiBox& area) {
+        UiBox ink{glm::vec2(1e9f), glm::vec2(-1e9f)};
+        for (int y = 0; y < Screen.y; ++y)
+            for (int x = 0; x < Screen.x; ++x)
+                if (near(frame.pixel(x, y), {255, 255, 255, 255}, 40))
+                    ink = {glm::min(ink.min, glm::vec2(x, y)), glm::max(ink.max, glm::vec2(x, y))};
+        EXPECT_GE(ink.min.x, area.min.x - 1);
+        EXPECT_LE(ink.max.x, area.max.x + 1);
+        return ink;
+    };
+    auto& label = scene.widget("counter", {300, 500}, {200, 60}).add<Text>();
+    label.fontSize = 48;
+    label.color = Color{};
+    label.shrinkToFit = true;
+    const UiBox area = scene.onScreen({300, 500}, {200, 60});
+
+    label.text = "-2147483648";
+    const UiBox longInk = inkBox(drawn(), area);
+    EXPECT_LE(longInk.size().y, area.size().y) << "not one line";
+    label.text = "42";
+    const UiBox shortInk = inkBox(drawn(), area);
+    EXPECT_GT(shortInk.size().y, longInk.size().y * 1.5f) << "a short number was shrunk";
+}
+
 TEST_F(FrontendRender, AScrollViewClipsItsContent) {
     SceneObject& viewport = scene.widget("viewport", {1500, 600}, {300, 150});
     auto& view = viewport.add<ScrollView>();

@@ -22,6 +22,20 @@ glm::vec2 alignmentOf(Text::Alignment alignment) {
     return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
 }
 
+// Narrows a label that asks to shrink to fit until its one line fits the box.
+void fitOnOneLine(TextRenderer& text, std::span<const TextRun> runs,
+                  TextRenderer::Placement& where) {
+    // Glyphs do not scale exactly with their size, so a second look may shrink a little more.
+    constexpr int Tries = 3;
+    where.wrap = false;
+    const float room = where.box.size().x;
+    for (int i = 0; i < Tries; ++i) {
+        const float wide = text.measure(runs, where).x;
+        if (wide <= room || wide <= 0.0f) return;
+        where.scale *= room / wide;
+    }
+}
+
 }  // namespace
 
 void UiRenderer::draw(const Engine& engine, glm::vec2 screenPixels) {
@@ -108,8 +122,9 @@ void UiRenderer::drawSliced(const Image& image, const Picture& picture, const Ui
 void UiRenderer::drawText(const Text& label, const UiBox& rect, Color tint) {
     const auto runs = label.runs();
     if (runs.empty()) return;
-    const TextRenderer::Placement where{rect, UiLayout::scale(screen), alignmentOf(label.alignment),
-                                        label.horizontalOverflow == Text::Overflow::Wrap};
+    TextRenderer::Placement where{rect, UiLayout::scale(screen), alignmentOf(label.alignment),
+                                  label.horizontalOverflow == Text::Overflow::Wrap};
+    if (label.shrinkToFit) fitOnOneLine(text, runs, where);
     text.draw(batch, runs, where, tint);
 }
 

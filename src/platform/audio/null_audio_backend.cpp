@@ -15,9 +15,15 @@ NullAudioBackend::Source* NullAudioBackend::find(SourceId source) {
     return const_cast<Source*>(std::as_const(*this).find(source));
 }
 
-bool NullAudioBackend::played(std::string_view clip) const {
-    return std::any_of(history.begin(), history.end(),
-                       [clip](const Play& play) { return play.clip == clip; });
+void NullAudioBackend::clearPlays() {
+    history.clear();
+    everPlayed.clear();
+}
+
+void NullAudioBackend::record(Play play) {
+    everPlayed.insert(play.clip);
+    if (history.size() == HistoryLimit) history.pop_front();
+    history.push_back(std::move(play));
 }
 
 int NullAudioBackend::openSourceCount() const {
@@ -45,14 +51,14 @@ void NullAudioBackend::play(SourceId source, const AudioClip& clip, bool loop) {
     Source* found = find(source);
     if (!found) return;
     found->playing = true;
-    history.push_back({clip.name(), source, false, loop, found->volume});
+    record({clip.name(), source, false, loop, found->volume});
 }
 
 void NullAudioBackend::playOneShot(SourceId source, const AudioClip& clip, float volumeScale) {
     const Source* found = find(source);
     if (!found) return;
     const float volume = std::clamp(found->volume * volumeScale, 0.0f, 1.0f);
-    history.push_back({clip.name(), source, true, false, volume});
+    record({clip.name(), source, true, false, volume});
 }
 
 void NullAudioBackend::stop(SourceId source) {

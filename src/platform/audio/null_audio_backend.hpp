@@ -1,4 +1,8 @@
 #pragma once
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,11 +25,13 @@ public:
         float volume = 1.0f;  // as heard: the source's volume times a one-shot's scale
     };
 
-    // Every play since the last clearPlays(), in order.
-    const std::vector<Play>& plays() const { return history; }
-    // The clip was asked to play, at any volume.
-    bool played(std::string_view clip) const;
-    void clearPlays() { history.clear(); }
+    // The plays since the last clearPlays(), in order: the latest HistoryLimit of them, so
+    // that a long run (every shot of an hour of play) keeps its memory.
+    static constexpr std::size_t HistoryLimit = 4096;
+    const std::deque<Play>& plays() const { return history; }
+    // The clip was asked to play since the last clearPlays(), at any volume.
+    bool played(std::string_view clip) const { return everPlayed.contains(clip); }
+    void clearPlays();
     bool paused() const { return isPaused; }
     // Sources opened and not yet closed (a source left open is a leaked channel).
     int openSourceCount() const;
@@ -48,12 +54,14 @@ private:
         float volume = 1.0f;
     };
 
+    void record(Play play);
     Source* find(SourceId source);
     const Source* find(SourceId source) const;
 
     AudioClipCache clips{nullptr};
     std::vector<Source> sources;
-    std::vector<Play> history;
+    std::deque<Play> history;
+    std::set<std::string, std::less<>> everPlayed;
     bool isPaused = false;
 };
 

@@ -33,6 +33,10 @@ public:
     // Called when the game is paused or sent to the background: the last chance the
     // store may get to settle its files before the system ends the process.
     virtual void flush() {}
+
+    // Some write since the store opened could not be made (a full disk): the values read
+    // back are still the ones written, but they will be gone after a restart.
+    virtual bool writesLost() const { return false; }
 };
 
 }  // namespace mg

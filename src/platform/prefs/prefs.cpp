@@ -49,4 +49,8 @@ void Prefs::deleteKey(std::string_view key) {
     if (bound) bound->deleteKey(key);
 }
 
+bool Prefs::writesLost() {
+    return bound && bound->writesLost();
+}
+
 }  // namespace mg

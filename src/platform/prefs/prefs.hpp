@@ -23,6 +23,7 @@ public:
     static void setText(std::string_view key, std::string_view value);
     static bool hasKey(std::string_view key);
     static void deleteKey(std::string_view key);
+    static bool writesLost();
 };
 
 }  // namespace mg

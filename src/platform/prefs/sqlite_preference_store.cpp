@@ -175,12 +175,14 @@ void SqlitePreferenceStore::loadMirror() {
 template <class T>
 void SqlitePreferenceStore::write(std::string_view key, ValueType type, const T& value) {
     try {
+        if (refusing) throw SqliteError(SQLITE_FULL, "database or disk is full");
         SqliteStatement::Use use(upsertValue);
         upsertValue.bind(1, key);
         upsertValue.bind(2, static_cast<int>(type));
         upsertValue.bind(3, value);
         upsertValue.step();
     } catch (const SqliteError& error) {
+        lost = true;
         reportFailure("write", key, error);
     }
 }
@@ -223,10 +225,12 @@ std::optional<PreferenceType> SqlitePreferenceStore::typeOf(std::string_view key
 
 void SqlitePreferenceStore::deleteKey(std::string_view key) {
     try {
+        if (refusing) throw SqliteError(SQLITE_FULL, "database or disk is full");
         SqliteStatement::Use use(deleteRow);
         deleteRow.bind(1, key);
         deleteRow.step();
     } catch (const SqliteError& error) {
+        lost = true;
         reportFailure("delete", key, error);
     }
     mirror.deleteKey(key);

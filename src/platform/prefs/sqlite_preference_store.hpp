@@ -46,6 +46,10 @@ public:
     void deleteKey(std::string_view key) override;
     // Copies the log into the database file now, on the calling thread.
     void flush() override;
+    bool writesLost() const override { return lost; }
+    // From now on every write is refused as on a full disk: for QA, which cannot fill a
+    // disk on cue (MARROWGATE_STORE_FULL=1).
+    void refuseWrites() { refusing = true; }
 
 private:
     // Stored in the file's "type" column: never renumber.
@@ -63,6 +67,8 @@ private:
     // Prepared once for the life of the store.
     SqliteStatement upsertValue;
     SqliteStatement deleteRow;
+    bool lost = false;
+    bool refusing = false;
     // Declared last, so it stops before the statements and the connection close.
     WalCheckpointer checkpointer;
 };

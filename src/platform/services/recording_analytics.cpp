@@ -5,6 +5,7 @@
 namespace mg {
 
 void RecordingAnalytics::customEvent(std::string name, AnalyticsData data) {
+    if (recorded.size() == EventLimit) recorded.pop_front();
     recorded.push_back({name, data});
     if (inner) inner->customEvent(std::move(name), std::move(data));
 }

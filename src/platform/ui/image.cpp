@@ -1,11 +1,13 @@
 #include "platform/ui/image.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace mg {
 
 void Image::setFillAmount(float amount) {
-    fill = std::clamp(amount, 0.0f, 1.0f);
+    // A fill read from a damaged store may be NaN, which no clamp turns into a bar.
+    fill = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
 }
 
 UiBox Image::filledArea(const UiBox& full) const {

@@ -33,6 +33,9 @@ public:
     bool richText = true;
     bool bold = false;
     Overflow horizontalOverflow = Overflow::Wrap;
+    // One line, drawn smaller when it is wider than the rectangle: for counters, which hold
+    // whatever number the store has, however long.
+    bool shrinkToFit = false;
 
     // The text as the front end draws it: styled runs in reading order.
     std::vector<TextRun> runs() const;

@@ -1,4 +1,4 @@
-#include "app/video_system.hpp"
+#include "window/video_system.hpp"
 
 #include <SDL.h>
 

@@ -1,6 +1,8 @@
-#include "frontend/system_device.hpp"
+#include "app/system_device.hpp"
 
+#ifdef __ANDROID__
 #include "frontend/android_device.hpp"
+#endif
 #include "platform/services/local_device.hpp"
 
 namespace mg {

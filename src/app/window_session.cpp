@@ -1,0 +1,44 @@
+#include "app/window_session.hpp"
+
+#include <dlfcn.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/audio/audio_backend.hpp"
+
+namespace mg {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* ModuleName = "libmarrowgate_window.so";
+
+// Beside the binary in a build tree; under the install prefix's lib/marrowgate installed;
+// else the one this build made (for the tests, which run the game inside their own binary).
+fs::path findModule() {
+    std::error_code failed;
+    const fs::path binaryDir = fs::canonical("/proc/self/exe", failed).parent_path();
+    for (const fs::path& candidate :
+         {binaryDir / ModuleName,
+          binaryDir.parent_path() / MG_WINDOW_MODULE_LIBDIR / "marrowgate" / ModuleName}) {
+        if (fs::exists(candidate, failed)) return candidate;
+    }
+    return MG_WINDOW_MODULE_BUILT;
+}
+
+}  // namespace
+
+std::unique_ptr<WindowSession> openWindowSession(const FrontendOptions& options) {
+    const fs::path module = findModule();
+    // Kept loaded for the rest of the run: the session's code lives there.
+    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        throw std::runtime_error(std::string("cannot load the window's libraries: ") + dlerror());
+    const auto open = reinterpret_cast<OpenWindowSession>(dlsym(handle, OpenWindowSessionName));
+    if (!open) throw std::runtime_error(module.string() + " has no " + OpenWindowSessionName);
+    return std::unique_ptr<WindowSession>(open(options));
+}
+
+}  // namespace mg

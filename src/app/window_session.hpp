@@ -1,0 +1,43 @@
+#pragma once
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "frontend/frontend_options.hpp"
+
+namespace mg {
+
+class AudioBackend;
+class Engine;
+class Input;
+class UiEventSystem;
+
+// What a window brings to a run: the video system, the front end that draws and reads the
+// window, and the sound device. It lives in a module of its own, loaded with the libraries
+// of SDL, its fonts and pictures and the GL driver only when a window opens: a headless run
+// never loads them.
+class WindowSession {
+public:
+    virtual ~WindowSession() = default;
+
+    // As the front end's: false once the window was closed.
+    virtual bool pollEvents(Input& input, UiEventSystem& ui) = 0;
+    virtual bool inBackground() const = 0;
+    virtual void waitForEvents(std::chrono::milliseconds longest) = 0;
+    virtual void draw(Engine& engine) = 0;
+    virtual void present() = 0;
+    virtual bool saveScreenshot(const std::filesystem::path& png) = 0;
+    // The SDL_mixer device, its sounds read from assets/sounds.
+    virtual std::unique_ptr<AudioBackend> openAudio(const std::filesystem::path& assets) = 0;
+};
+
+// The module's one entry point, by this name: a new session, or an exception that says why
+// no window could open.
+using OpenWindowSession = WindowSession* (*)(const FrontendOptions& options);
+inline constexpr const char* OpenWindowSessionName = "mg_open_window_session";
+
+// Loads the module (beside the binary, or in lib/marrowgate under its prefix) and opens a
+// window. Throws std::runtime_error when the module cannot be loaded or the window opened.
+std::unique_ptr<WindowSession> openWindowSession(const FrontendOptions& options);
+
+}  // namespace mg
