@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "app/data_directory.hpp"
+#include "app/system_device.hpp"
 #include "content/scenes.hpp"
 #include "flow/direct_start.hpp"
-#include "app/system_device.hpp"
 #include "mission/autoplay_referee.hpp"
 #include "platform/audio/null_audio_backend.hpp"
 #include "platform/prefs/prefs.hpp"
