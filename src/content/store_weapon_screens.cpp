@@ -117,9 +117,9 @@ void buildPurchase(SceneObject& screen, WeaponStore& store) {
 }
 
 void buildFullSpecification(SceneObject& tab, WeaponStore& store, StorePanelParts& parts) {
-    SceneObject& spec = screen(tab, "fullSpecificationPanel");
-    store.fullSpecificationPanel = &spec;
-    SceneObject& bar = topBar(spec);
+    SceneObject& details = screen(tab, "fullSpecificationPanel");
+    store.fullSpecificationPanel = &details;
+    SceneObject& bar = topBar(details);
     iconButton(bar, "CloseFullSpecificationPanelButton", {0.0f, 0.5f}, {95, 0}, "store_back",
                [&store] { store._CloseFullSpecificationPanelButton(); });
     store.weaponNameText =
@@ -129,9 +129,9 @@ void buildFullSpecification(SceneObject& tab, WeaponStore& store, StorePanelPart
         &counter(bar, "fullSpecificationGold", {1.0f, 0.5f}, {-410, 0}, store_style::GoldIcon);
     parts.fullSpecificationSP =
         &counter(bar, "fullSpecificationSP", {1.0f, 0.5f}, {-160, 0}, store_style::SpIcon);
-    buildPreview(spec, store);
-    buildPurchase(spec, store);
-    buildStats(spec, store);
+    buildPreview(details, store);
+    buildPurchase(details, store);
+    buildStats(details, store);
 }
 
 void buildPermission(SceneObject& tab, WeaponStore& store) {

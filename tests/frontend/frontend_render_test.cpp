@@ -57,16 +57,7 @@ protected:
         image.color = color;
         return image;
     }
-    glm::u8vec4 pixelAt(const FrameCapture& frame, glm::vec2 reference) const {
-        const glm::vec2 p = scene.onScreen(reference, {0, 0}).min;
-        return frame.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
-    }
-    FrameCapture drawn() {
-        frontend->draw(scene.engine);
-        auto frame = frontend->captureFrame();
-        EXPECT_TRUE(frame.has_value());
-        return frame ? std::move(*frame) : FrameCapture{};
-    }
+    FrameCapture drawn() { return OffscreenSuite::drawn(scene.engine); }
 
     test::SceneFixture scene{Screen};
 };
@@ -114,7 +105,7 @@ TEST_F(FrontendRender, ImagesShowTheirColourTintFillAndPicture) {
         {"a missing picture shows its colour", {1650, 150}, {0, 1, 1, 1}},
     };
     for (const Probe& p : probes) {
-        const glm::u8vec4 seen = pixelAt(frame, p.at);
+        const glm::u8vec4 seen = scene.pixelAt(frame, p.at);
         EXPECT_TRUE(near(seen, bytes(p.expected)))
             << p.what << ": " << test::showPixel(seen) << " expected "
             << test::showPixel(bytes(p.expected));
@@ -190,9 +181,9 @@ TEST_F(FrontendRender, AScrollViewClipsItsContent) {
     content.add<Image>().color = Color{1, 0, 1, 1};
     (void)view;
     const FrameCapture frame = drawn();
-    EXPECT_TRUE(near(pixelAt(frame, {1650, 675}), bytes({1, 0, 1, 1})));
-    EXPECT_TRUE(near(pixelAt(frame, {1470, 675}), bytes(Background)));
-    EXPECT_TRUE(near(pixelAt(frame, {1650, 780}), bytes(Background)));
+    EXPECT_TRUE(near(scene.pixelAt(frame, {1650, 675}), bytes({1, 0, 1, 1})));
+    EXPECT_TRUE(near(scene.pixelAt(frame, {1470, 675}), bytes(Background)));
+    EXPECT_TRUE(near(scene.pixelAt(frame, {1650, 780}), bytes(Background)));
 }
 
 TEST_F(FrontendRender, TheBusySpinnerShowsWhileTheDeviceIsBusy) {

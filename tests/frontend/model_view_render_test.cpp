@@ -41,16 +41,7 @@ protected:
         scene.widget("cover", {520, 200}, {280, 400}).add<Image>().color = Color{0, 0, 1, 1};
     }
 
-    glm::u8vec4 pixelAt(const FrameCapture& frame, glm::vec2 reference) const {
-        const glm::vec2 p = scene.onScreen(reference, {0, 0}).min;
-        return frame.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
-    }
-    FrameCapture drawn() {
-        frontend->draw(scene.engine);
-        auto frame = frontend->captureFrame();
-        EXPECT_TRUE(frame.has_value());
-        return frame ? std::move(*frame) : FrameCapture{};
-    }
+    FrameCapture drawn() { return OffscreenSuite::drawn(scene.engine); }
 
     test::SceneFixture scene{Screen};
     ModelView* view = nullptr;
@@ -71,13 +62,13 @@ TEST_F(ModelViewRender, DrawsItsModelInItsRectangleUnderWhatComesAfterIt) {
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(p.what);
-        const glm::u8vec4 seen = pixelAt(frame, p.at);
+        const glm::u8vec4 seen = scene.pixelAt(frame, p.at);
         EXPECT_EQ(leading(seen), p.channel) << test::showPixel(seen);
     }
 
     view->object().setActive(false);
     const FrameCapture hidden = drawn();
-    EXPECT_EQ(leading(pixelAt(hidden, {450, 400})), -1);
+    EXPECT_EQ(leading(scene.pixelAt(hidden, {450, 400})), -1);
 }
 
 }  // namespace

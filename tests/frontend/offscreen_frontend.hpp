@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "frontend/frontend.hpp"
+#include "frontend/render/frame_capture.hpp"
 
 namespace mg::test {
 
@@ -46,6 +47,13 @@ protected:
         ASSERT_EQ(frontend->drawableSize(), Screen);
     }
     bool ready() const { return !IsSkipped() && !HasFatalFailure(); }
+    // Draws engine's frame and reads it back; empty, with a failure, when it cannot be read.
+    static FrameCapture drawn(Engine& engine) {
+        frontend->draw(engine);
+        auto frame = frontend->captureFrame();
+        EXPECT_TRUE(frame.has_value());
+        return frame ? std::move(*frame) : FrameCapture{};
+    }
 
     static inline std::unique_ptr<Frontend> frontend;
     static inline std::filesystem::path folder;

@@ -25,4 +25,9 @@ UiBox SceneFixture::onScreen(glm::vec2 corner, glm::vec2 size) const {
     return UiLayout::referenceToScreen(UiBox{corner, corner + size}, glm::vec2(input.screenSize()));
 }
 
+glm::u8vec4 SceneFixture::pixelAt(const FrameCapture& frame, glm::vec2 reference) const {
+    const glm::vec2 p = onScreen(reference, {0, 0}).min;
+    return frame.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+}
+
 }  // namespace mg::test

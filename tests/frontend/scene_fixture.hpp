@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "frontend/render/frame_capture.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/input/input.hpp"
 #include "platform/ui/canvas.hpp"
@@ -27,6 +28,8 @@ public:
                         SceneObject* parent = nullptr);
     // Where a reference rectangle from widget() lands on screen.
     UiBox onScreen(glm::vec2 corner, glm::vec2 size) const;
+    // The pixel of frame at a reference point.
+    glm::u8vec4 pixelAt(const FrameCapture& frame, glm::vec2 reference) const;
 };
 
 }  // namespace mg::test

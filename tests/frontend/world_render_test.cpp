@@ -55,12 +55,7 @@ protected:
                             float(Screen.x) / float(Screen.y), camera.nearClip, camera.farClip);
         return glm::ivec2(glm::vec2(view.toScreen(point, glm::vec2(Screen))));
     }
-    FrameCapture drawn() {
-        frontend->draw(engine);
-        auto frame = frontend->captureFrame();
-        EXPECT_TRUE(frame.has_value());
-        return frame ? std::move(*frame) : FrameCapture{};
-    }
+    FrameCapture drawn() { return OffscreenSuite::drawn(engine); }
 
     Engine engine;
     SceneObject& eye = engine.createObject("mainCamera");

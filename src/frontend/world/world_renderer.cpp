@@ -149,20 +149,27 @@ void WorldRenderer::loadTextures() {
     if (!textures) textures = std::make_unique<WorldTextureArray>(assets);
 }
 
-bool WorldRenderer::draw(const Engine& engine, glm::ivec2 target) {
+std::optional<std::array<WorldRenderer::ListRanges, 4>> WorldRenderer::prepareFrame(
+    const Engine& engine, glm::ivec2 target) {
     calls = 0;
     gatherer.gather(engine, glm::vec2(target), frame);
-    if (!frame.hasCamera) return false;
+    if (!frame.hasCamera) return std::nullopt;
     loadTextures();
     const auto ranges = uploadInstances(frame);
-
     glViewport(0, 0, target.x, target.y);
     glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
+    return ranges;
+}
+
+bool WorldRenderer::draw(const Engine& engine, glm::ivec2 target) {
+    const auto prepared = prepareFrame(engine, target);
+    if (!prepared) return false;
+    const auto& ranges = *prepared;
+    glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     useSolid(frame.view, true);
     drawLists(ranges[0]);
@@ -181,19 +188,10 @@ bool WorldRenderer::draw(const Engine& engine, glm::ivec2 target) {
 }
 
 bool WorldRenderer::drawHeldOnly(const Engine& engine, glm::ivec2 target) {
-    calls = 0;
-    gatherer.gather(engine, glm::vec2(target), frame);
-    if (!frame.hasCamera) return false;
-    loadTextures();
-    const auto ranges = uploadInstances(frame);
-    glViewport(0, 0, target.x, target.y);
-    glDisable(GL_SCISSOR_TEST);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
+    const auto prepared = prepareFrame(engine, target);
+    if (!prepared) return false;
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    drawHeld(ranges);
+    drawHeld(*prepared);
     restoreState();
     return true;
 }

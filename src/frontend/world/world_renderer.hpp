@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -74,6 +75,9 @@ private:
 
     void upload(MeshBuffers& mesh, const PrimitiveMesh& data);
     void loadTextures();
+    // Gathers the frame, uploads its instances and sets the state both passes start from
+    // (the whole target, depth test, back faces culled); nothing when no camera draws.
+    std::optional<std::array<ListRanges, 4>> prepareFrame(const Engine& engine, glm::ivec2 target);
     // Every instance of the frame in one buffer store: re-specifying a buffer between
     // draws makes the software rasteriser finish the frame so far first.
     std::array<ListRanges, 4> uploadInstances(const WorldFrame& lists);
