@@ -75,8 +75,11 @@ void GadgetStore::_GrantPermission() {
 // The balance is not tested again: the confirmation opens only after the price check.
 void GadgetStore::ProcessPayment() {
     const auto offer = static_cast<std::size_t>(currentIndex);
-    Prefs::setInt(keys::secretPoints, Prefs::getInt(keys::secretPoints) - price[offer]);
-    GiveReward();
+    {
+        const Prefs::WriteGroup trade;
+        Prefs::setInt(keys::secretPoints, Prefs::getInt(keys::secretPoints) - price[offer]);
+        GiveReward();
+    }
     refreshCurrencyDisplay();
     _ClosePermissionPanelButton();
 }

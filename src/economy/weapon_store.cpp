@@ -193,9 +193,12 @@ void WeaponStore::_GrantPermission() {
 // The balances are not tested again: the confirmation opens only after the price check.
 void WeaponStore::ProcessPayment() {
     const Weapon& weapon = weapons[static_cast<std::size_t>(currentIndex)];
-    Prefs::setInt(keys::gold, Prefs::getInt(keys::gold) - weapon._goldPrice);
-    Prefs::setInt(keys::secretPoints, Prefs::getInt(keys::secretPoints) - weapon._spPrice);
-    Prefs::setInt(keys::weaponUnlockedKey(currentIndex), 1);
+    {
+        const Prefs::WriteGroup trade;
+        Prefs::setInt(keys::gold, Prefs::getInt(keys::gold) - weapon._goldPrice);
+        Prefs::setInt(keys::secretPoints, Prefs::getInt(keys::secretPoints) - weapon._spPrice);
+        Prefs::setInt(keys::weaponUnlockedKey(currentIndex), 1);
+    }
     refreshCurrencyDisplay();
     UpdateButtonsState();
     _ClosePermissionPanelButton();

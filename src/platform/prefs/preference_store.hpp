@@ -37,6 +37,13 @@ public:
     // Some write since the store opened could not be made (a full disk): the values read
     // back are still the ones written, but they will be gone after a restart.
     virtual bool writesLost() const { return false; }
+
+    // The writes between beginGroup() and endGroup() reach the disk together or not at all:
+    // a process killed between two of them keeps none, never half a trade (a balance
+    // charged and the goods not given). Groups nest; the outermost endGroup() ends it.
+    // Reads inside a group see its writes at once.
+    virtual void beginGroup() {}
+    virtual void endGroup() {}
 };
 
 }  // namespace mg

@@ -53,4 +53,12 @@ bool Prefs::writesLost() {
     return bound && bound->writesLost();
 }
 
+Prefs::WriteGroup::WriteGroup() : store(bound) {
+    if (store) store->beginGroup();
+}
+
+Prefs::WriteGroup::~WriteGroup() {
+    if (store) store->endGroup();
+}
+
 }  // namespace mg

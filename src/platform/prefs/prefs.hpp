@@ -24,6 +24,19 @@ public:
     static bool hasKey(std::string_view key);
     static void deleteKey(std::string_view key);
     static bool writesLost();
+
+    // Holds the writes made while it lives to one group of the bound store (see
+    // PreferenceStore::beginGroup): the writes of one trade are kept all or none.
+    class WriteGroup {
+    public:
+        WriteGroup();
+        ~WriteGroup();
+        WriteGroup(const WriteGroup&) = delete;
+        WriteGroup& operator=(const WriteGroup&) = delete;
+
+    private:
+        PreferenceStore* store;  // the one bound when the group began
+    };
 };
 
 }  // namespace mg

@@ -131,9 +131,12 @@ SqliteConnection openOrRecover(const std::filesystem::path& file) {
     }
 }
 
+void reportFailure(std::string_view doing, const SqliteError& error) {
+    std::cerr << "Preference store: could not " << doing << ": " << error.what() << '\n';
+}
+
 void reportFailure(std::string_view doing, std::string_view key, const SqliteError& error) {
-    std::cerr << "Preference store: could not " << doing << " \"" << key << "\": " << error.what()
-              << '\n';
+    reportFailure(std::string(doing) + " \"" + std::string(key) + "\"", error);
 }
 
 }  // namespace
@@ -234,6 +237,34 @@ void SqlitePreferenceStore::deleteKey(std::string_view key) {
         reportFailure("delete", key, error);
     }
     mirror.deleteKey(key);
+}
+
+void SqlitePreferenceStore::beginGroup() {
+    if (groupDepth++ > 0 || refusing) return;
+    try {
+        // Takes the write lock at once, so no write of the group can find it taken.
+        db.execute("BEGIN IMMEDIATE");
+        groupOpen = true;
+    } catch (const SqliteError& error) {
+        // The group's writes then commit one by one, as outside a group.
+        reportFailure("begin a group of writes", error);
+    }
+}
+
+void SqlitePreferenceStore::endGroup() {
+    if (groupDepth == 0 || --groupDepth > 0 || !groupOpen) return;
+    groupOpen = false;
+    try {
+        db.execute("COMMIT");
+    } catch (const SqliteError& error) {
+        lost = true;
+        reportFailure("commit a group of writes", error);
+        try {
+            db.execute("ROLLBACK");
+        } catch (const SqliteError&) {
+            // No transaction is left open: SQLite rolled it back itself.
+        }
+    }
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {

@@ -47,6 +47,9 @@ public:
     // Copies the log into the database file now, on the calling thread.
     void flush() override;
     bool writesLost() const override { return lost; }
+    // One transaction for the group's writes.
+    void beginGroup() override;
+    void endGroup() override;
     // From now on every write is refused as on a full disk: for QA, which cannot fill a
     // disk on cue (MARROWGATE_STORE_FULL=1).
     void refuseWrites() { refusing = true; }
@@ -69,6 +72,8 @@ private:
     SqliteStatement deleteRow;
     bool lost = false;
     bool refusing = false;
+    int groupDepth = 0;
+    bool groupOpen = false;  // the outermost group's transaction began
     // Declared last, so it stops before the statements and the connection close.
     WalCheckpointer checkpointer;
 };

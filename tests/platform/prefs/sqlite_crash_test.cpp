@@ -47,14 +47,26 @@ bool holdsNumbered(const PreferenceStore& store, int i) {
     }
 }
 
-// The child: writes from first on and reports each number down the pipe once both of its
-// writes have returned. Background checkpoints come every few milliseconds and the log's
+// A trade: the balance charged and the goods given, in one group of writes.
+void tradeNumbered(PreferenceStore& store, int i) {
+    store.beginGroup();
+    store.setInt("charged", i);
+    store.setText("given", std::to_string(i));
+    store.endGroup();
+    store.setInt("counter", i);
+}
+
+using NumberedWrite = void (*)(PreferenceStore&, int);
+
+// The child: writes from first on and reports each number down the pipe once its writes
+// have returned. Background checkpoints come every few milliseconds and the log's
 // limit is short, so that the kill can land inside either kind of checkpoint, or in the
 // write that starts the log afresh, as well as inside a plain write.
-[[noreturn]] void writeUntilKilled(const fs::path& file, int first, int reportTo) {
+[[noreturn]] void writeUntilKilled(const fs::path& file, NumberedWrite writeOne, int first,
+                                   int reportTo) {
     SqlitePreferenceStore store(file, {.period = 3ms, .logLimitPages = 64});
     for (int i = first; i < first + 1'000'000; ++i) {
-        writeNumbered(store, i);
+        writeOne(store, i);
         if (write(reportTo, &i, sizeof i) != sizeof i) _exit(1);
     }
     _exit(0);
@@ -73,13 +85,14 @@ bool readNumber(int from, int& number) {
 
 // Runs a writer from first on, kills it once it has reported killAfter writes, and returns
 // every number it reported, the ones still in the pipe included.
-std::vector<int> killWriterMidway(const fs::path& file, int first, size_t killAfter) {
+std::vector<int> killWriterMidway(const fs::path& file, int first, size_t killAfter,
+                                  NumberedWrite writeOne = writeNumbered) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return {};
     const pid_t child = fork();
     if (child == 0) {
         close(pipeEnds[0]);
-        writeUntilKilled(file, first, pipeEnds[1]);
+        writeUntilKilled(file, writeOne, first, pipeEnds[1]);
     }
     close(pipeEnds[1]);
     std::vector<int> reported;
@@ -120,6 +133,24 @@ TEST(SqliteStoreCrash, KilledWriterLosesNoReturnedWriteAndLeavesAHealthyFile) {
     }
     for (const auto& entry : fs::directory_iterator(dir.path())) {
         EXPECT_EQ(entry.path().string().find(".corrupt-"), std::string::npos) << entry.path();
+    }
+}
+
+TEST(SqliteStoreCrash, KilledWriterKeepsAGroupWholeOrNotAtAll) {
+    TempDir dir;
+    const fs::path file = dir.path() / "prefs.sqlite3";
+    int next = 0;
+    for (const size_t killAfter : {900u, 3100u, 1700u, 2300u, 600u, 4000u}) {
+        SCOPED_TRACE(killAfter);
+        const std::vector<int> reported = killWriterMidway(file, next, killAfter, tradeNumbered);
+        ASSERT_GE(reported.size(), killAfter);
+        next = reported.back() + 1;
+
+        SqlitePreferenceStore store(file);
+        const int charged = store.getInt("charged");
+        EXPECT_EQ(store.getText("given"), std::to_string(charged));
+        // The trade after the last reported one may have been made unreported.
+        EXPECT_TRUE(charged == reported.back() || charged == reported.back() + 1) << charged;
     }
 }
 
