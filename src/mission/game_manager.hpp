@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "gameplay/mission_hooks.hpp"
+#include "platform/engine/color.hpp"
 #include "platform/engine/component.hpp"
-#include "platform/ui/color.hpp"
 
 namespace mg {
 
