@@ -1,9 +1,9 @@
 #include <string>
 
-#include "adverts/video_ads_manager.hpp"
 #include "gameplay/player/fade_overlay.hpp"
 #include "gameplay/player/first_person_player.hpp"
 #include "mission/game_manager.hpp"
+#include "mission/rewarded_video.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
@@ -14,6 +14,7 @@
 #include "player_data/preference_keys.hpp"
 #include "player_data/stored_count.hpp"
 #include "presentation/audio_manager.hpp"
+#include "presentation/scene_names.hpp"
 
 namespace mg {
 
@@ -120,7 +121,7 @@ Sequence GameManager::LevelFail() {
 
     mainCamera->farClip = MenuFarClip;
     DisableHudIcons();
-    freeRetryVideoButton->interactable = VideoAdsManager::videoReady();
+    freeRetryVideoButton->interactable = RewardedVideo::ready();
     levelFailReasonText->text = levelFailReason;
     ShowPanel(levelFailPanel);
     co_await wait(0.15);
@@ -156,15 +157,15 @@ void GameManager::_PurchaseWeaponButton() {
     loadingPanel->setActive(true);
     playClick();
     purchaseButtonPresed = true;
-    engine().loadScene("MainMenu");
+    engine().loadScene(scenes::mainMenu);
 }
 
 void GameManager::_FreeRetryButton() {
     playClick();
-    if (!VideoAdsManager::videoReady()) return;
+    if (!RewardedVideo::ready()) return;
     freeRetryVideoButton->interactable = false;
     freeRetryButtonPressed = true;
-    VideoAdsManager::Instance->ShowRewardedVideoAd();
+    RewardedVideo::live()->ShowRewardedVideoAd();
 }
 
 void GameManager::RevivePlayer() {
