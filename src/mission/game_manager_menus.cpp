@@ -12,6 +12,7 @@
 #include "player_data/save_manager.hpp"
 #include "player_data/setting_checks.hpp"
 #include "presentation/audio_manager.hpp"
+#include "presentation/scene_names.hpp"
 
 namespace mg {
 
@@ -71,7 +72,7 @@ void GameManager::_HomeButton() {
     loadingPanel->setActive(true);
     playClick();
     Prefs::setInt(keys::mmPopupCount, 0);
-    engine().loadScene("MainMenu");
+    engine().loadScene(scenes::mainMenu);
 }
 
 void GameManager::_NextButton() {
@@ -83,7 +84,7 @@ void GameManager::_NextButton() {
     SaveManager::Instance->state.nextButtonPressed = 1;
     SaveManager::Instance->Save();
     loadingPanel->setActive(true);
-    engine().loadScene("MainMenu");
+    engine().loadScene(scenes::mainMenu);
 }
 
 // A slider reports any value it is given; one outside its range, or not a number, would
