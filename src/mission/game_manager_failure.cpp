@@ -13,6 +13,7 @@
 #include "platform/ui/text.hpp"
 #include "player_data/preference_keys.hpp"
 #include "player_data/stored_count.hpp"
+#include "player_data/weapon.hpp"
 #include "presentation/audio_manager.hpp"
 #include "presentation/scene_names.hpp"
 
@@ -29,7 +30,6 @@ constexpr TimedLayout TimedLayouts[] = {{18, 80}, {21, 90}, {24, 110}, {26, 600}
 // Below this health, with an injection in hand, the player is reminded of it once.
 constexpr float ReminderHealth = 15.0f;
 constexpr float DeadHealth = 1.0f;  // at or below it the player is out of the fight
-constexpr int WeaponCount = 10;
 const Color ReviveFadeColor = Color::bytes(0, 0, 0);
 constexpr float ReviveFadeSeconds = 1.5f;
 
@@ -75,6 +75,10 @@ int GameManager::countdownOfLayout(int layout) {
 
 float GameManager::healthFloorOfLayout(int layout) {
     return healthFloorOf(layout).health;
+}
+
+bool GameManager::hasHealthFloor(int layout) {
+    return healthFloorOf(layout).health > DeadHealth;
 }
 
 void GameManager::InitializeTime() {
