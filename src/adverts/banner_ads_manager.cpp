@@ -1,7 +1,7 @@
 #include "adverts/banner_ads_manager.hpp"
 
 #include "platform/engine/engine.hpp"
-#include "platform/services/services.hpp"
+#include "platform/engine/service_set.hpp"
 
 namespace mg {
 

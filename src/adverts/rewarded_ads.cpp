@@ -28,13 +28,13 @@ void RewardedAds::retire() {
 }
 
 void RewardedAds::_FreeExplosive_G65Button() {
-    if (!VideoAdsManager::videoReady()) return;
+    if (!RewardedVideo::ready()) return;
     freeExplosive_G65 = true;
     VideoAdsManager::Instance->ShowRewardedVideoAd();
 }
 
 void RewardedAds::_FreeAdrenaline_25Button() {
-    if (!VideoAdsManager::videoReady()) return;
+    if (!RewardedVideo::ready()) return;
     freeAdrenaline_25 = true;
     VideoAdsManager::Instance->ShowRewardedVideoAd();
 }

@@ -6,19 +6,19 @@
 #include "gameplay/weapons/weapon_inventory.hpp"
 #include "mission/game_manager.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/service_set.hpp"
 #include "platform/prefs/prefs.hpp"
-#include "platform/services/services.hpp"
 #include "platform/ui/text.hpp"
 #include "player_data/preference_keys.hpp"
 #include "player_data/stored_count.hpp"
 #include "presentation/audio_manager.hpp"
+#include "presentation/scene_names.hpp"
 
 namespace mg {
 
 namespace {
 
 constexpr int RewardedGadgets = 2;
-constexpr std::string_view MainMenuScene = "MainMenu";
 constexpr const char* GrenadeMessage = "您已获得<size=70><color=orange>2 手雷</color></size>";
 constexpr const char* AdrenalineMessage =
     "您已获得<size=70><color=orange>2 肾上腺素</color></size>";
@@ -36,6 +36,7 @@ void VideoAdsManager::onCreate() {
         return;
     }
     Instance = this;
+    RewardedVideo::setLive(this);
     engine().keepAcrossScenes(object());
 }
 
@@ -51,16 +52,14 @@ void VideoAdsManager::onDestroy() {
 }
 
 void VideoAdsManager::retire() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance != this) return;
+    Instance = nullptr;
+    if (RewardedVideo::live() == this) RewardedVideo::setLive(nullptr);
 }
 
 bool VideoAdsManager::IsRewardedVideoReady() const {
     const VideoAds* ads = services().videoAds;
     return ads && ads->isReady(placement);
-}
-
-bool VideoAdsManager::videoReady() {
-    return Instance && Instance->IsRewardedVideoReady();
 }
 
 void VideoAdsManager::ShowRewardedVideoAd() {
@@ -81,7 +80,7 @@ Sequence VideoAdsManager::ShowRewardedVideoAdWhenReady() {
 void VideoAdsManager::HandleShowResult(ShowResult result) {
     if (result != ShowResult::Finished) return;
     // One finished video honours every request that is waiting, in this order.
-    const bool inMission = engine().activeScene() != MainMenuScene;
+    const bool inMission = engine().activeScene() != scenes::mainMenu;
     grantGrenades(inMission);
     grantAdrenaline(inMission);
     if (!inMission) return;

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "mission/rewarded_video.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/services/video_ads.hpp"
 
@@ -10,7 +11,7 @@ namespace mg {
 // The one rewarded-video manager of a run, kept across scenes: initialises the video
 // service, answers whether a video is ready, shows one, and grants what the player asked
 // for when a video was watched to its end.
-class VideoAdsManager : public Component {
+class VideoAdsManager : public Component, public RewardedVideo {
 public:
     static inline VideoAdsManager* Instance = nullptr;
 
@@ -20,13 +21,10 @@ public:
 
     ~VideoAdsManager() override;
 
-    bool IsRewardedVideoReady() const;
+    bool IsRewardedVideoReady() const override;
     // Starts the waiting sequence on the manager itself and returns at once.
-    void ShowRewardedVideoAd();
+    void ShowRewardedVideoAd() override;
     void HandleShowResult(ShowResult result);
-
-    // IsRewardedVideoReady() of the live manager; false when there is none.
-    static bool videoReady();
 
 protected:
     void onCreate() override;

@@ -22,6 +22,7 @@
 #include "platform/settings/settings_loader.hpp"
 #include "player_data/helper.hpp"
 #include "player_data/preference_keys.hpp"
+#include "presentation/scene_names.hpp"
 
 namespace mg {
 
@@ -107,10 +108,10 @@ GameHost::~GameHost() {
 }
 
 void GameHost::start() {
-    std::string first = launch.scene.empty() ? "Boot" : launch.scene;
-    if (launch.level > 0 && launch.scene.empty()) first = "Game";
+    std::string first = launch.scene.empty() ? scenes::boot : launch.scene;
+    if (launch.level > 0 && launch.scene.empty()) first = scenes::game;
     if (!gameEngine.hasScene(first)) throw std::runtime_error("no scene named \"" + first + "\"");
-    if (first != "Boot") prepareStoreForDirectStart();
+    if (first != scenes::boot) prepareStoreForDirectStart();
     if (launch.level > 0) preferences->setInt(keys::currentLevel, launch.level);
     gameEngine.loadScene(first);
 }

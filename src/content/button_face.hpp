@@ -3,8 +3,8 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/engine/color.hpp"
 #include "platform/engine/component.hpp"
-#include "platform/ui/color.hpp"
 
 namespace mg {
 

@@ -15,6 +15,7 @@
 #include "gameplay/physics/collider.hpp"
 #include "platform/engine/render_shape.hpp"
 #include "platform/engine/scene_object.hpp"
+#include "presentation/scene_names.hpp"
 
 namespace mg {
 
@@ -101,7 +102,7 @@ void addLook(SceneObject& soldier, Color colour) {
 void addHitZone(SceneObject& soldier, EnemyHealth& health, std::string_view name,
                 glm::vec3 position, CollisionShape shape, float multiplier) {
     SceneObject& zone = soldier.createChild(std::string(name));
-    zone.tag = EnemyHitZone::Tag;
+    zone.tag = tags::enemyHitZone;
     zone.transform.position = position;
     auto& hitZone = zone.add<EnemyHitZone>();
     hitZone.damageMultiplier = multiplier;

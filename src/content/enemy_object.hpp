@@ -4,7 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/ui/color.hpp"
+#include "platform/engine/color.hpp"
 
 namespace mg {
 

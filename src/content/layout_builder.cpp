@@ -10,6 +10,7 @@
 #include "gameplay/physics/collider.hpp"
 #include "platform/engine/render_shape.hpp"
 #include "platform/engine/scene_object.hpp"
+#include "presentation/scene_names.hpp"
 
 namespace mg {
 
@@ -200,8 +201,8 @@ void LayoutBuilder::rock(glm::vec2 at, glm::vec3 size, float yawDegrees) {
 }
 
 void LayoutBuilder::player(glm::vec2 at, glm::vec2 lookAt) {
-    SceneObject& start = layout.createChild("PlayerPosition");
-    start.tag = "PlayerPosition";
+    SceneObject& start = layout.createChild(tags::playerPosition);
+    start.tag = tags::playerPosition;
     start.transform.position = {at.x, PlayerStandHeight, at.y};
     SceneObject& facing = layout.createChild("PlayerSpawnPoint");
     facing.transform.position = start.transform.position;

@@ -9,7 +9,4 @@ namespace mg {
 // countdown of a timed layout, the health a layout does not let the player fall to).
 std::vector<std::string> levelDescriptions();
 
-// The health, in percent, that a layout's mission fails at; 0 for a layout without a floor.
-int healthFloorOfLayout(int layout);
-
 }  // namespace mg

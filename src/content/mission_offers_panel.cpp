@@ -3,8 +3,8 @@
 #include "gameplay/player/first_person_player.hpp"
 #include "mission/game_manager.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/service_set.hpp"
 #include "platform/input/input.hpp"
-#include "platform/services/services.hpp"
 
 namespace mg {
 

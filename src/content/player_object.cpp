@@ -15,8 +15,9 @@
 #include "gameplay/weapons/weapon_inventory.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
+#include "player_data/weapon.hpp"
 #include "presentation/camera_culling.hpp"
-#include "presentation/scene_tags.hpp"
+#include "presentation/scene_names.hpp"
 
 namespace mg {
 
@@ -52,7 +53,7 @@ void buildFadeOverlay(Engine& engine, FirstPersonPlayer& player, FadeOverlay& fa
 
 FirstPersonPlayer& buildPlayerObject(Engine& engine, std::vector<Weapon> weapons) {
     SceneObject& root = engine.createObject(FirstPersonPlayer::ObjectName);
-    root.tag = std::string(tags::player);
+    root.tag = tags::player;
     // The keyboard and the touch screen come first, so that the frame's movement and shots
     // see them.
     root.add<DesktopControls>();
@@ -99,7 +100,7 @@ FirstPersonPlayer& buildPlayerObject(Engine& engine, std::vector<Weapon> weapons
         // Ready with its own record, so that a mission's start hands it full ammunition.
         handler.InitializeWeapon(weapons, index);
         handler.roundsInMagazine = handler.magazineSize;
-        handler.scoped = index >= FirstSniperWeapon;
+        handler.scoped = isSniperRifle(index);
         addWeaponModel(handler.object(), index);
         inventory.slots.push_back(&handler);
     }

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "economy/weapon.hpp"
+#include "player_data/weapon.hpp"
 
 namespace mg {
 

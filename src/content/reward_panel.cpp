@@ -4,6 +4,7 @@
 #include "content/panel_widgets.hpp"
 #include "content/weapon_catalogue.hpp"
 #include "mission/game_manager.hpp"
+#include "mission/special_rewards.hpp"
 
 namespace mg {
 
@@ -53,10 +54,10 @@ void weaponPrize(SceneObject& display) {
     icon(display, "Glow", Place::at({0.5f, 0.5f}, {0, 40}, {560, 560}), "rays",
          palette::Amber.withAlpha(0.35f));
     icon(display, "Icon", Place::at({0.5f, 0.5f}, {0, 40}, {880, 300}),
-         weaponPortrait(FirstSniperWeapon));
+         weaponPortrait(SpecialRewardWeapon));
     widgets::text(display, "Text", Place::at({0.5f, 0.5f}, {0, -120}, {760, 60}),
-                  weaponCatalogue()[FirstSniperWeapon]._name, 44.0f, Text::Alignment::MiddleCenter,
-                  palette::Text);
+                  weaponCatalogue()[SpecialRewardWeapon]._name, 44.0f,
+                  Text::Alignment::MiddleCenter, palette::Text);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "adverts/rewarded_ads.hpp"
 #include "adverts/video_ads_manager.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/service_set.hpp"
 #include "platform/input/input.hpp"
-#include "platform/services/services.hpp"
 #include "platform/services/video_ads.hpp"
 #include "platform/ui/text.hpp"
 #include "presentation/audio_manager.hpp"
@@ -34,7 +34,7 @@ void RewardedOffersPanel::onDisable() {
 void RewardedOffersPanel::onLateFrame() {
     if (!offersPanel->activeSelf()) return;
     statusText->text =
-        VideoAdsManager::videoReady() ? "观看一段视频，即可免费领取" : "视频加载中，请稍候…";
+        RewardedVideo::ready() ? "观看一段视频，即可免费领取" : "视频加载中，请稍候…";
     // After every onFrame, so that the screen behind has already seen this back key.
     const Input* input = services().input;
     if (!input || !input->backPressed()) return;

@@ -2,15 +2,16 @@
 
 #include "content/long_lived_objects.hpp"
 #include "platform/engine/engine.hpp"
+#include "presentation/scene_names.hpp"
 
 namespace mg {
 
 void registerScenes(Engine& engine) {
     engine.setSceneBootstrap(ensureLongLivedObjects);
-    engine.registerScene("Boot", buildBootScene);
-    engine.registerScene("MainMenu", buildMainMenuScene);
-    engine.registerScene("Game", buildGameScene);
-    engine.registerScene("WidgetGallery", buildWidgetGalleryScene);
+    engine.registerScene(scenes::boot, buildBootScene);
+    engine.registerScene(scenes::mainMenu, buildMainMenuScene);
+    engine.registerScene(scenes::game, buildGameScene);
+    engine.registerScene(scenes::widgetGallery, buildWidgetGalleryScene);
 }
 
 }  // namespace mg

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ui/color.hpp"
+#include "platform/engine/color.hpp"
 
 // The store's look: a dark slate ground, orange for buying and for what is chosen, green for
 // what is owned and equipped, gold and blue for the two currencies.

@@ -7,6 +7,7 @@
 #include "content/store_widgets.hpp"
 #include "content/weapon_catalogue.hpp"
 #include "economy/weapon_store.hpp"
+#include "player_data/weapon.hpp"
 
 namespace mg::store_tabs {
 
@@ -25,7 +26,7 @@ std::string row(const char* field, int index) {
 }
 
 const char* categoryName(int weaponIndex) {
-    return isSoldForGold(weaponIndex) ? "突击步枪" : "狙击步枪";
+    return isSniperRifle(weaponIndex) ? "狙击步枪" : "突击步枪";
 }
 
 // A category button, and over it its highlighted state (returned), named marker.

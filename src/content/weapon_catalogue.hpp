@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "economy/weapon.hpp"
+#include "player_data/weapon.hpp"
 
 namespace mg {
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "economy/weapon.hpp"
 #include "platform/engine/render_shape.hpp"
 #include "platform/engine/scene_object.hpp"
+#include "player_data/weapon.hpp"
 
 namespace mg {
 

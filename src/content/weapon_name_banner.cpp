@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "economy/weapon.hpp"
 #include "gameplay/weapons/weapon_handler.hpp"
 #include "gameplay/weapons/weapon_inventory.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/ui/text.hpp"
+#include "player_data/weapon.hpp"
 
 namespace mg {
 

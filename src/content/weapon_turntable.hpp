@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "economy/weapon.hpp"
+#include "player_data/weapon.hpp"
 
 namespace mg {
 

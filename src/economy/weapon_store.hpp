@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "economy/weapon.hpp"
 #include "platform/engine/component.hpp"
+#include "player_data/weapon.hpp"
 
 namespace mg {
 

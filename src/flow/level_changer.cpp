@@ -2,6 +2,7 @@
 
 #include "platform/engine/animator.hpp"
 #include "platform/engine/engine.hpp"
+#include "presentation/scene_names.hpp"
 
 namespace mg {
 
@@ -16,7 +17,7 @@ Sequence LevelChanger::FadeToLevel() {
 }
 
 void LevelChanger::OnFadeComplete() {
-    engine().loadScene("Game");
+    engine().loadScene(scenes::game);
 }
 
 }  // namespace mg

@@ -3,6 +3,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/prefs/prefs.hpp"
 #include "player_data/preference_keys.hpp"
+#include "presentation/scene_names.hpp"
 
 namespace mg {
 
@@ -14,7 +15,7 @@ void LoadingManager::onEnable() {
 Sequence LoadingManager::LoadScene() {
     co_await wait(StepSeconds);
     co_await wait(StepSeconds);
-    engine().loadScene("Game");
+    engine().loadScene(scenes::game);
 }
 
 }  // namespace mg

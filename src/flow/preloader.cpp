@@ -1,11 +1,12 @@
 #include "flow/preloader.hpp"
 
-#include "economy/weapon.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/prefs/prefs.hpp"
 #include "platform/services/device.hpp"
 #include "player_data/preference_keys.hpp"
 #include "player_data/save_manager.hpp"
+#include "player_data/weapon.hpp"
+#include "presentation/scene_names.hpp"
 
 namespace mg {
 
@@ -30,7 +31,7 @@ Sequence Preloader::LoadMainMenu() {
     co_await wait(BootSeconds);
     stopBusyIndicator();
     if (!firstRun) fromPreloader = true;
-    engine().loadScene("MainMenu");
+    engine().loadScene(scenes::mainMenu);
 }
 
 bool Preloader::PrepareStore(const SaveState& record) {

@@ -3,7 +3,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/ui/color.hpp"
+#include "platform/engine/color.hpp"
 #include "platform/ui/ui_box.hpp"
 
 namespace mg {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ui/color.hpp"
+#include "platform/engine/color.hpp"
 
 namespace mg {
 

@@ -1,7 +1,7 @@
 #include "menus/in_house_ads.hpp"
 
+#include "platform/engine/service_set.hpp"
 #include "platform/services/device.hpp"
-#include "platform/services/services.hpp"
 #include "platform/settings/settings.hpp"
 
 namespace mg {

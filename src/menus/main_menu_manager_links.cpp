@@ -1,7 +1,7 @@
 #include "menus/main_menu_manager.hpp"
 #include "menus/store_page_url.hpp"
+#include "platform/engine/service_set.hpp"
 #include "platform/services/device.hpp"
-#include "platform/services/services.hpp"
 #include "platform/settings/settings.hpp"
 
 namespace mg {

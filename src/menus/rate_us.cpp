@@ -2,9 +2,9 @@
 
 #include "menus/store_page_url.hpp"
 #include "platform/engine/scene_object.hpp"
+#include "platform/engine/service_set.hpp"
 #include "platform/prefs/prefs.hpp"
 #include "platform/services/device.hpp"
-#include "platform/services/services.hpp"
 #include "platform/settings/settings.hpp"
 #include "player_data/preference_keys.hpp"
 #include "presentation/audio_manager.hpp"

@@ -1,7 +1,7 @@
 #include <string_view>
 
 #include "menus/rate_us.hpp"
-#include "platform/services/services.hpp"
+#include "platform/engine/service_set.hpp"
 #include "platform/settings/settings.hpp"
 
 namespace mg {

@@ -1,8 +1,8 @@
 #include "menus/social_networks.hpp"
 
 #include "menus/store_page_url.hpp"
+#include "platform/engine/service_set.hpp"
 #include "platform/services/device.hpp"
-#include "platform/services/services.hpp"
 #include "platform/settings/settings.hpp"
 
 namespace mg {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "gameplay/mission_hooks.hpp"
+#include "platform/engine/color.hpp"
 #include "platform/engine/component.hpp"
-#include "platform/ui/color.hpp"
 
 namespace mg {
 
@@ -149,6 +149,9 @@ public:
     static int countdownOfLayout(int layout);
     // The health at or below which the layout's mission fails (the last hit point on most).
     static float healthFloorOfLayout(int layout);
+    // Whether the layout holds the player to a health floor of its own, above the last hit
+    // point.
+    static bool hasHealthFloor(int layout);
 
     // --- set-up and HUD
     void EnableCurrentLevel();

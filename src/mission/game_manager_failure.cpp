@@ -1,9 +1,9 @@
 #include <string>
 
-#include "adverts/video_ads_manager.hpp"
 #include "gameplay/player/fade_overlay.hpp"
 #include "gameplay/player/first_person_player.hpp"
 #include "mission/game_manager.hpp"
+#include "mission/rewarded_video.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
@@ -13,7 +13,9 @@
 #include "platform/ui/text.hpp"
 #include "player_data/preference_keys.hpp"
 #include "player_data/stored_count.hpp"
+#include "player_data/weapon.hpp"
 #include "presentation/audio_manager.hpp"
+#include "presentation/scene_names.hpp"
 
 namespace mg {
 
@@ -28,7 +30,6 @@ constexpr TimedLayout TimedLayouts[] = {{18, 80}, {21, 90}, {24, 110}, {26, 600}
 // Below this health, with an injection in hand, the player is reminded of it once.
 constexpr float ReminderHealth = 15.0f;
 constexpr float DeadHealth = 1.0f;  // at or below it the player is out of the fight
-constexpr int WeaponCount = 10;
 const Color ReviveFadeColor = Color::bytes(0, 0, 0);
 constexpr float ReviveFadeSeconds = 1.5f;
 
@@ -76,6 +77,10 @@ float GameManager::healthFloorOfLayout(int layout) {
     return healthFloorOf(layout).health;
 }
 
+bool GameManager::hasHealthFloor(int layout) {
+    return healthFloorOf(layout).health > DeadHealth;
+}
+
 void GameManager::InitializeTime() {
     const int countdown = countdownOfLayout(levelIndex);
     if (countdown == 0) return;
@@ -120,7 +125,7 @@ Sequence GameManager::LevelFail() {
 
     mainCamera->farClip = MenuFarClip;
     DisableHudIcons();
-    freeRetryVideoButton->interactable = VideoAdsManager::videoReady();
+    freeRetryVideoButton->interactable = RewardedVideo::ready();
     levelFailReasonText->text = levelFailReason;
     ShowPanel(levelFailPanel);
     co_await wait(0.15);
@@ -156,15 +161,15 @@ void GameManager::_PurchaseWeaponButton() {
     loadingPanel->setActive(true);
     playClick();
     purchaseButtonPresed = true;
-    engine().loadScene("MainMenu");
+    engine().loadScene(scenes::mainMenu);
 }
 
 void GameManager::_FreeRetryButton() {
     playClick();
-    if (!VideoAdsManager::videoReady()) return;
+    if (!RewardedVideo::ready()) return;
     freeRetryVideoButton->interactable = false;
     freeRetryButtonPressed = true;
-    VideoAdsManager::Instance->ShowRewardedVideoAd();
+    RewardedVideo::live()->ShowRewardedVideoAd();
 }
 
 void GameManager::RevivePlayer() {

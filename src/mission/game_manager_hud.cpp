@@ -10,6 +10,7 @@
 #include "platform/ui/toggle.hpp"
 #include "player_data/preference_keys.hpp"
 #include "player_data/save_manager.hpp"
+#include "player_data/weapon.hpp"
 #include "presentation/audio_manager.hpp"
 
 namespace mg {
@@ -17,7 +18,6 @@ namespace mg {
 namespace {
 
 constexpr float InjectionHealth = 25.0f;
-constexpr int LastAutomaticWeapon = 5;  // 6 to 9 are the sniper rifles
 
 }  // namespace
 
@@ -26,7 +26,7 @@ void GameManager::ToggleFireButtons() {
     if (SaveManager::Instance->state.autoShoot == 1) {
         // The toggle only shows the stored setting here; its own handler must not run.
         autoShoot->setIsOnWithoutNotify(true);
-        buttonsShown = Prefs::getInt(keys::selectedWeaponIndex) > LastAutomaticWeapon;
+        buttonsShown = isSniperRifle(Prefs::getInt(keys::selectedWeaponIndex));
     } else {
         autoShoot->setIsOnWithoutNotify(false);
     }

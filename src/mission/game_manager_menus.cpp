@@ -5,13 +5,14 @@
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/memory.hpp"
+#include "platform/engine/service_set.hpp"
 #include "platform/input/input.hpp"
 #include "platform/prefs/prefs.hpp"
-#include "platform/services/services.hpp"
 #include "player_data/preference_keys.hpp"
 #include "player_data/save_manager.hpp"
 #include "player_data/setting_checks.hpp"
 #include "presentation/audio_manager.hpp"
+#include "presentation/scene_names.hpp"
 
 namespace mg {
 
@@ -71,7 +72,7 @@ void GameManager::_HomeButton() {
     loadingPanel->setActive(true);
     playClick();
     Prefs::setInt(keys::mmPopupCount, 0);
-    engine().loadScene("MainMenu");
+    engine().loadScene(scenes::mainMenu);
 }
 
 void GameManager::_NextButton() {
@@ -83,7 +84,7 @@ void GameManager::_NextButton() {
     SaveManager::Instance->state.nextButtonPressed = 1;
     SaveManager::Instance->Save();
     loadingPanel->setActive(true);
-    engine().loadScene("MainMenu");
+    engine().loadScene(scenes::mainMenu);
 }
 
 // A slider reports any value it is given; one outside its range, or not a number, would

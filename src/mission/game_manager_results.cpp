@@ -1,9 +1,9 @@
 #include <string>
 #include <string_view>
 
-#include "adverts/video_ads_manager.hpp"
 #include "gameplay/player/first_person_player.hpp"
 #include "mission/game_manager.hpp"
+#include "mission/rewarded_video.hpp"
 #include "mission/special_rewards.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
@@ -70,7 +70,7 @@ Sequence GameManager::ShowLevelComplete() {
                                                  {"Death", Prefs::getInt(keys::death)}});
     Prefs::setInt(keys::death, 0);
     DisableLevelCompleteButtons();
-    freeSecretVideoButton->interactable = VideoAdsManager::videoReady();
+    freeSecretVideoButton->interactable = RewardedVideo::ready();
     co_await wait(0.5);
     mainCamera->farClip = MenuFarClip;
     ShowPanel(levelCompletePanel);
@@ -93,10 +93,10 @@ Sequence GameManager::EnableLevelCompleteButtons() {
 
 void GameManager::_FreeSecretButton() {
     playClick();
-    if (!VideoAdsManager::videoReady()) return;
+    if (!RewardedVideo::ready()) return;
     freeSecretVideoButton->interactable = false;
     freeSecretButtonPressed = true;
-    VideoAdsManager::Instance->ShowRewardedVideoAd();
+    RewardedVideo::live()->ShowRewardedVideoAd();
 }
 
 void GameManager::SecretReward() {

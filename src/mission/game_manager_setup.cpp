@@ -14,6 +14,7 @@
 #include "player_data/preference_keys.hpp"
 #include "player_data/save_manager.hpp"
 #include "presentation/audio_manager.hpp"
+#include "presentation/scene_names.hpp"
 
 namespace mg {
 
@@ -90,7 +91,7 @@ void GameManager::onStart() {
 }
 
 void GameManager::placePlayer() {
-    const glm::vec3 start = engine().findWithTag("PlayerPosition")->worldPosition();
+    const glm::vec3 start = engine().findWithTag(tags::playerPosition)->worldPosition();
     fpsPlayer->movement->startingPosition = start;
     fpsPlayer->object().transform.position = start;
 

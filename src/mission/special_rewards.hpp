@@ -1,4 +1,5 @@
 #pragma once
+#include "player_data/weapon.hpp"
 
 namespace mg {
 
@@ -11,7 +12,7 @@ struct SpecialReward {
     bool weapon;  // the first sniper rifle, owned and selected
 };
 
-inline constexpr int SpecialRewardWeapon = 6;  // the first sniper rifle, the prize of level 8
+inline constexpr int SpecialRewardWeapon = FirstSniperWeapon;  // the prize of level 8
 
 inline constexpr SpecialReward SpecialRewards[] = {
     {1, 0, 2, 0, false},  {2, 1, 0, 2, false},  {3, 2, 1, 1, false},  {8, 3, 0, 0, true},

@@ -5,6 +5,7 @@
 #include "platform/crypto/base64.hpp"
 #include "platform/crypto/md5.hpp"
 #include "platform/crypto/triple_des.hpp"
+#include "platform/text/utf8.hpp"
 
 namespace mg {
 
@@ -29,41 +30,6 @@ struct StringWriter : pugi::xml_writer {
         text.append(static_cast<const char*>(data), size);
     }
 };
-
-// The length of the UTF-8 sequence that lead starts, with the smallest code point that
-// length may encode and the payload bits of lead; length 0 for a byte that starts none.
-struct Utf8Lead {
-    std::size_t length;
-    unsigned smallest;
-    unsigned bits;
-};
-Utf8Lead utf8Lead(unsigned char lead) {
-    if (lead < 0x80) return {1, 0, lead};
-    if ((lead & 0xE0) == 0xC0) return {2, 0x80, lead & 0x1Fu};
-    if ((lead & 0xF0) == 0xE0) return {3, 0x800, lead & 0x0Fu};
-    if ((lead & 0xF8) == 0xF0) return {4, 0x10000, lead & 0x07u};
-    return {0, 0, 0};
-}
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF. A wrong key
-// that happens to leave valid padding yields bytes that fail here.
-bool isUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const Utf8Lead lead = utf8Lead(static_cast<unsigned char>(text[i]));
-        if (lead.length == 0 || text.size() - i < lead.length) return false;
-        unsigned codePoint = lead.bits;
-        for (std::size_t k = 1; k < lead.length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            codePoint = (codePoint << 6) | (next & 0x3Fu);
-        }
-        if (codePoint < lead.smallest || codePoint > 0x10FFFF ||
-            (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-            return false;
-        i += lead.length;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -115,7 +81,8 @@ std::optional<std::string> Helper::Decrypt(std::string_view text) {
     const auto plain = TripleDes::decrypt(*cipher, cipherKey());
     if (!plain) return std::nullopt;
     std::string decoded = toText(*plain);
-    if (!isUtf8(decoded)) return std::nullopt;
+    // Strict UTF-8: a wrong key that happens to leave valid padding yields bytes that fail.
+    if (!utf8::isWellFormed(decoded)) return std::nullopt;
     return decoded;
 }
 

@@ -1,6 +1,6 @@
 #include "player_data/player_name.hpp"
 
-#include "platform/ui/utf8_text.hpp"
+#include "platform/text/utf8_text.hpp"
 
 namespace mg {
 

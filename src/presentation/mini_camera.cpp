@@ -2,7 +2,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/scene_object.hpp"
-#include "presentation/scene_tags.hpp"
+#include "presentation/scene_names.hpp"
 
 namespace mg {
 

@@ -2,8 +2,8 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/scene_object.hpp"
+#include "platform/engine/service_set.hpp"
 #include "platform/input/input.hpp"
-#include "platform/services/services.hpp"
 #include "presentation/spin_axis.hpp"
 
 namespace mg {

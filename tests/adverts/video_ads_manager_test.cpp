@@ -43,7 +43,7 @@ TEST(VideoAdsManager, UnsupportedServiceIsNeverInitialisedNorReady) {
     run.ads.setReady(true);
     run.load("Lobby");
     EXPECT_FALSE(run.ads.initialized());
-    EXPECT_FALSE(VideoAdsManager::videoReady());
+    EXPECT_FALSE(RewardedVideo::ready());
 }
 
 // A ready video starts in the frame of the request; otherwise the manager asks every frame,

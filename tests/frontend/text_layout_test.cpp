@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/text/utf8.hpp"
+#include "platform/text/utf8.hpp"
 
 namespace mg {
 namespace {

@@ -10,8 +10,8 @@
 #include "gameplay/player/first_person_player.hpp"
 #include "gameplay/player/look_control.hpp"
 #include "gameplay/player/touch_controls.hpp"
+#include "platform/engine/service_set.hpp"
 #include "platform/prefs/prefs.hpp"
-#include "platform/services/services.hpp"
 #include "platform/ui/ui_layout.hpp"
 
 namespace mg::test {

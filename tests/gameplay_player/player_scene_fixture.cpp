@@ -12,6 +12,8 @@
 #include "gameplay/weapons/weapon_inventory.hpp"
 #include "platform/prefs/prefs.hpp"
 #include "player_data/preference_keys.hpp"
+#include "player_data/weapon.hpp"
+#include "presentation/scene_names.hpp"
 
 namespace mg::test {
 
@@ -37,7 +39,8 @@ void RecordingHooks::ShowAlert(bool isMedicKitButton) {
 void RecordingHooks::ToggleFireButtons() {
     calls.push_back("ToggleFireButtons");
     const bool autoShoot = SaveManager::Instance && SaveManager::Instance->state.autoShoot == 1;
-    fireButtonsShown.push_back(!autoShoot || Prefs::getInt(keys::selectedWeaponIndex) > 5);
+    fireButtonsShown.push_back(!autoShoot ||
+                               isSniperRifle(Prefs::getInt(keys::selectedWeaponIndex)));
 }
 
 PlayerScene::PlayerScene() {
@@ -96,7 +99,7 @@ EnemyHealth& PlayerScene::enemy(Engine& engine, glm::vec3 center, float multipli
 
 SceneObject& PlayerScene::addZone(EnemyHealth& health, glm::vec3 offset, float multiplier) {
     SceneObject& zone = health.object().createChild("zone");
-    zone.tag = EnemyHitZone::Tag;
+    zone.tag = tags::enemyHitZone;
     zone.transform.position = offset;
     zone.add<Collider>(CollisionShape::box(glm::vec3(0.3f)), collision::HitZone, true);
     auto& hit = zone.add<EnemyHitZone>();

@@ -5,11 +5,11 @@
 
 #include <glm/glm.hpp>
 
-#include "economy/weapon.hpp"
 #include "gameplay/mission_hooks.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/prefs/memory_preference_store.hpp"
 #include "player_data/save_manager.hpp"
+#include "player_data/weapon.hpp"
 
 namespace mg {
 class EnemyHealth;

@@ -38,13 +38,32 @@ TEST(LevelDescriptions, EachLayoutsBriefingStatesItsObjective) {
             EXPECT_TRUE(
                 mentions(text, "<color=orange>" + std::to_string(rule.seconds) + "</color> 秒"));
         }
-        EXPECT_EQ(healthFloorOfLayout(layout), rule.floor);
+        EXPECT_EQ(GameManager::hasHealthFloor(layout), rule.floor > 0);
         EXPECT_EQ(mentions(text, "生命值不得低于"), rule.floor > 0);
         if (rule.floor > 0) {
+            EXPECT_EQ(GameManager::healthFloorOfLayout(layout), static_cast<float>(rule.floor));
             EXPECT_TRUE(
                 mentions(text, "<color=orange>" + std::to_string(rule.floor) + "%</color>"));
         }
     }
+}
+
+// A story that counts the enemies tells the mission's count, in words.
+TEST(LevelDescriptions, StoriesCountTheEnemiesInWords) {
+    struct Told {
+        int layout;
+        const char* words;
+    };
+    const Told told[] = {{16, "十名敌人守卫着炼油厂"},
+                         {25, "山口里有十名敌人等着你"},
+                         {27, "清剿十五名敌人"},
+                         {30, "消灭所有二十名敌人。"}};
+    const auto all = levelDescriptions();
+    for (const Told& t : told) {
+        SCOPED_TRACE(t.layout);
+        EXPECT_TRUE(mentions(all[static_cast<std::size_t>(t.layout - 1)], t.words));
+    }
+    for (const std::string& text : all) EXPECT_FALSE(mentions(text, "{"));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "content/gadget_button_look.hpp"
 #include "content/hit_marker.hpp"
 #include "content/low_health_warning.hpp"
-#include "economy/weapon.hpp"
 #include "gameplay/enemies/enemy_ai.hpp"
 #include "gameplay/enemies/enemy_hit_zone.hpp"
 #include "gameplay/player/first_person_player.hpp"
@@ -17,6 +16,7 @@
 #include "mission_run.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "player_data/weapon.hpp"
 #include "presentation/sound_names.hpp"
 
 namespace mg {

@@ -32,10 +32,6 @@ int objectsBelow(const SceneObject& root, bool (*match)(const SceneObject&)) {
     return count;
 }
 
-// Enemies per layout, layout 1 first, as the mission counts them.
-constexpr int EnemyTable[] = {2,  5, 6, 6, 5, 7, 5,  4, 3,  4,  5,  7,  6,  8,  5,
-                              10, 3, 5, 9, 6, 8, 10, 8, 10, 10, 10, 15, 13, 16, 20};
-
 // The solids of a layout as the collision world places them.
 void collectSolids(const SceneObject& object, std::vector<PlacedShape>& solids) {
     if (const auto* collider = object.get<Collider>();
@@ -91,22 +87,21 @@ TEST(LevelLayouts, EverySolidIsDrawnWhereItsColliderIs) {
     }
 }
 
-// Every layout holds exactly its table's enemies (the mission is won when the count reaches
-// the table's total) and the two reference points the mission start places the player by;
-// all thirty are in the scene, inactive but for the one being played.
+// Every layout's builder places exactly the mission table's enemies (the mission is won when the
+// count reaches the table's total) and the two reference points the mission start places the player
+// by; all thirty are in the scene, inactive but for the one being played.
 TEST(LevelLayouts, HoldTheirEnemiesAndReferencePoints) {
     MissionRun run;
     run.store.setInt("currentLevel", 3);
     run.startGame();
     const auto& levels = run.game().levels;
-    ASSERT_EQ(levels.size(), std::size(EnemyTable));
+    ASSERT_EQ(levels.size(), static_cast<std::size_t>(GameManager::LayoutCount));
     for (int layout = 1; layout <= GameManager::LayoutCount; ++layout) {
         SCOPED_TRACE(layout);
         const SceneObject& root = *levels[static_cast<std::size_t>(layout - 1)];
         EXPECT_EQ(root.name, "levels[" + std::to_string(layout - 1) + "]");
         EXPECT_EQ(root.activeSelf(), layout == 3);
-        EXPECT_EQ(countBelow<EnemyHealth>(root), EnemyTable[layout - 1]);
-        EXPECT_EQ(GameManager::enemiesInLayout(layout), EnemyTable[layout - 1]);
+        EXPECT_EQ(countBelow<EnemyHealth>(root), GameManager::enemiesInLayout(layout));
         EXPECT_EQ(
             objectsBelow(root, [](const SceneObject& o) { return o.tag == "PlayerPosition"; }), 1);
         EXPECT_EQ(

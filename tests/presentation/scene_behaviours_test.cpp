@@ -15,7 +15,7 @@
 #include "presentation/destroy_after_time.hpp"
 #include "presentation/mini_camera.hpp"
 #include "presentation/rotate_swipe.hpp"
-#include "presentation/scene_tags.hpp"
+#include "presentation/scene_names.hpp"
 
 namespace mg {
 namespace {

@@ -22,12 +22,12 @@
 
 #include "content/mission_panels.hpp"
 #include "content/weapon_models.hpp"
-#include "economy/weapon.hpp"
 #include "frontend/gl_window.hpp"
 #include "frontend/render/frame_capture.hpp"
 #include "frontend/world/world_renderer.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
+#include "player_data/weapon.hpp"
 #include "weapon_portraits/portrait_image.hpp"
 
 namespace mg::portraits {

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/ui/color.hpp"
+#include "platform/engine/color.hpp"
 #include "platform/ui/ui_box.hpp"
 
 namespace mg {

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/ui/color.hpp"
+#include "platform/engine/color.hpp"
 #include "platform/ui/ui_box.hpp"
 
 namespace mg {

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <deque>
 
-#include "frontend/text/utf8.hpp"
+#include "frontend/text/line_breaks.hpp"
+#include "platform/text/utf8.hpp"
 
 namespace mg {
 namespace {
@@ -42,11 +43,13 @@ std::vector<Atom> splitAtoms(std::span<const TextSpan> spans) {
                 continue;
             }
             const bool space = isSpace(c);
-            const bool ideograph = utf8::breaksAroundCharacter(c) && !utf8::closesPhrase(c);
+            const bool ideograph =
+                line_breaks::breaksAroundCharacter(c) && !line_breaks::closesPhrase(c);
             const bool afterBreakable = last != Kind::Letter;
             bool breakBefore = afterBreakable;
             if (ideograph) breakBefore = true;
-            if (utf8::closesPhrase(c)) breakBefore = last == Kind::Space || last == Kind::Newline;
+            if (line_breaks::closesPhrase(c))
+                breakBefore = last == Kind::Space || last == Kind::Newline;
 
             if (open && (space || !breakBefore)) {
                 atoms.back().end = pos;
@@ -59,7 +62,7 @@ std::vector<Atom> splitAtoms(std::span<const TextSpan> spans) {
                 last = Kind::Space;
             else if (ideograph)
                 last = Kind::Ideograph;
-            else if (!utf8::closesPhrase(c))
+            else if (!line_breaks::closesPhrase(c))
                 last = Kind::Letter;
         }
     }

@@ -6,7 +6,7 @@
 #include "frontend/frame_cache.hpp"
 #include "frontend/render/gl_texture.hpp"
 #include "frontend/text/text_layout.hpp"
-#include "platform/ui/color.hpp"
+#include "platform/engine/color.hpp"
 #include "platform/ui/text_run.hpp"
 #include "platform/ui/ui_box.hpp"
 

@@ -4,7 +4,7 @@
 #include "frontend/world/marker_placement.hpp"
 #include "frontend/world/world_instance.hpp"
 #include "frontend/world/world_view.hpp"
-#include "platform/ui/color.hpp"
+#include "platform/engine/color.hpp"
 
 namespace mg {
 

@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/ui/color.hpp"
+#include "platform/engine/color.hpp"
 
 namespace mg {
 

@@ -7,12 +7,12 @@ namespace mg {
 
 class EnemyHealth;
 
-// One hittable part of an enemy (head, body, a limb). Its object carries the tag Tag and a
-// collider on the hit-zone collision layer, so that bullets, the auto-shoot ray and grenade
-// blasts find it; the zone scales the damage and passes it to the enemy's health.
+// One hittable part of an enemy (head, body, a limb). Its object carries the tag "EnemyHitZone"
+// (tags::enemyHitZone) and a collider on the hit-zone collision layer, so that bullets, the
+// auto-shoot ray and grenade blasts find it; the zone scales the damage and passes it to the
+// enemy's health.
 class EnemyHitZone : public Component {
 public:
-    static constexpr const char* Tag = "EnemyHitZone";
     static constexpr float HeadMultiplier = 2.0f;
     static constexpr float BodyMultiplier = 1.0f;
     static constexpr float LimbMultiplier = 0.75f;

@@ -13,6 +13,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/prefs/prefs.hpp"
 #include "player_data/preference_keys.hpp"
+#include "presentation/scene_names.hpp"
 
 namespace mg {
 
@@ -81,7 +82,7 @@ void FirstPersonPlayer::noteShot() {
 
 void FirstPersonPlayer::onFrame() {
     const bool aimingNow = aiming();
-    if (engine().activeScene() != "Tutorial")
+    if (engine().activeScene() != scenes::tutorial)
         if (MissionHooks* hooks = MissionHooks::live()) {
             if (aimingNow)
                 hooks->ShowScope();

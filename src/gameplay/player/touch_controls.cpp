@@ -4,8 +4,8 @@
 
 #include "gameplay/player/first_person_player.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/service_set.hpp"
 #include "platform/input/input.hpp"
-#include "platform/services/services.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/ui_control.hpp"
 #include "platform/ui/ui_event_system.hpp"

@@ -5,7 +5,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "economy/weapon.hpp"
 #include "gameplay/enemies/enemy_hit_zone.hpp"
 #include "gameplay/mission_hooks.hpp"
 #include "gameplay/physics/physics_world.hpp"
@@ -18,13 +17,13 @@
 #include "platform/prefs/prefs.hpp"
 #include "player_data/preference_keys.hpp"
 #include "player_data/save_manager.hpp"
+#include "player_data/weapon.hpp"
+#include "presentation/scene_names.hpp"
 
 namespace mg {
 
 namespace {
 
-constexpr const char* AutoShootScene = "Game";
-constexpr int FirstSelfFiringExcluded = 6;  // sniper rifles never fire by themselves
 const Color CrossHairOnTarget{1.0f, 0.0f, 0.0f, 1.0f};
 
 // How the model in hand moves: back, up and pitched at a shot; down and rolled mid-reload.
@@ -118,14 +117,14 @@ void WeaponHandler::onFrame() {
 }
 
 void WeaponHandler::AutoShoot() {
-    if (!player || engine().activeScene() != AutoShootScene) return;
+    if (!player || engine().activeScene() != scenes::game) return;
     if (!SaveManager::Instance || SaveManager::Instance->state.autoShoot != 1) return;
     PhysicsWorld* w = physics();
     if (!w) return;
     const auto hit = w->raycast(player->eyePosition(), forward(), range, bulletMask);
-    if (!hit || hit->object->tag != EnemyHitZone::Tag) return;
+    if (!hit || hit->object->tag != tags::enemyHitZone) return;
     // Read last: a stored read costs more than the ray, and is only needed on target.
-    if (Prefs::getInt(keys::selectedWeaponIndex) >= FirstSelfFiringExcluded) return;
+    if (isSniperRifle(Prefs::getInt(keys::selectedWeaponIndex))) return;
     if (MissionHooks* hooks = MissionHooks::live()) hooks->SetCrossHairColor(CrossHairOnTarget);
     Fire();
 }
@@ -150,7 +149,7 @@ void WeaponHandler::Shoot() {
     std::optional<RayHit> hit;
     if (PhysicsWorld* w = physics()) hit = w->raycast(origin, direction, range, bulletMask);
     showShot(origin + direction * range, hit ? &*hit : nullptr);
-    if (hit && hit->object->tag == EnemyHitZone::Tag)
+    if (hit && hit->object->tag == tags::enemyHitZone)
         if (auto* zone = hit->object->get<EnemyHitZone>())
             zone->ApplyDamage(static_cast<float>(damage));
 
@@ -175,7 +174,7 @@ void WeaponHandler::showShot(glm::vec3 rangeEnd, const RayHit* hit) {
     }
     effects.tracer(from, hit ? hit->point : rangeEnd, now);
     if (!hit) return;
-    if (hit->object->tag == EnemyHitZone::Tag)
+    if (hit->object->tag == tags::enemyHitZone)
         effects.hitPuff(hit->point, now);
     else
         effects.impact(hit->point + hit->normal * MarkLift, hit->normal, now);

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "economy/weapon.hpp"
 #include "platform/engine/component.hpp"
+#include "player_data/weapon.hpp"
 
 namespace mg {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/services/services.hpp"
+#include "platform/engine/service_set.hpp"
 
 namespace mg {
 

@@ -10,8 +10,8 @@
 #include "platform/engine/random.hpp"
 #include "platform/engine/scene_object.hpp"
 #include "platform/engine/sequence_scheduler.hpp"
+#include "platform/engine/service_set.hpp"
 #include "platform/engine/visual_effects.hpp"
-#include "platform/services/services.hpp"
 
 namespace mg {
 

@@ -6,8 +6,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/engine/color.hpp"
 #include "platform/engine/component.hpp"
-#include "platform/ui/color.hpp"
 
 namespace mg {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <glm/vec3.hpp>
 
+#include "platform/engine/color.hpp"
 #include "platform/engine/component.hpp"
-#include "platform/ui/color.hpp"
 
 namespace mg {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "platform/engine/engine.hpp"
+#include "platform/engine/service_set.hpp"
 #include "platform/input/input.hpp"
 #include "platform/services/advert_widgets.hpp"
 #include "platform/services/local_banner_ads.hpp"
-#include "platform/services/services.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"

@@ -1,6 +1,6 @@
 #pragma once
+#include "platform/engine/color.hpp"
 #include "platform/engine/component.hpp"
-#include "platform/ui/color.hpp"
 
 namespace mg {
 

@@ -1,8 +1,8 @@
 #include "platform/ui/input_field.hpp"
 
 #include "platform/engine/scene_object.hpp"
+#include "platform/text/utf8_text.hpp"
 #include "platform/ui/text.hpp"
-#include "platform/ui/utf8_text.hpp"
 
 namespace mg {
 

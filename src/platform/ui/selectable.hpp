@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ui/color.hpp"
+#include "platform/engine/color.hpp"
 #include "platform/ui/ui_control.hpp"
 
 namespace mg {

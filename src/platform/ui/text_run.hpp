@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/ui/color.hpp"
+#include "platform/engine/color.hpp"
 
 namespace mg {
 

@@ -4,7 +4,8 @@
 
 namespace mg {
 
-// A linear RGBA colour, each channel 0 to 1, as the UI widgets carry it.
+// A linear RGBA colour, each channel 0 to 1, as the widgets, the world's shapes and its
+// effects carry it.
 struct Color {
     float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;
 

@@ -1,4 +1,4 @@
-#include "platform/ui/color.hpp"
+#include "platform/engine/color.hpp"
 
 #include <array>
 #include <cctype>

@@ -8,8 +8,13 @@ namespace mg {
 // weapons sold for gold, 6 to 9 sniper weapons sold for SP.
 inline constexpr int WeaponCount = 10;
 inline constexpr int FirstSniperWeapon = 6;
+// The sniper rifles look through a scope when aimed, never fire by themselves and keep the
+// fire buttons on screen under auto-shoot.
+inline constexpr bool isSniperRifle(int weaponIndex) {
+    return weaponIndex >= FirstSniperWeapon;
+}
 inline constexpr bool isSoldForGold(int weaponIndex) {
-    return weaponIndex < FirstSniperWeapon;
+    return !isSniperRifle(weaponIndex);
 }
 
 // One weapon of the catalogue: what the store shows and sells, and the statistics a

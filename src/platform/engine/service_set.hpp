@@ -11,7 +11,8 @@ class BannerAds;
 class Device;
 struct Settings;
 
-// The platform services that game code reaches through its component. The application
+// The platform services that game code reaches through its component. The engine only
+// carries the pointers, so it names the services without knowing them; the application
 // fills these in before the first frame; tests fill in the scriptable ones.
 struct Services {
     Input* input = nullptr;

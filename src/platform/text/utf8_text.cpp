@@ -1,4 +1,6 @@
-#include "platform/ui/utf8_text.hpp"
+#include "platform/text/utf8_text.hpp"
+
+#include "platform/text/utf8.hpp"
 
 namespace mg {
 
@@ -6,34 +8,6 @@ namespace {
 
 bool continuation(unsigned char c) {
     return (c & 0xC0) == 0x80;
-}
-
-// Decodes one code point at text[at]; returns its length in bytes, or 0 when the bytes there
-// are not a well-formed sequence (bad lead, truncated, overlong, surrogate, beyond U+10FFFF).
-std::size_t decode(std::string_view text, std::size_t at, char32_t& out) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = 0;
-    char32_t minimum = 0;
-    if (lead < 0x80) {
-        out = lead;
-        return 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, minimum = 0x80, out = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, minimum = 0x800, out = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, minimum = 0x10000, out = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto c = static_cast<unsigned char>(text[at + i]);
-        if (!continuation(c)) return 0;
-        out = (out << 6) | (c & 0x3F);
-    }
-    if (out < minimum || out > 0x10FFFF || (out >= 0xD800 && out <= 0xDFFF)) return 0;
-    return length;
 }
 
 bool isPrintable(char32_t c) {
@@ -49,7 +23,7 @@ std::string Utf8Text::printable(std::string_view text) {
     kept.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
         char32_t c = 0;
-        const std::size_t length = decode(text, at, c);
+        const std::size_t length = utf8::decode(text, at, c);
         if (length == 0) {
             ++at;  // skip one byte and look for the next sequence
             continue;
