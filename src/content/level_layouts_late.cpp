@@ -218,7 +218,7 @@ void militaryBase(LayoutBuilder& b) {
     b.truck({0, -28}, palette::Olive, 90);
     b.building({-40, -52}, {20, 6, 10}, palette::Concrete, B::South | B::East);
     b.tower({60, -50}, 5);
-    b.player({-68, 50}, {0, 50});
+    b.player({-68, 57}, {0, 57});
     b.squad({34, 50}, 2, {-68, 50});
     b.squad({-34, 28}, 2, {70, 30});
     b.squad({56, 10}, 1, {-68, 10}, {{56, 10}, {34, 10}});
@@ -253,7 +253,7 @@ void cityBlock(LayoutBuilder& b) {
                    0.7f, i % 2 == 0);
         b.squad({x, z}, Squads[i], {x - 40 * side, z});
     }
-    b.player({-68, 66.5f}, {0, 66.5f});
+    b.player({-68, 69.5f}, {0, 69.5f});
 }
 
 // Health-limited: halls and cooling towers with thirteen guards.
