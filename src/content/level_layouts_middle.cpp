@@ -174,18 +174,35 @@ void sniperValley(LayoutBuilder& b) {
     b.squad({-6, -50}, 1, {0, 50});
 }
 
-// Timed: five soldiers close together, so that the countdown leaves time to spare.
+// Timed: three yards one behind another, walled apart with their gates at opposite ends,
+// so that the five soldiers are met a yard at a time: a guard among the parked trucks,
+// two at the workshop, two at the fuel store at the back.
 void motorPool(LayoutBuilder& b) {
-    b.ground({60, 60}, palette::Asphalt, palette::Fence);
-    b.building({0, -22}, {20, 5, 8}, palette::Concrete, B::South | B::East | B::West);
-    for (const float x : {-14.0f, -8.0f, 8.0f, 14.0f}) b.truck({x, -4}, palette::Olive);
-    b.truck({-10, 10}, palette::Rust, 90);
-    b.tank({18, 14}, 3, 3, palette::Red);
-    b.crates({4, 10}, 3);
-    b.player({0, 22}, {0, 0});
-    b.squad({-4, 2}, 2, {0, 22});
-    b.squad({3, -9}, 2, {0, 22});
-    b.squad({-3, -14}, 1, {0, 22});
+    b.ground({70, 124}, palette::Asphalt, palette::Fence);
+    b.wall({-35, 20}, {20, 20}, 4, palette::Concrete, 0.8f);
+    b.wall({27, 20}, {35, 20}, 4, palette::Concrete, 0.8f);
+    b.wall({-27, -22}, {35, -22}, 4, palette::Concrete, 0.8f);
+    // The vehicle park.
+    for (const float x : {-14.0f, -8.0f, -2.0f}) b.truck({x, 38}, palette::Olive);
+    b.truck({12, 44}, palette::Rust, 90);
+    b.crates({24, 34}, 3);
+    b.sandbags({12, 26}, {18, 26});
+    // The workshop yard.
+    b.building({-8, 2}, {20, 5, 9}, palette::Concrete, B::South | B::North);
+    b.truck({8, 8}, palette::Olive, 90);
+    b.crates({-24, 10}, 4);
+    b.barrels({14, -6}, {3, 1.2f, 2});
+    b.sandbags({-24, -4}, {-18, -4});
+    // The fuel store.
+    b.tank({12, -48}, 7, 6, palette::White);
+    b.tank({24, -52}, 6, 5, palette::Red);
+    b.truck({-6, -40}, palette::White, 90);
+    b.barrels({0, -52}, {4, 1.2f, 3});
+    b.sandbags({6, -32}, {12, -32});
+    b.player({-22, 55}, {20, 25});
+    b.squad({18, 30}, 1, {-22, 55}, {{18, 30}, {4, 30}});
+    b.squad({-16, 10}, 2, {23, 20});
+    b.squad({16, -38}, 2, {-31, -22});
 }
 
 void ruinedTown(LayoutBuilder& b) {

@@ -22,8 +22,9 @@ public:
     static constexpr float MaxStepUp = 0.45f;
     static constexpr float MaxDrop = 2.5f;
     // A search that has looked at this many cells gives up: the goal is as good as
-    // unreachable, and a longer look would stall the frame.
-    static constexpr int MaxExpanded = 2500;
+    // unreachable. Enough for a way that doubles back along a layout's lanes or streets,
+    // where the goal is near as the crow flies and a long walk round.
+    static constexpr int MaxExpanded = 20000;
 
     // Covers [min, max] (x, z), looking for floors from `floorY` - 2 to `floorY` + 2.5.
     // The world must outlive the grid's searches.
