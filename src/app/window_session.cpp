@@ -32,8 +32,10 @@ fs::path findModule() {
 
 std::unique_ptr<WindowSession> openWindowSession(const FrontendOptions& options) {
     const fs::path module = findModule();
-    // Kept loaded for the rest of the run: the session's code lives there.
-    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Kept loaded for the rest of the run: the session's code lives there. Bound lazily: a
+    // run calls a few of the many functions the window's libraries import from each other,
+    // and binding them all at load was a tenth of the load's time.
+    void* handle = dlopen(module.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!handle)
         throw std::runtime_error(std::string("cannot load the window's libraries: ") + dlerror());
     const auto open = reinterpret_cast<OpenWindowSession>(dlsym(handle, OpenWindowSessionName));

@@ -178,6 +178,7 @@ void Frontend::draw(Engine& engine) {
     if (options.showFps) drawFrameTime(glm::vec2(size));
     batch->flush();
     text->endFrame();
+    pictures->endFrame();
     if (letterboxed) letterbox->copyToWindow(area.offset, drawable);
     frameDrawn = true;
 }

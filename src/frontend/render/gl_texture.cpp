@@ -4,7 +4,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace mg {
 
@@ -23,21 +22,27 @@ GlTexture::GlTexture(int width, int height, const std::uint8_t* rgba, int rowPix
 }
 
 GlTexture GlTexture::fromSurface(SDL_Surface& surface) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) throw std::runtime_error(std::string("cannot convert picture: ") + SDL_GetError());
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        std::uint8_t* out = pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4;
-        for (int x = 0; x < rgba->w; ++x, row += 4, out += 4) {
-            const unsigned alpha = row[3];
+    // Premultiplied in place: in the caller's surface when it is RGBA already, else in the
+    // converted copy. No other copy is made, so a big picture is held twice at most (here
+    // and in the driver) while it uploads.
+    SDL_Surface* converted = nullptr;
+    if (surface.format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted = SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0);
+        if (!converted)
+            throw std::runtime_error(std::string("cannot convert picture: ") + SDL_GetError());
+    }
+    SDL_Surface& rgba = converted ? *converted : surface;
+    for (int y = 0; y < rgba.h; ++y) {
+        auto* pixel = static_cast<std::uint8_t*>(rgba.pixels) + y * rgba.pitch;
+        for (int x = 0; x < rgba.w; ++x, pixel += 4) {
+            const unsigned alpha = pixel[3];
             for (int c = 0; c < 3; ++c)
-                out[c] = static_cast<std::uint8_t>((row[c] * alpha + 127) / 255);
-            out[3] = row[3];
+                pixel[c] = static_cast<std::uint8_t>((pixel[c] * alpha + 127) / 255);
         }
     }
-    GlTexture texture(rgba->w, rgba->h, pixels.data(), rgba->w);
-    SDL_FreeSurface(rgba);
+    GlTexture texture(rgba.w, rgba.h, static_cast<const std::uint8_t*>(rgba.pixels),
+                      rgba.pitch / 4);
+    if (converted) SDL_FreeSurface(converted);
     return texture;
 }
 

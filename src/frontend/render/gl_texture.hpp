@@ -15,7 +15,8 @@ public:
     GlTexture() = default;
     // rgba: width x height premultiplied RGBA8 pixels, rows top first, rowPixels apart.
     GlTexture(int width, int height, const std::uint8_t* rgba, int rowPixels);
-    // Any SDL surface with straight alpha (a decoded picture, rendered text).
+    // Any SDL surface with straight alpha (a decoded picture, rendered text). An RGBA32
+    // surface is premultiplied in place: its pixels are spent once this returns.
     static GlTexture fromSurface(SDL_Surface& surface);
 
     ~GlTexture() { release(); }

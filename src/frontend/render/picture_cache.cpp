@@ -37,22 +37,24 @@ Picture loadNinePatch(SDL_Surface& file) {
 }  // namespace
 
 const Picture* PictureCache::get(const std::string& name) {
-    auto it = pictures.find(name);
-    if (it == pictures.end()) {
-        Picture loaded;
-        const std::filesystem::path file = folder / (name + ".png");
-        if (SDL_Surface* surface = IMG_Load(file.c_str())) {
-            if (isNinePatch(name))
-                loaded = loadNinePatch(*surface);
-            else
-                loaded.texture = GlTexture::fromSurface(*surface);
-            SDL_FreeSurface(surface);
-        } else {
-            SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "picture %s: %s", file.c_str(), IMG_GetError());
-        }
-        it = pictures.emplace(name, std::move(loaded)).first;
+    if (const Picture* kept = pictures.find(name)) return kept;
+    if (unreadable.contains(name)) return nullptr;
+    Picture loaded;
+    const std::filesystem::path file = folder / (name + ".png");
+    if (SDL_Surface* surface = IMG_Load(file.c_str())) {
+        if (isNinePatch(name))
+            loaded = loadNinePatch(*surface);
+        else
+            loaded.texture = GlTexture::fromSurface(*surface);
+        SDL_FreeSurface(surface);
+    } else {
+        SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "picture %s: %s", file.c_str(), IMG_GetError());
     }
-    return it->second.texture.valid() ? &it->second : nullptr;
+    if (!loaded.texture.valid()) {
+        unreadable.insert(name);
+        return nullptr;
+    }
+    return &pictures.insert(name, std::move(loaded));
 }
 
 }  // namespace mg

@@ -36,6 +36,8 @@ void main() {
 }  // namespace
 
 QuadBatch::QuadBatch() : program(std::make_unique<GlProgram>(VertexShader, FragmentShader)) {
+    // The compiler's built-in functions take 7 MB; another program brings them back.
+    glReleaseShaderCompiler();
     screenUniform = program->uniform("screen");
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);

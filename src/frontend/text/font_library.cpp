@@ -22,19 +22,24 @@ FontLibrary::FontLibrary(FontFace regularFace, FontFace boldFace)
         TTF_Quit();
         throw;
     }
+}
+
+FontLibrary::SizedFont& FontLibrary::boldFont() {
+    if (boldSized.font) return boldSized;
     try {
-        boldFont = open(bold, bold.synthesizeBold);
+        boldSized = open(bold, bold.synthesizeBold);
     } catch (const std::runtime_error&) {
         bold = regular;  // a broken bold file must not cost the text: embolden the regular
         bold.synthesizeBold = true;
-        boldFont = open(bold, true);
+        boldSized = open(bold, true);
     }
+    return boldSized;
 }
 
 FontLibrary::~FontLibrary() {
     // Both fonts close before the renderer stops.
     regularFont.font.reset();
-    boldFont.font.reset();
+    boldSized.font.reset();
     TTF_Quit();
 }
 
@@ -51,7 +56,7 @@ FontLibrary::SizedFont FontLibrary::open(const FontFace& face, bool embolden) {
 
 TTF_Font& FontLibrary::font(int size, bool wantBold) {
     size = std::clamp(size, MinSize, MaxSize);
-    SizedFont& sized = wantBold ? boldFont : regularFont;
+    SizedFont& sized = wantBold ? boldFont() : regularFont;
     // A size that does not take leaves the font at its last one: text still shows.
     if (sized.size != size && TTF_SetFontSize(sized.font.get(), size) == 0) sized.size = size;
     return *sized.font;

@@ -72,10 +72,14 @@ void setMat4(const GlProgram& program, const char* name, const glm::mat4& m) {
 
 }  // namespace
 
-WorldRenderer::WorldRenderer(const std::filesystem::path& assetsDir)
-    : solid(std::make_unique<GlProgram>(world_shaders::SolidVertex, world_shaders::SolidFragment)),
-      sky(std::make_unique<GlProgram>(world_shaders::SkyVertex, world_shaders::SkyFragment)),
-      assets(assetsDir) {
+WorldRenderer::WorldRenderer(const std::filesystem::path& assetsDir) : assets(assetsDir) {}
+
+void WorldRenderer::makeReady() {
+    if (solid) return;
+    solid = std::make_unique<GlProgram>(world_shaders::SolidVertex, world_shaders::SolidFragment);
+    sky = std::make_unique<GlProgram>(world_shaders::SkyVertex, world_shaders::SkyFragment);
+    // The compiler's built-in functions take 7 MB; another program brings them back.
+    glReleaseShaderCompiler();
     glGenBuffers(1, &instanceBuffer);
     upload(meshes[Box], PrimitiveMesh::cube());
     upload(meshes[Sphere], PrimitiveMesh::sphere(SphereRings, SphereSegments));
@@ -87,6 +91,7 @@ WorldRenderer::WorldRenderer(const std::filesystem::path& assetsDir)
                  world_textures::TileMetres.data());
     glGenVertexArrays(1, &skyArray);
     glBindVertexArray(0);
+    textures = std::make_unique<WorldTextureArray>(assets);
 }
 
 WorldRenderer::~WorldRenderer() {
@@ -145,16 +150,12 @@ std::array<WorldRenderer::ListRanges, 4> WorldRenderer::uploadInstances(const Wo
     return placed;
 }
 
-void WorldRenderer::loadTextures() {
-    if (!textures) textures = std::make_unique<WorldTextureArray>(assets);
-}
-
 std::optional<std::array<WorldRenderer::ListRanges, 4>> WorldRenderer::prepareFrame(
     const Engine& engine, glm::ivec2 target) {
     calls = 0;
     gatherer.gather(engine, glm::vec2(target), frame);
     if (!frame.hasCamera) return std::nullopt;
-    loadTextures();
+    makeReady();
     const auto ranges = uploadInstances(frame);
     glViewport(0, 0, target.x, target.y);
     glDisable(GL_SCISSOR_TEST);
@@ -202,7 +203,7 @@ void WorldRenderer::paint(const ModelView& view, const UiBox& rect, const UiBox&
     if (size.x < 1.0f || size.y < 1.0f || visible.empty()) return;
     if (!ModelViewGatherer::gather(view, size.x / size.y, now, modelFrame)) return;
     if (modelFrame.solid.size() + modelFrame.seeThrough.size() == 0) return;
-    loadTextures();
+    makeReady();
     const auto ranges = uploadInstances(modelFrame);
 
     // GL counts rows from the bottom of the target.

@@ -73,8 +73,10 @@ private:
         std::array<Range, MeshCount> ranges{};
     };
 
+    // Builds the programs, meshes and textures at the first world or model drawn: a screen
+    // without either (the title screen) never pays for them.
+    void makeReady();
     void upload(MeshBuffers& mesh, const PrimitiveMesh& data);
-    void loadTextures();
     // Gathers the frame, uploads its instances and sets the state both passes start from
     // (the whole target, depth test, back faces culled); nothing when no camera draws.
     std::optional<std::array<ListRanges, 4>> prepareFrame(const Engine& engine, glm::ivec2 target);

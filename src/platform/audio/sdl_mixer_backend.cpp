@@ -11,9 +11,16 @@ namespace mg {
 
 namespace {
 
-constexpr int SampleRate = 44100;
-constexpr int OutputChannels = 2;
-constexpr int BufferFrames = 1024;
+// The mixer runs in the format every sound of the game is made in (mono, 16-bit, 22050 Hz:
+// tools/generate_sounds.sh), so that a clip is kept as its file holds it. A clip converted
+// to another format keeps the conversion's buffer, four times the converted samples: at
+// 44.1 kHz stereo a 9.6 s music loop held 6.8 MB instead of 0.4 MB. SDL converts the mix to
+// what the device plays.
+constexpr int SampleRate = 22050;
+constexpr int OutputChannels = 1;
+// 12 ms: a shot sounds with its flash. SDL drains two buffers when the device closes, so a
+// short one also keeps the game's close short.
+constexpr int BufferFrames = 256;
 constexpr int OneShotGroup = 1;
 // Source channels are added this many at a time when every one is taken.
 constexpr int SourceChannelStep = 8;
