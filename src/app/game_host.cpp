@@ -152,9 +152,9 @@ bool GameHost::quitRequested() const {
 
 int GameHost::play() {
     start();
-    using Clock = std::chrono::steady_clock;
+    using SteadyClock = std::chrono::steady_clock;
     constexpr double HeadlessFrame = 1.0 / 60.0;
-    auto last = Clock::now();
+    auto last = SteadyClock::now();
     if (!launch.screenshotFile.empty() && (!window || launch.frames <= 0)) {
         std::cerr << "marrowgate: --screenshot needs a window and --frames\n";
         return 2;
@@ -167,11 +167,11 @@ int GameHost::play() {
         if (window && window->inBackground()) {
             waitInBackground();
             if (quitRequested()) break;
-            last = Clock::now();  // the time away is not game time
+            last = SteadyClock::now();  // the time away is not game time
         }
         double seconds = HeadlessFrame;
         if (window) {
-            const auto now = Clock::now();
+            const auto now = SteadyClock::now();
             if (frame > 0) seconds = std::chrono::duration<double>(now - last).count();
             last = now;
         }

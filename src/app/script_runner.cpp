@@ -82,8 +82,8 @@ std::string shortest(double value) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(GameHost& host, std::ostream& out, std::ostream& err)
-    : host(host), out(out), err(err), frameSeconds(1.0 / host.options().fps) {
+ScriptRunner::ScriptRunner(GameHost& game, std::ostream& results, std::ostream& errors)
+    : host(game), out(results), err(errors), frameSeconds(1.0 / game.options().fps) {
     registerCommands();
 }
 

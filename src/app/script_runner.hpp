@@ -20,7 +20,7 @@ class SceneObject;
 // an unknown command or a missing object ends the run as an error.
 class ScriptRunner {
 public:
-    ScriptRunner(GameHost& host, std::ostream& out, std::ostream& err);
+    ScriptRunner(GameHost& game, std::ostream& results, std::ostream& errors);
 
     // Returns the exit code: 0 when every expect held, 1 otherwise.
     int run(const std::filesystem::path& script);

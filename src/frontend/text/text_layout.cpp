@@ -93,8 +93,8 @@ struct Line {
 
 class LineBuilder {
 public:
-    LineBuilder(std::span<const TextSpan> spans, const TextBox& box, TextMeasure& measure)
-        : spans(spans), box(box), measure(measure) {}
+    LineBuilder(std::span<const TextSpan> source, const TextBox& bounds, TextMeasure& metrics)
+        : spans(source), box(bounds), measure(metrics) {}
 
     std::vector<Line> build(const std::vector<Atom>& atoms) {
         std::deque<Atom> pending(atoms.begin(), atoms.end());

@@ -64,7 +64,8 @@ int NavGrid::indexOf(glm::vec3 point) const {
 glm::vec3 NavGrid::centre(int index) const {
     const int x = index % width;
     const int z = index / width;
-    return {origin.x + (x + 0.5f) * CellSize, cells[index].floor, origin.y + (z + 0.5f) * CellSize};
+    return {origin.x + (static_cast<float>(x) + 0.5f) * CellSize, cells[index].floor,
+            origin.y + (static_cast<float>(z) + 0.5f) * CellSize};
 }
 
 int NavGrid::nearestOpen(int index) {

@@ -123,7 +123,8 @@ bool knownTable(std::string_view table) {
 
 class Layer {
 public:
-    Layer(const std::filesystem::path& file, std::ostream& report) : file(file), report(report) {}
+    Layer(const std::filesystem::path& source, std::ostream& warnings)
+        : file(source), report(warnings) {}
 
     void apply(const toml::table& document, Settings& settings) const {
         for (const Field& field : Fields) {

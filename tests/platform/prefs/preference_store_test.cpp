@@ -156,7 +156,7 @@ TEST_P(EveryStore, TextIsStoredLiterally) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, EveryStore, ::testing::ValuesIn(Kinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace mg

@@ -107,7 +107,8 @@ TEST_F(SqliteStore, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
         {
             SqlitePreferenceStore store(file);
             for (int i = 0; i < 400; ++i) {
-                store.setText("key-" + std::to_string(i), std::string(200, 'a' + i % 26));
+                store.setText("key-" + std::to_string(i),
+                              std::string(200, static_cast<char>('a' + i % 26)));
             }
         }
         std::string bytes = readFile(file);
