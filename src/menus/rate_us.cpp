@@ -25,7 +25,8 @@ void RateUs::onEnable() {
     startSequence(StarAnimation());
 }
 
-Sequence RateUs::StarAnimation() {
+// Starting the next round makes a new suspended sequence for the scheduler, not a call.
+Sequence RateUs::StarAnimation() {  // NOLINT(clang-diagnostic-infinite-recursion)
     for (SceneObject* star : filledStars) {
         setActive(star, true);
         co_await wait(StarStep);

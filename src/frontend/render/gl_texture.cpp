@@ -27,7 +27,8 @@ GlTexture GlTexture::fromSurface(SDL_Surface& surface) {
     if (!rgba) throw std::runtime_error(std::string("cannot convert picture: ") + SDL_GetError());
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
     for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) +
+                          static_cast<std::ptrdiff_t>(y) * rgba->pitch;
         std::uint8_t* out = pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4;
         for (int x = 0; x < rgba->w; ++x, row += 4, out += 4) {
             const unsigned alpha = row[3];

@@ -21,8 +21,8 @@ struct Picture {
 // reported once and drawn as its plain colour from then on.
 class PictureCache {
 public:
-    explicit PictureCache(std::filesystem::path assetsDir)
-        : folder(std::move(assetsDir) / "pictures") {}
+    explicit PictureCache(const std::filesystem::path& assetsDir)
+        : folder(assetsDir / "pictures") {}
 
     // Null when the picture is missing or broken.
     const Picture* get(const std::string& name);

@@ -107,8 +107,10 @@ bool NavGrid::findPath(glm::vec3 from, glm::vec3 to, std::vector<glm::vec3>& pat
     const int gx = goal % width;
     const int gz = goal / width;
     const auto estimate = [&](int i) {
-        const float dx = std::abs(static_cast<float>(i % width - gx));
-        const float dz = std::abs(static_cast<float>(i / width - gz));
+        const int column = i % width;
+        const int row = i / width;
+        const float dx = std::abs(static_cast<float>(column - gx));
+        const float dz = std::abs(static_cast<float>(row - gz));
         return std::max(dx, dz) + (Diagonal - 1.0f) * std::min(dx, dz);
     };
     const auto later = std::greater<>();

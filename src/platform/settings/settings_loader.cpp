@@ -196,6 +196,7 @@ Settings loadSettings(const std::filesystem::path& defaults, const std::filesyst
 
 std::vector<std::string> settingKeys() {
     std::vector<std::string> keys;
+    keys.reserve(std::size(Fields));
     for (const Field& field : Fields) keys.push_back(fullKey(field));
     return keys;
 }
