@@ -25,15 +25,16 @@ void RateUs::onEnable() {
     startSequence(StarAnimation());
 }
 
-// Starting the next round makes a new suspended sequence for the scheduler, not a call.
-Sequence RateUs::StarAnimation() {  // NOLINT(clang-diagnostic-infinite-recursion)
-    for (SceneObject* star : filledStars) {
-        setActive(star, true);
+// Runs until the panel hides or the player taps a star, either of which stops it.
+Sequence RateUs::StarAnimation() {
+    for (;;) {
+        for (SceneObject* star : filledStars) {
+            setActive(star, true);
+            co_await wait(StarStep);
+        }
+        HideAllFilledStars();
         co_await wait(StarStep);
     }
-    HideAllFilledStars();
-    co_await wait(StarStep);
-    startSequence(StarAnimation());
 }
 
 void RateUs::_StarButton(int amount) {
