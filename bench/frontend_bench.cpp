@@ -31,8 +31,12 @@ void buildMenu(Engine& engine, int buttons) {
     titleText.alignment = Text::Alignment::MiddleCenter;
     for (int i = 0; i < buttons; ++i) {
         SceneObject& button = canvas.createChild("button" + std::to_string(i));
-        button.add<RectTransform>().pinTo(
-            {0.0f, 0.0f}, {200.0f + 300.0f * (i % 6), 150.0f + 150.0f * (i / 6)}, {260, 110});
+        const int column = i % 6;  // six buttons to a row
+        const int row = i / 6;
+        button.add<RectTransform>().pinTo({0.0f, 0.0f},
+                                          {200.0f + 300.0f * static_cast<float>(column),
+                                           150.0f + 150.0f * static_cast<float>(row)},
+                                          {260, 110});
         button.add<Image>().color = Color{0.25f, 0.4f, 0.25f, 1.0f};
         SceneObject& label = button.createChild("label");
         label.add<RectTransform>().stretchToParent();

@@ -23,7 +23,8 @@ public:
         box({0.0f, -0.5f, 0.0f}, {120.0f, 1.0f, 120.0f});
         for (int i = 0; i < Walls; ++i) {
             const float a = static_cast<float>(i) * 0.7f;
-            box({std::cos(a) * (8.0f + i), 1.0f, std::sin(a) * (8.0f + i)}, {3.0f, 2.0f, 0.4f});
+            const float distance = 8.0f + static_cast<float>(i);
+            box({std::cos(a) * distance, 1.0f, std::sin(a) * distance}, {3.0f, 2.0f, 0.4f});
         }
         for (int i = 0; i < Soldiers; ++i) {
             SceneObject& soldier = engine.createObject("soldier");

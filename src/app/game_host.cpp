@@ -31,6 +31,28 @@ namespace {
 // The layout's reference size: the screen a headless run pretends to have.
 constexpr glm::ivec2 HeadlessScreen{1920, 1080};
 
+using SteadyClock = std::chrono::steady_clock;
+constexpr double HeadlessFrame = 1.0 / 60.0;
+
+// The real time since the last frame (a headless frame's for the first), for a game in a
+// window.
+double realFrameSeconds(int frame, SteadyClock::time_point& last) {
+    const auto now = SteadyClock::now();
+    const double seconds =
+        frame > 0 ? std::chrono::duration<double>(now - last).count() : HeadlessFrame;
+    last = now;
+    return seconds;
+}
+
+// Headless, a run with the bot ends with its mission: the exit code once the referee has
+// a result, after the summary. In a window the game goes on.
+std::optional<int> autoplayExitCode(AutoplayReferee& referee, Engine& engine, bool headless) {
+    const auto result = referee.update(engine);
+    if (result == AutoplayReferee::Result::Playing || !headless) return std::nullopt;
+    std::cout << referee.summary() << "\n";
+    return result == AutoplayReferee::Result::Won ? 0 : 3;
+}
+
 }  // namespace
 
 GameHost::GameHost(const LaunchOptions& options, bool scripted)
@@ -153,9 +175,7 @@ bool GameHost::quitRequested() const {
 
 int GameHost::play() {
     start();
-    using Clock = std::chrono::steady_clock;
-    constexpr double HeadlessFrame = 1.0 / 60.0;
-    auto last = Clock::now();
+    auto last = SteadyClock::now();
     if (!launch.screenshotFile.empty() && (!window || launch.frames <= 0)) {
         std::cerr << "marrowgate: --screenshot needs a window and --frames\n";
         return 2;
@@ -168,23 +188,15 @@ int GameHost::play() {
         if (window && window->inBackground()) {
             waitInBackground();
             if (quitRequested()) break;
-            last = Clock::now();  // the time away is not game time
+            last = SteadyClock::now();  // the time away is not game time
         }
-        double seconds = HeadlessFrame;
-        if (window) {
-            const auto now = Clock::now();
-            if (frame > 0) seconds = std::chrono::duration<double>(now - last).count();
-            last = now;
-        }
+        const double seconds = window ? realFrameSeconds(frame, last) : HeadlessFrame;
         const bool finalFrame = launch.frames > 0 && frame + 1 == launch.frames;
         captured =
             stepAndCapture(seconds, finalFrame ? launch.screenshotFile : std::filesystem::path{});
         if (referee) {
-            const auto result = referee->update(gameEngine);
-            if (result != AutoplayReferee::Result::Playing && !window) {
-                std::cout << referee->summary() << "\n";
-                return result == AutoplayReferee::Result::Won ? 0 : 3;
-            }
+            if (const auto exitCode = autoplayExitCode(*referee, gameEngine, !window))
+                return *exitCode;
         }
         if (finalFrame) break;
     }

@@ -8,6 +8,32 @@ bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r';
 }
 
+// Reads the quoted word whose opening quote is text[i] into word, leaving i past its closing
+// quote. False with an error text for an unknown escape or a quote left open.
+bool readQuoted(std::string_view text, std::size_t& i, std::string& word, std::string& error) {
+    ++i;
+    while (i < text.size()) {
+        const char c = text[i++];
+        if (c == '"') return true;
+        if (c != '\\') {
+            word += c;
+            continue;
+        }
+        if (i >= text.size()) break;
+        const char escaped = text[i++];
+        if (escaped == 'n') {
+            word += '\n';
+        } else if (escaped == '"' || escaped == '\\') {
+            word += escaped;
+        } else {
+            error = std::string("unknown escape \\") + escaped;
+            return false;
+        }
+    }
+    error = "a quoted text is not closed";
+    return false;
+}
+
 }  // namespace
 
 bool ScriptLine::read(std::istream& in, std::string& text) {
@@ -43,33 +69,7 @@ std::optional<ScriptLine> ScriptLine::parse(std::string_view text, int number, s
         if (text[i] == '#') break;
         std::string word;
         if (text[i] == '"') {
-            ++i;
-            bool closed = false;
-            while (i < text.size()) {
-                const char c = text[i++];
-                if (c == '"') {
-                    closed = true;
-                    break;
-                }
-                if (c != '\\') {
-                    word += c;
-                    continue;
-                }
-                if (i >= text.size()) break;
-                const char escaped = text[i++];
-                if (escaped == 'n')
-                    word += '\n';
-                else if (escaped == '"' || escaped == '\\')
-                    word += escaped;
-                else {
-                    error = std::string("unknown escape \\") + escaped;
-                    return std::nullopt;
-                }
-            }
-            if (!closed) {
-                error = "a quoted text is not closed";
-                return std::nullopt;
-            }
+            if (!readQuoted(text, i, word, error)) return std::nullopt;
         } else {
             while (i < text.size() && !isSpace(text[i])) word += text[i++];
         }

@@ -13,7 +13,7 @@ class ScriptLine {
 public:
     // No command needs a longer line; a script with one is refused rather than read whole
     // into memory (a 40 MB line of words once took 1.4 GB).
-    static constexpr std::size_t MaxBytes = 64 * 1024;
+    static constexpr std::size_t MaxBytes = std::size_t{64} * 1024;
 
     // Reads the next line of a script into text, without its line break. Of a line longer
     // than MaxBytes it reads MaxBytes + 1 bytes and leaves the rest, for parse to refuse.

@@ -82,8 +82,8 @@ std::string shortest(double value) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(GameHost& host, std::ostream& out, std::ostream& err)
-    : host(host), out(out), err(err), frameSeconds(1.0 / host.options().fps) {
+ScriptRunner::ScriptRunner(GameHost& game, std::ostream& results, std::ostream& errors)
+    : host(game), out(results), err(errors), frameSeconds(1.0 / game.options().fps) {
     registerCommands();
 }
 
@@ -162,6 +162,14 @@ T& ScriptRunner::component(const std::string& path, const char* kind) const {
 }
 
 void ScriptRunner::registerCommands() {
+    registerTimeCommands();
+    registerInputCommands();
+    registerGameCommands();
+    registerReportCommands();
+    registerDeviceCommands();
+}
+
+void ScriptRunner::registerTimeCommands() {
     commands["scene"] = [this](const ScriptLine& l) {
         needWords(l, 2, "scene NAME");
         if (!host.engine().hasScene(l[1])) throw ScriptError("no scene \"" + l[1] + "\"");
@@ -185,6 +193,9 @@ void ScriptRunner::registerCommands() {
         if (scale <= 0.0) throw ScriptError("no physics steps run at time scale 0");
         runFramesOf(count(l[1]), Clock::PhysicsStep / scale);
     };
+}
+
+void ScriptRunner::registerInputCommands() {
     commands["tap"] = [this](const ScriptLine& l) {
         needWords(l, 2, "tap PATH");
         auto& button = component<Button>(l[1], "button");
@@ -217,6 +228,9 @@ void ScriptRunner::registerCommands() {
         host.input().pressBack();
     };
     commands["touch"] = [this](const ScriptLine& l) { touchCommand(l); };
+}
+
+void ScriptRunner::registerGameCommands() {
     commands["pref"] = [this](const ScriptLine& l) { prefCommand(l); };
     commands["rng"] = [this](const ScriptLine& l) {
         needWords(l, 3, "rng next VALUE");
@@ -256,6 +270,9 @@ void ScriptRunner::registerCommands() {
         needWords(l, 2, "ai on|off");
         EnemyAi::setGlobalEnabled(onOff(l[1], "on", "off"));
     };
+}
+
+void ScriptRunner::registerReportCommands() {
     commands["ads"] = [this](const ScriptLine& l) { adsCommand(l); };
     commands["print"] = [this](const ScriptLine& l) { printCommand(l); };
     commands["expect"] = [this](const ScriptLine& l) { expectCommand(l); };
@@ -271,7 +288,6 @@ void ScriptRunner::registerCommands() {
         if (!host.frontend()) throw ScriptError("screenshot needs --window");
         if (!host.stepAndCapture(frameSeconds, l[1])) throw ScriptError("cannot write " + l[1]);
     };
-    registerDeviceCommands();
 }
 
 void ScriptRunner::adsCommand(const ScriptLine& l) {
@@ -375,86 +391,119 @@ void ScriptRunner::printCommand(const ScriptLine& l) {
 void ScriptRunner::expectCommand(const ScriptLine& l) {
     if (deviceQuery(l)) return;
     needWords(l, 3, "expect WHAT ...");
-    const std::string& what = l[1];
-    if (what == "pref") {
-        const std::string& key = l[2];
-        const bool present = host.store().hasKey(key);
-        needWords(l, 4, "expect pref KEY == VALUE | expect pref KEY absent|present");
-        if (l[3] == "absent") {
-            if (present) throw ExpectFailure("actual: " + quoted(prefValue(key)));
-            return;
-        }
-        if (l[3] == "present") {
-            if (!present) throw ExpectFailure("actual: absent");
-            return;
-        }
-        needWords(l, 5, "expect pref KEY == VALUE");
-        if (l[3] != "==") throw ScriptError("expect pref KEY == VALUE");
-        const std::string wanted = l.restFrom(4);
-        if (!present) throw ExpectFailure("actual: absent");
-        const std::string actual = prefValue(key);
-        bool same = actual == wanted;
-        if (!same && host.store().typeOf(key) == PreferenceType::Float) {
-            try {
-                same = static_cast<float>(scriptReal(wanted)) == host.store().getFloat(key);
-            } catch (const ScriptNumberError&) {
-            }
-        }
-        if (!same) throw ExpectFailure("actual: " + actual);
-    } else if (what == "text") {
-        needWords(l, 5, "expect text PATH == \"TEXT\"");
-        const std::string& actual = component<Text>(l[2], "text").text;
-        if (actual != l[4]) throw ExpectFailure("actual: " + quoted(actual));
-    } else if (what == "active") {
-        needWords(l, 4, "expect active PATH true|false");
-        const bool actual = object(l[2]).activeInScene();
-        if (actual != onOff(l[3], "true", "false"))
-            throw ExpectFailure(std::string("actual: ") + (actual ? "true" : "false"));
-    } else if (what == "interactable") {
-        needWords(l, 4, "expect interactable PATH true|false");
-        const auto* control = object(l[2]).get<Selectable>();
-        if (!control) throw ScriptError("\"" + l[2] + "\" is not a control");
-        if (control->interactable != onOff(l[3], "true", "false"))
-            throw ExpectFailure(std::string("actual: ") +
-                                (control->interactable ? "true" : "false"));
-    } else if (what == "scene") {
-        if (host.engine().activeScene() != l[2])
-            throw ExpectFailure("actual: " + host.engine().activeScene());
-    } else if (what == "event") {
-        std::map<std::string, std::string> fields;
-        for (std::size_t i = 3; i < l.size(); ++i) {
-            const auto eq = l[i].find('=');
-            if (eq == std::string::npos) throw ScriptError("event fields are KEY=VALUE");
-            fields[l[i].substr(0, eq)] = l[i].substr(eq + 1);
-        }
-        if (!host.analytics().hasEvent(l[2], fields))
-            throw ExpectFailure("no such event; sent: " + describeEvents(host.analytics()));
-    } else if (what == "sound") {
-        const auto* audio = host.recordedAudio();
-        if (!audio) throw ScriptError("sounds are recorded only under a script");
-        if (!audio->played(l[2])) throw ExpectFailure("not played");
-    } else if (what == "moved" || what == "turned") {
-        // Against the pose the last print pose of PATH wrote.
-        constexpr float LeastMove = 0.5f;  // units
-        constexpr float LeastTurnDegrees = 2.0f;
-        const Pose& before = printedPose(l[2]);
-        const Pose now = pose(l[2]);
-        if (what == "moved") {
-            const float moved = glm::distance(before.position, now.position);
-            if (moved < LeastMove) throw ExpectFailure("moved only " + shortest(moved));
-        } else {
-            const float turned = glm::degrees(
-                std::acos(std::clamp(glm::dot(before.forward, now.forward), -1.0f, 1.0f)));
-            if (turned < LeastTurnDegrees)
-                throw ExpectFailure("turned only " + shortest(turned) + " degrees");
-        }
-    } else if (what == "timescale") {
-        const double actual = host.engine().clock().timeScale();
-        if (std::abs(actual - scriptReal(l[2])) > 1e-6)
-            throw ExpectFailure("actual: " + shortest(actual));
-    } else {
-        throw ScriptError("unknown expectation \"" + what + "\"");
+    using Expectation = void (ScriptRunner::*)(const ScriptLine&);
+    static const std::map<std::string, Expectation> expectations = {
+        {"pref", &ScriptRunner::expectPref},
+        {"text", &ScriptRunner::expectText},
+        {"active", &ScriptRunner::expectActive},
+        {"interactable", &ScriptRunner::expectInteractable},
+        {"scene", &ScriptRunner::expectScene},
+        {"event", &ScriptRunner::expectEvent},
+        {"sound", &ScriptRunner::expectSound},
+        {"moved", &ScriptRunner::expectMoved},
+        {"turned", &ScriptRunner::expectTurned},
+        {"timescale", &ScriptRunner::expectTimescale},
+    };
+    const auto expectation = expectations.find(l[1]);
+    if (expectation == expectations.end())
+        throw ScriptError("unknown expectation \"" + l[1] + "\"");
+    (this->*expectation->second)(l);
+}
+
+void ScriptRunner::expectPref(const ScriptLine& l) {
+    const std::string& key = l[2];
+    const bool present = host.store().hasKey(key);
+    needWords(l, 4, "expect pref KEY == VALUE | expect pref KEY absent|present");
+    if (l[3] == "absent") {
+        if (present) throw ExpectFailure("actual: " + quoted(prefValue(key)));
+        return;
     }
+    if (l[3] == "present") {
+        if (!present) throw ExpectFailure("actual: absent");
+        return;
+    }
+    needWords(l, 5, "expect pref KEY == VALUE");
+    if (l[3] != "==") throw ScriptError("expect pref KEY == VALUE");
+    const std::string wanted = l.restFrom(4);
+    if (!present) throw ExpectFailure("actual: absent");
+    const std::string actual = prefValue(key);
+    if (actual != wanted && !sameFloat(key, wanted)) throw ExpectFailure("actual: " + actual);
+}
+
+bool ScriptRunner::sameFloat(const std::string& key, const std::string& wanted) const {
+    if (host.store().typeOf(key) != PreferenceType::Float) return false;
+    try {
+        return static_cast<float>(scriptReal(wanted)) == host.store().getFloat(key);
+    } catch (const ScriptNumberError&) {
+        return false;
+    }
+}
+
+void ScriptRunner::expectText(const ScriptLine& l) {
+    needWords(l, 5, "expect text PATH == \"TEXT\"");
+    const std::string& actual = component<Text>(l[2], "text").text;
+    if (actual != l[4]) throw ExpectFailure("actual: " + quoted(actual));
+}
+
+void ScriptRunner::expectActive(const ScriptLine& l) {
+    needWords(l, 4, "expect active PATH true|false");
+    const bool actual = object(l[2]).activeInScene();
+    if (actual != onOff(l[3], "true", "false"))
+        throw ExpectFailure(std::string("actual: ") + (actual ? "true" : "false"));
+}
+
+void ScriptRunner::expectInteractable(const ScriptLine& l) {
+    needWords(l, 4, "expect interactable PATH true|false");
+    const auto* control = object(l[2]).get<Selectable>();
+    if (!control) throw ScriptError("\"" + l[2] + "\" is not a control");
+    if (control->interactable != onOff(l[3], "true", "false"))
+        throw ExpectFailure(std::string("actual: ") + (control->interactable ? "true" : "false"));
+}
+
+void ScriptRunner::expectScene(const ScriptLine& l) {
+    if (host.engine().activeScene() != l[2])
+        throw ExpectFailure("actual: " + host.engine().activeScene());
+}
+
+void ScriptRunner::expectEvent(const ScriptLine& l) {
+    std::map<std::string, std::string> fields;
+    for (std::size_t i = 3; i < l.size(); ++i) {
+        const auto eq = l[i].find('=');
+        if (eq == std::string::npos) throw ScriptError("event fields are KEY=VALUE");
+        fields[l[i].substr(0, eq)] = l[i].substr(eq + 1);
+    }
+    if (!host.analytics().hasEvent(l[2], fields))
+        throw ExpectFailure("no such event; sent: " + describeEvents(host.analytics()));
+}
+
+void ScriptRunner::expectSound(const ScriptLine& l) {
+    const auto* audio = host.recordedAudio();
+    if (!audio) throw ScriptError("sounds are recorded only under a script");
+    if (!audio->played(l[2])) throw ExpectFailure("not played");
+}
+
+void ScriptRunner::expectMoved(const ScriptLine& l) {
+    constexpr float LeastMove = 0.5f;  // units
+    const Pose& before = printedPose(l[2]);
+    const Pose now = pose(l[2]);
+    const float moved = glm::distance(before.position, now.position);
+    if (moved < LeastMove) throw ExpectFailure("moved only " + shortest(moved));
+}
+
+void ScriptRunner::expectTurned(const ScriptLine& l) {
+    constexpr float LeastTurnDegrees = 2.0f;
+    const Pose& before = printedPose(l[2]);
+    const Pose now = pose(l[2]);
+    const float turned =
+        glm::degrees(std::acos(std::clamp(glm::dot(before.forward, now.forward), -1.0f, 1.0f)));
+    if (turned < LeastTurnDegrees)
+        throw ExpectFailure("turned only " + shortest(turned) + " degrees");
+}
+
+void ScriptRunner::expectTimescale(const ScriptLine& l) {
+    const double actual = host.engine().clock().timeScale();
+    if (std::abs(actual - scriptReal(l[2])) > 1e-6)
+        throw ExpectFailure("actual: " + shortest(actual));
 }
 
 void ScriptRunner::dump(const SceneObject& o, int depth) const {

@@ -20,7 +20,7 @@ class SceneObject;
 // an unknown command or a missing object ends the run as an error.
 class ScriptRunner {
 public:
-    ScriptRunner(GameHost& host, std::ostream& out, std::ostream& err);
+    ScriptRunner(GameHost& game, std::ostream& results, std::ostream& errors);
 
     // Returns the exit code: 0 when every expect held, 1 otherwise.
     int run(const std::filesystem::path& script);
@@ -34,6 +34,13 @@ private:
     using Command = std::function<void(const ScriptLine&)>;
 
     void registerCommands();
+    // The command table by group: scenes and time, the player's input, the game's state
+    // (prefs, randomness, enemies, the bot), and the reports (print, expect, dump, screenshot)
+    // with the scripted adverts.
+    void registerTimeCommands();
+    void registerInputCommands();
+    void registerGameCommands();
+    void registerReportCommands();
     void execute(const ScriptLine& line);
     void runFrames(int count);
     void runFramesOf(int count, double seconds);
@@ -50,6 +57,19 @@ private:
     // The command groups.
     void prefCommand(const ScriptLine& line);
     void expectCommand(const ScriptLine& line);
+    void expectPref(const ScriptLine& line);
+    // Whether the stored float at key reads as the number wanted.
+    bool sameFloat(const std::string& key, const std::string& wanted) const;
+    void expectText(const ScriptLine& line);
+    void expectActive(const ScriptLine& line);
+    void expectInteractable(const ScriptLine& line);
+    void expectScene(const ScriptLine& line);
+    void expectEvent(const ScriptLine& line);
+    void expectSound(const ScriptLine& line);
+    // Against the pose the last print pose of PATH wrote.
+    void expectMoved(const ScriptLine& line);
+    void expectTurned(const ScriptLine& line);
+    void expectTimescale(const ScriptLine& line);
     void printCommand(const ScriptLine& line);
     void touchCommand(const ScriptLine& line);
     void adsCommand(const ScriptLine& line);

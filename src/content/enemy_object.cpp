@@ -162,7 +162,8 @@ SquadLeader& addSquad(SceneObject& parent, glm::vec3 center, int count, Color co
     setter.captain = &captain;
     for (int i = 1; i < count; ++i) {
         const int slot = i - 1;
-        const float row = static_cast<float>(slot / 2 + 1);
+        const int rowNumber = slot / 2 + 1;  // two to a row
+        const float row = static_cast<float>(rowNumber);
         const float side = slot % 2 == 0 ? -0.5f : 0.5f;
         const glm::vec3 place = center + back * (SquadLeader::RowSpacing * row) +
                                 right * (SquadLeader::SlotSpacing * side);

@@ -159,7 +159,7 @@ void LayoutBuilder::crates(glm::vec2 at, int count, float yawDegrees) {
         const int column = i / 2;
         const float height = CrateSize;
         const glm::quat turn = yawRotation(yawDegrees);
-        const glm::vec3 offset = turn * glm::vec3(1.3f * column, 0.0f, 0.0f);
+        const glm::vec3 offset = turn * glm::vec3(1.3f * static_cast<float>(column), 0.0f, 0.0f);
         SceneObject& crate =
             solid("Crate",
                   {at.x + offset.x, height * (0.5f + static_cast<float>(i % 2)), at.y + offset.z},

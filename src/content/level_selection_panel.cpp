@@ -69,8 +69,8 @@ void buildMap(SceneObject& panel, LevelSelection& levels) {
                       {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {MapWidth, MapHeight}, {0.0f, 0.5f}});
     scroll.content = map.get<RectTransform>();
     levels.menuContainer = scroll.content;
-    const int tiles = static_cast<int>(MapWidth / TileWidth) + 1;
-    const auto terrainOf = [tiles](int tile) {
+    constexpr int tiles = static_cast<int>(MapWidth / TileWidth) + 1;
+    const auto terrainOf = [](int tile) {
         return Terrains[tile * static_cast<int>(std::size(Terrains)) / tiles];
     };
     for (int t = 0; t < tiles; ++t) {

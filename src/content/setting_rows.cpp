@@ -6,7 +6,7 @@ namespace mg::settingRows {
 
 using namespace panels;
 
-Slider& slider(SceneObject& panel, std::string name, float y, std::string picture,
+Slider& slider(SceneObject& panel, const std::string& name, float y, std::string picture,
                std::string caption, SettingRange range, SliderReadout::Format format) {
     well(panel, name + "Row", Place::at({0.5f, 0.5f}, {0, y}, {1060, 104}));
     icon(panel, name + "Icon", Place::at({0.5f, 0.5f}, {-470, y}, {60, 60}), std::move(picture),

@@ -15,7 +15,7 @@ class Toggle;
 namespace settingRows {
 
 // The slider, with its value shown beside it in the format given.
-Slider& slider(SceneObject& panel, std::string name, float y, std::string picture,
+Slider& slider(SceneObject& panel, const std::string& name, float y, std::string picture,
                std::string caption, SettingRange range, SliderReadout::Format format);
 // The automatic-fire check box.
 Toggle& autoShoot(SceneObject& panel, float y);

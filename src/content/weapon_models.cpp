@@ -28,7 +28,7 @@ const Color Walnut = Color::bytes(105, 68, 40);
 const Color Tan = Color::bytes(170, 145, 105);
 const Color Olive = Color::bytes(85, 92, 58);
 const Color Lens = Color::bytes(60, 110, 150);
-const Color RedDot = Color::bytes(220, 40, 30);
+const Color RedDotGlow = Color::bytes(220, 40, 30);
 // The flash at the muzzle in hand, close to the eye, is drawn smaller than a soldier's.
 constexpr float HeldFlashScale = 0.7f;
 
@@ -191,7 +191,7 @@ void drawOptic(RenderShape& shape, const Look& look, float frontZ, float rearZ) 
         case Optic::RedDot:
             shape.box({0.0f, top + 0.012f, 0.0f}, {0.03f, 0.024f, 0.07f}, Black);
             shape.cylinder({0.0f, sight, 0.0f}, 0.018f, 0.06f, Black, AlongZ);
-            shape.sphere({0.0f, sight, -0.02f}, 0.003f, RedDot);
+            shape.sphere({0.0f, sight, -0.02f}, 0.003f, RedDotGlow);
             return;
         case Optic::Scope:
         case Optic::LongScope: {

@@ -40,10 +40,13 @@ void buildWidgetGalleryScene(Engine& engine) {
     ScrollView& list =
         widgets::scrollView(root, "List", Place::at({0.5f, 0.0f}, {0, 140}, {900, 220}), 900.0f);
     for (int i = 0; i < 8; ++i)
-        widgets::text(
-            list.content->object(), "Row" + std::to_string(i),
-            {{0.0f, 1.0f}, {1.0f, 1.0f}, {0, -60.0f - 110.0f * i}, {-40, 100}, {0.5f, 0.5f}},
-            "第 " + std::to_string(i + 1) + " 关", 44.0f);
+        widgets::text(list.content->object(), "Row" + std::to_string(i),
+                      {{0.0f, 1.0f},
+                       {1.0f, 1.0f},
+                       {0, -60.0f - 110.0f * static_cast<float>(i)},
+                       {-40, 100},
+                       {0.5f, 0.5f}},
+                      "第 " + std::to_string(i + 1) + " 关", 44.0f);
 }
 
 }  // namespace mg

@@ -14,7 +14,6 @@ namespace mg {
 
 namespace {
 
-constexpr float Steps = static_cast<float>(PiggyBank::Steps);
 constexpr float SpCapacity = static_cast<float>(PiggyBank::SPTHRESH);
 constexpr float GoldCapacity = static_cast<float>(PiggyBank::GOLDTHRESH);
 constexpr float TotalCapacity = static_cast<float>(PiggyBank::Total);

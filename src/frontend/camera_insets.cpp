@@ -144,6 +144,7 @@ std::vector<CameraInsets::Inset> CameraInsets::plan(const Engine& engine, glm::v
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     const Camera* main = fullScreenCamera(engine);
     std::vector<Inset> insets;
+    insets.reserve(cameras.size());
     for (const Camera* camera : cameras) insets.push_back(planFor(engine, *camera, screen, main));
     return insets;
 }

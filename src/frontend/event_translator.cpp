@@ -84,23 +84,7 @@ EventTranslator::Outcome EventTranslator::translate(const SDL_Event& event, Inpu
         case SDL_QUIT:
             return Outcome::Quit;
         case SDL_WINDOWEVENT:
-            switch (event.window.event) {
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    return Outcome::Resized;
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    loseFocus(input);
-                    break;
-                case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN:
-                    loseFocus(input);
-                    return Outcome::Backgrounded;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_SHOWN:
-                    return Outcome::Foregrounded;
-                default:
-                    break;
-            }
-            break;
+            return windowEvent(event.window, input);
         case SDL_APP_WILLENTERBACKGROUND:
             loseFocus(input);
             return Outcome::Backgrounded;
@@ -108,17 +92,7 @@ EventTranslator::Outcome EventTranslator::translate(const SDL_Event& event, Inpu
             return Outcome::Foregrounded;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            // Fingers arrive as finger events; SDL's mouse copies of them would press twice.
-            if (event.button.which == SDL_TOUCH_MOUSEID) break;
-            if (event.button.button == SDL_BUTTON_RIGHT) {
-                input.setKey(Key::RightButton, event.type == SDL_MOUSEBUTTONDOWN);
-                break;
-            }
-            if (event.button.button != SDL_BUTTON_LEFT) break;
-            if (event.type == SDL_MOUSEBUTTONDOWN)
-                input.mouseDown(mousePosition(event.button.x, event.button.y));
-            else
-                input.mouseUp(mousePosition(event.button.x, event.button.y));
+            mouseButton(event.button, input);
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -128,39 +102,14 @@ EventTranslator::Outcome EventTranslator::translate(const SDL_Event& event, Inpu
                                 scale);
             break;
         case SDL_FINGERDOWN:
-            input.touchDown(fingerId(event.tfinger.fingerId),
-                            fingerPosition(event.tfinger.x, event.tfinger.y));
-            break;
         case SDL_FINGERMOTION:
-            if (const auto it = fingers.find(event.tfinger.fingerId); it != fingers.end())
-                input.touchMove(it->second, fingerPosition(event.tfinger.x, event.tfinger.y));
-            break;
         case SDL_FINGERUP:
-            if (const auto it = fingers.find(event.tfinger.fingerId); it != fingers.end()) {
-                input.touchUp(it->second, fingerPosition(event.tfinger.x, event.tfinger.y));
-                fingers.erase(it);
-            }
+            fingerEvent(event.tfinger, input);
             break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            const bool down = event.type == SDL_KEYDOWN;
-            const SDL_KeyboardEvent& key = event.key;
-            if (isBackKey(key)) {
-                if (down && !key.repeat) input.pressBack();
-                break;
-            }
-            if (ui.focusedField()) {
-                // While a field has the keyboard, keys edit it and steer nothing.
-                if (down && key.keysym.scancode == SDL_SCANCODE_BACKSPACE) ui.backspace();
-                if (down && (key.keysym.scancode == SDL_SCANCODE_RETURN ||
-                             key.keysym.scancode == SDL_SCANCODE_KP_ENTER))
-                    ui.clearFocus();
-                if (down) break;
-            }
-            if (const auto mapped = gameKey(key.keysym.scancode); mapped && !key.repeat)
-                input.setKey(*mapped, down);
+        case SDL_KEYUP:
+            keyEvent(event.key, input, ui);
             break;
-        }
         case SDL_TEXTINPUT:
             if (ui.focusedField()) ui.typeText(event.text.text);
             break;
@@ -168,6 +117,74 @@ EventTranslator::Outcome EventTranslator::translate(const SDL_Event& event, Inpu
             break;
     }
     return Outcome::Handled;
+}
+
+EventTranslator::Outcome EventTranslator::windowEvent(const SDL_WindowEvent& window, Input& input) {
+    switch (window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            return Outcome::Resized;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            loseFocus(input);
+            return Outcome::Handled;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            loseFocus(input);
+            return Outcome::Backgrounded;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            return Outcome::Foregrounded;
+        default:
+            return Outcome::Handled;
+    }
+}
+
+void EventTranslator::mouseButton(const SDL_MouseButtonEvent& button, Input& input) {
+    // Fingers arrive as finger events; SDL's mouse copies of them would press twice.
+    if (button.which == SDL_TOUCH_MOUSEID) return;
+    const bool down = button.type == SDL_MOUSEBUTTONDOWN;
+    if (button.button == SDL_BUTTON_RIGHT) {
+        input.setKey(Key::RightButton, down);
+        return;
+    }
+    if (button.button != SDL_BUTTON_LEFT) return;
+    if (down)
+        input.mouseDown(mousePosition(button.x, button.y));
+    else
+        input.mouseUp(mousePosition(button.x, button.y));
+}
+
+void EventTranslator::fingerEvent(const SDL_TouchFingerEvent& finger, Input& input) {
+    const glm::vec2 at = fingerPosition(finger.x, finger.y);
+    if (finger.type == SDL_FINGERDOWN) {
+        input.touchDown(fingerId(finger.fingerId), at);
+        return;
+    }
+    const auto it = fingers.find(finger.fingerId);
+    if (it == fingers.end()) return;
+    if (finger.type == SDL_FINGERMOTION) {
+        input.touchMove(it->second, at);
+        return;
+    }
+    input.touchUp(it->second, at);
+    fingers.erase(it);
+}
+
+void EventTranslator::keyEvent(const SDL_KeyboardEvent& key, Input& input, UiEventSystem& ui) {
+    const bool down = key.type == SDL_KEYDOWN;
+    if (isBackKey(key)) {
+        if (down && !key.repeat) input.pressBack();
+        return;
+    }
+    if (ui.focusedField()) {
+        // While a field has the keyboard, keys edit it and steer nothing.
+        if (down && key.keysym.scancode == SDL_SCANCODE_BACKSPACE) ui.backspace();
+        if (down && (key.keysym.scancode == SDL_SCANCODE_RETURN ||
+                     key.keysym.scancode == SDL_SCANCODE_KP_ENTER))
+            ui.clearFocus();
+        if (down) return;
+    }
+    if (const auto mapped = gameKey(key.keysym.scancode); mapped && !key.repeat)
+        input.setKey(*mapped, down);
 }
 
 }  // namespace mg

@@ -36,6 +36,11 @@ private:
     glm::vec2 fingerPosition(float x, float y) const;
     glm::vec2 mousePosition(int x, int y) const;
     void loseFocus(Input& input);
+    // The kinds of event translate hands on.
+    Outcome windowEvent(const SDL_WindowEvent& window, Input& input);
+    void mouseButton(const SDL_MouseButtonEvent& button, Input& input);
+    void fingerEvent(const SDL_TouchFingerEvent& finger, Input& input);
+    void keyEvent(const SDL_KeyboardEvent& key, Input& input, UiEventSystem& ui);
 
     glm::ivec2 drawable{1};
     CanvasArea canvas;

@@ -15,8 +15,8 @@ namespace mg {
 template <class Key, class Value, class Hash = std::hash<Key>>
 class FrameCache {
 public:
-    FrameCache(std::size_t capacity, std::uint64_t maxIdleFrames)
-        : capacity(capacity), maxIdle(maxIdleFrames) {}
+    FrameCache(std::size_t maxEntries, std::uint64_t maxIdleFrames)
+        : capacity(maxEntries), maxIdle(maxIdleFrames) {}
 
     // The value, marked as used this frame; null when absent.
     Value* find(const Key& key) {

@@ -25,14 +25,16 @@ void RateUs::onEnable() {
     startSequence(StarAnimation());
 }
 
+// Runs until the panel hides or the player taps a star, either of which stops it.
 Sequence RateUs::StarAnimation() {
-    for (SceneObject* star : filledStars) {
-        setActive(star, true);
+    for (;;) {
+        for (SceneObject* star : filledStars) {
+            setActive(star, true);
+            co_await wait(StarStep);
+        }
+        HideAllFilledStars();
         co_await wait(StarStep);
     }
-    HideAllFilledStars();
-    co_await wait(StarStep);
-    startSequence(StarAnimation());
 }
 
 void RateUs::_StarButton(int amount) {

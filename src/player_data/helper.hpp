@@ -23,7 +23,7 @@ public:
     static inline std::string hash;
 
     // No record's text may be longer; a longer one is refused as unreadable.
-    static constexpr std::size_t MaxRecordBytes = 64 * 1024;
+    static constexpr std::size_t MaxRecordBytes = std::size_t{64} * 1024;
 
     // The record's XML text: a declaration, the root element with the XML Schema
     // namespace declarations, and one element a line per field, in field order.

@@ -5,7 +5,7 @@
 namespace mg {
 
 std::string shownName(std::string_view stored) {
-    const std::string printable = Utf8Text::printable(stored);
+    std::string printable = Utf8Text::printable(stored);
     if (Utf8Text::codePoints(printable) <= static_cast<std::size_t>(NameLength)) return printable;
     return std::string(Utf8Text::firstCodePoints(printable, NameLength)) + "…";
 }

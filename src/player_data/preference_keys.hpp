@@ -64,8 +64,8 @@ inline constexpr std::string_view saveUnreadablePrefix = "save.unreadable-";
 inline std::string familyKey(std::string_view prefix, int index) {
     return std::string(prefix) + std::to_string(index);
 }
-inline std::string levelUnlockedKey(int levelIndex) {
-    return familyKey(levelUnlockedPrefix, levelIndex);
+inline std::string levelUnlockedKey(int level) {
+    return familyKey(levelUnlockedPrefix, level);
 }
 inline std::string weaponUnlockedKey(int weaponIndex) {
     return familyKey(weaponUnlockedPrefix, weaponIndex);

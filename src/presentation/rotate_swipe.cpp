@@ -13,8 +13,11 @@ void RotateSwipe::onEnable() {
         services().input ? services().input->screenSize() : Input::DefaultScreenSize;
     xMin = static_cast<float>(screen.x) / 6.5f;
     xMax = static_cast<float>(screen.x) / 1.5f;
-    yMin = static_cast<float>(screen.y / 5);
-    yMax = static_cast<float>(screen.y / 2);
+    // The vertical band is in whole pixels.
+    const int bandTop = screen.y / 5;
+    const int bandBottom = screen.y / 2;
+    yMin = static_cast<float>(bandTop);
+    yMax = static_cast<float>(bandBottom);
     _rect = {xMin, yMin, xMax, yMax};
     defaultScale = object().transform.localScale;
 }

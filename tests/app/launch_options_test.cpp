@@ -11,6 +11,7 @@ namespace {
 std::optional<int> parse(std::vector<std::string> words, LaunchOptions& options) {
     words.insert(words.begin(), "marrowgate");
     std::vector<char*> argv;
+    argv.reserve(words.size());
     for (std::string& word : words) argv.push_back(word.data());
     return parseLaunchOptions(static_cast<int>(argv.size()), argv.data(), options);
 }

@@ -70,7 +70,7 @@ TEST(ScriptRunner, ErrorsNameTheLineAndStopTheScript) {
              Case{"touch down nan 10\n", "not a finite number"},
              Case{"damage-player -5\n", "out of range"},
              Case{"rng next nan\n", "not a finite number"},
-             Case{"frames 1\n" + std::string(40 * 1024 * 1024, 'w') + "\n",
+             Case{"frames 1\n" + std::string(std::size_t{40} * 1024 * 1024, 'w') + "\n",
                   "test.txt:2: the line is longer than 65536 bytes"},
              Case{"ads ready maybe\n", "expected on or off"},
              Case{"ads rewind\n", "ads takes ready, finish, skip or fail"},

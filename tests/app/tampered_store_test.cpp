@@ -25,7 +25,7 @@ struct Tampered {
 };
 
 std::string megabyteOfBase64() {
-    return std::string(1024 * 1024, 'Q');
+    return std::string(std::size_t{1024} * 1024, 'Q');
 }
 
 // Ten thousand characters of markup, control characters and Chinese.

@@ -224,8 +224,8 @@ TEST_P(GameKill, KilledAtRandomMomentsKeepsEveryReturnedWrite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Play, GameKill, testing::ValuesIn(families),
-                         [](const testing::TestParamInfo<Family>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<Family>& test) {
+                             return std::string(test.param.name);
                          });
 
 }  // namespace

@@ -235,8 +235,9 @@ TEST(Boot, AnUnreadableSaveIsKeptAsideAndTheGameStartsFromDefaults) {
         {"bad padding", badPadding},
         {"not XML", Helper::Encrypt("loadFirstTime=1")},
         {"another root", Helper::Encrypt("<Settings><cash>900</cash></Settings>")},
-        {"over 64 KiB", Helper::Encrypt("<SaveState><cash>900</cash><!--" +
-                                        std::string(70 * 1024, '-') + "--></SaveState>")},
+        {"over 64 KiB",
+         Helper::Encrypt("<SaveState><cash>900</cash><!--" +
+                         std::string(std::size_t{70} * 1024, '-') + "--></SaveState>")},
         {"with a DTD", Helper::Encrypt("<!DOCTYPE SaveState [<!ENTITY n \"900\">]>"
                                        "<SaveState><cash>&n;</cash></SaveState>")},
         {"empty", ""},

@@ -222,9 +222,9 @@ TEST_F(FrontendRender, AScreenshotIsThePngOfTheFrameNotYetPresented) {
     ASSERT_NE(rgba, nullptr);
     EXPECT_EQ(glm::ivec2(rgba->w, rgba->h), Screen);
     const glm::vec2 p = scene.onScreen({150, 150}, {0, 0}).min;
-    const auto* row =
-        static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<int>(p.y) * rgba->pitch;
-    const std::uint8_t* px = row + static_cast<int>(p.x) * 4;
+    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) +
+                      static_cast<std::ptrdiff_t>(p.y) * rgba->pitch;
+    const std::uint8_t* px = row + static_cast<std::ptrdiff_t>(p.x) * 4;
     EXPECT_TRUE(near({px[0], px[1], px[2], px[3]}, {0, 255, 0, 255}));
     EXPECT_EQ(px[3], 255);
     SDL_FreeSurface(rgba);

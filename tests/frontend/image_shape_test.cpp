@@ -81,7 +81,8 @@ TEST(ImageShape, RadialFillSweepsClockwiseFromItsOrigin) {
         {Origin::Left, 0.125f, {0, 0.5f}, {0, 0}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.origin) * 100 + c.amount * 100);
+        SCOPED_TRACE(testing::Message()
+                     << "origin " << static_cast<int>(c.origin) << ", amount " << c.amount);
         Image image;
         image.fillMethod = Image::FillMethod::Radial360;
         image.fillOrigin = c.origin;

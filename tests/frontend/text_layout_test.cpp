@@ -14,12 +14,16 @@ namespace {
 class FixedMeasure : public TextMeasure {
 public:
     float width(std::string_view text, int size, bool) override {
+        const float em = static_cast<float>(size);
         float total = 0;
         for (std::size_t pos = 0; pos < text.size();)
-            total += utf8::next(text, pos) < 0x80 ? size * 0.5f : static_cast<float>(size);
+            total += utf8::next(text, pos) < 0x80 ? em * 0.5f : em;
         return total;
     }
-    LineMetrics metrics(int size, bool) override { return {size * 0.8f, size * 0.2f, size * 1.2f}; }
+    LineMetrics metrics(int size, bool) override {
+        const float em = static_cast<float>(size);
+        return {em * 0.8f, em * 0.2f, em * 1.2f};
+    }
 };
 
 std::vector<std::string> lines(const TextLayout& layout) {

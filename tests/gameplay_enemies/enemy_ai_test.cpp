@@ -71,9 +71,9 @@ TEST(EnemyAi, SeeingThePlayerItFiresBurstsThatHurt) {
     scene.run(4.0);
     EXPECT_GE(ai(scene).shotsFired(), 4);
     EXPECT_GT(ai(scene).shotsHit(), 0);
-    EXPECT_FLOAT_EQ(
-        scene.player->hitPoints,
-        FirstPersonPlayer::FullHitPoints - ai(scene).shotsHit() * ai(scene).tuning.damagePerShot);
+    EXPECT_FLOAT_EQ(scene.player->hitPoints,
+                    FirstPersonPlayer::FullHitPoints -
+                        static_cast<float>(ai(scene).shotsHit()) * ai(scene).tuning.damagePerShot);
 }
 
 TEST(EnemyAi, SwitchedOffNothingNoticesMovesOrFires) {
@@ -103,7 +103,8 @@ TEST(EnemyAi, AccuracyFallsWithDistance) {
         enemy.tuning.damagePerShot = 0.0f;     // the player must outlive the count
         enemy.tuning.engageDistance = 100.0f;  // and the enemy keep its distance
         while (enemy.shotsFired() < Shots) scene.run(1.0);
-        const float ratio = static_cast<float>(enemy.shotsHit()) / enemy.shotsFired();
+        const float ratio =
+            static_cast<float>(enemy.shotsHit()) / static_cast<float>(enemy.shotsFired());
         EXPECT_NEAR(ratio, enemy.hitChance(distance), Tolerance);
         EXPECT_LT(ratio, previous);
         previous = ratio;

@@ -21,7 +21,7 @@ SceneObject& addWall(SceneObject& level, glm::vec3 centre, glm::vec3 halfExtents
     return wall;
 }
 
-EnemyScene::EnemyScene(Builder build, glm::vec3 playerFeet, Player kind) {
+EnemyScene::EnemyScene(const Builder& build, glm::vec3 playerFeet, Player kind) {
     MissionHooks::setLive(&mission);
     EnemyAi::setGlobalEnabled(true);
     Prefs::bind(&prefs);

@@ -50,7 +50,7 @@ public:
     enum class Player { Bare, Armed };
     static constexpr double Frame = 1.0 / 60.0;
 
-    explicit EnemyScene(Builder build, glm::vec3 playerFeet = glm::vec3(0.0f),
+    explicit EnemyScene(const Builder& build, glm::vec3 playerFeet = glm::vec3(0.0f),
                         Player kind = Player::Bare);
     ~EnemyScene();
     EnemyScene(const EnemyScene&) = delete;

@@ -1,6 +1,7 @@
 #include "player_scene_fixture.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/player_object.hpp"
 #include "content/weapon_catalogue.hpp"
@@ -69,7 +70,7 @@ void PlayerScene::start(const Extra& extra, const std::string& sceneName) {
 }
 
 void PlayerScene::run(double seconds) {
-    frames(static_cast<int>(seconds / Frame + 0.5));
+    frames(static_cast<int>(std::lround(seconds / Frame)));
 }
 
 void PlayerScene::frames(int count) {

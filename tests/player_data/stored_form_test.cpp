@@ -45,6 +45,7 @@ std::string readFile(const fs::path& file) {
 // Runs a program with its arguments, no shell in between; its exit status.
 int run(std::vector<std::string> arguments) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size());
     for (auto& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     pid_t child = 0;

@@ -88,6 +88,21 @@ std::optional<std::string> finish(Child& child) {
     return std::move(child.answer);
 }
 
+// Starts tasks from next on while fewer than jobs run, up to count of them.
+void startMore(std::vector<Child>& running, int& next, int count, int jobs,
+               const std::function<std::string(int task)>& task) {
+    while (next < count && static_cast<int>(running.size()) < std::max(jobs, 1)) {
+        try {
+            running.push_back(startChild(next, task));
+            ++next;
+        } catch (const std::system_error&) {
+            // Out of processes or pipes for now: the running ones free some as they end.
+            if (running.empty()) throw;
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::optional<std::string>> runInProcesses(
@@ -98,16 +113,7 @@ std::vector<std::optional<std::string>> runInProcesses(
     std::vector<pollfd> watched;
     int next = 0, finished = 0;
     while (finished < count) {
-        while (next < count && static_cast<int>(running.size()) < std::max(jobs, 1)) {
-            try {
-                running.push_back(startChild(next, task));
-                ++next;
-            } catch (const std::system_error&) {
-                // Out of processes or pipes for now: the running ones free some as they end.
-                if (running.empty()) throw;
-                break;
-            }
-        }
+        startMore(running, next, count, jobs, task);
         watched.clear();
         for (const Child& child : running) watched.push_back({child.answerPipe, POLLIN, 0});
         if (::poll(watched.data(), watched.size(), -1) < 0) {

@@ -13,8 +13,8 @@ constexpr int BarWidth = 40;
 
 }  // namespace
 
-ProgressBar::ProgressBar(int total, std::FILE* to)
-    : total(std::max(total, 1)), out(to), terminal(::isatty(::fileno(to)) == 1) {}
+ProgressBar::ProgressBar(int steps, std::FILE* to)
+    : total(std::max(steps, 1)), out(to), terminal(::isatty(::fileno(to)) == 1) {}
 
 void ProgressBar::show(int finished) {
     // A log file gets the finished line alone.

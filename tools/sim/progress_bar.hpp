@@ -8,7 +8,7 @@ namespace mg::sim {
 // many, and the time so far. Off a terminal it writes only the finished line.
 class ProgressBar {
 public:
-    ProgressBar(int total, std::FILE* to);
+    ProgressBar(int steps, std::FILE* to);
     void show(int finished);
     // Ends the line.
     void finish();

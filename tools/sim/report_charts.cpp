@@ -124,6 +124,7 @@ ReportChart experienceCurve(const Simulation& sim) {
 
 std::vector<double> missionFigures(const std::vector<std::optional<int>>& reach) {
     std::vector<double> values;
+    values.reserve(reach.size());
     for (const auto& missions : reach) values.push_back(missions ? *missions : None);
     return values;
 }

@@ -114,6 +114,19 @@ void outliersSection(const Simulation& sim, std::ostringstream& md) {
     }
 }
 
+// "3 countdown, 1 killed", or "-" for a layout never lost.
+std::string lossesByReason(const LayoutStats& l) {
+    std::string losses;
+    const auto add = [&](int count, const char* why) {
+        if (count > 0) losses += (losses.empty() ? "" : ", ") + std::to_string(count) + " " + why;
+    };
+    add(l.timeOuts, "countdown");
+    add(l.floorFalls, "floor");
+    add(l.deaths, "killed");
+    add(l.unfinished, "unfinished");
+    return losses.empty() ? "-" : losses;
+}
+
 void missionSection(const Simulation& sim, std::ostringstream& md) {
     md << "## Missions\n\n" << headerRow(sim, "layout | enemies | countdown | floor", " won");
     const std::size_t layouts = sim.stats.empty() ? 0 : sim.stats.front().size();
@@ -141,32 +154,13 @@ void missionSection(const Simulation& sim, std::ostringstream& md) {
                    << fixed(l.meanSp, 1) << " | ";
             else
                 md << "- | - | - | - | - | - | - | ";
-            std::string losses;
-            const auto add = [&](int count, const char* why) {
-                if (count > 0)
-                    losses += (losses.empty() ? "" : ", ") + std::to_string(count) + " " + why;
-            };
-            add(l.timeOuts, "countdown");
-            add(l.floorFalls, "floor");
-            add(l.deaths, "killed");
-            add(l.unfinished, "unfinished");
-            md << (losses.empty() ? "-" : losses) << " |\n";
+            md << lossesByReason(l) << " |\n";
         }
     }
     md << "\n";
 }
 
-void economySection(const Simulation& sim, std::ostringstream& md) {
-    md << "## Economy\n\nA campaign played in order: each level is replayed until won (1 / win "
-          "rate missions, every attempt counted), then levels above 30 on layouts drawn at "
-          "random. Reward points are also the experience; gold is points / 12 and SP points / "
-          "40. Nothing is spent.\n\n";
-    for (std::size_t p = 0; p < sim.curves.size(); ++p)
-        if (sim.curves[p].blockedAt > 0)
-            md << "The " << sim.profiles[p].name << " hand never won level "
-               << sim.curves[p].blockedAt << ": its campaign stops there and it replays the "
-               << "levels before.\n\n";
-
+void playerLevelsTable(const Simulation& sim, std::ostringstream& md) {
     md << "### Player levels\n\n"
        << headerRow(sim, "level | reached above (experience)", " missions");
     for (int level = 1; level <= PlayerLevelsShown; ++level) {
@@ -175,7 +169,9 @@ void economySection(const Simulation& sim, std::ostringstream& md) {
             md << " | " << missions(reach[static_cast<std::size_t>(level - 1)]);
         md << " |\n";
     }
+}
 
+void weaponsTable(const Simulation& sim, std::ostringstream& md) {
     md << "\n### Weapons\n\nMissions until the balance first covers the price: saving for "
           "the one weapon, and buying the weapons of its currency one after another in "
           "catalogue order.\n\n"
@@ -193,7 +189,9 @@ void economySection(const Simulation& sim, std::ostringstream& md) {
         }
         md << " |\n";
     }
+}
 
+void gadgetOffersTable(const Simulation& sim, std::ostringstream& md) {
     md << "\n### Gadget offers\n\n";
     if (sim.gadgetPrices.empty()) {
         md << "The gadget store has no offers in the game yet.\n";
@@ -207,7 +205,9 @@ void economySection(const Simulation& sim, std::ostringstream& md) {
             md << " |\n";
         }
     }
+}
 
+void levelRewardsTable(const Simulation& sim, std::ostringstream& md) {
     md << "\n### Level rewards\n\nThe special levels' prizes and the mission in which each is "
           "first won.\n\n"
        << headerRow(sim, "level | prize", " won after");
@@ -227,7 +227,9 @@ void economySection(const Simulation& sim, std::ostringstream& md) {
             md << " | " << missions(curve.levelWonAt[static_cast<std::size_t>(reward.level - 1)]);
         md << " |\n";
     }
+}
 
+void piggyBankTable(const Simulation& sim, std::ostringstream& md) {
     md << "\n### Piggy bank\n\nThe bank mirrors each win's gold and SP up to 1000 gold and 500 "
           "SP.\n\n"
        << headerRow(sim, "part", " missions to fill");
@@ -238,6 +240,23 @@ void economySection(const Simulation& sim, std::ostringstream& md) {
     for (const EconomyCurve& curve : sim.curves)
         md << " | " << missions(curve.missionsToEarn(0, 500));
     md << " |\n\n";
+}
+
+void economySection(const Simulation& sim, std::ostringstream& md) {
+    md << "## Economy\n\nA campaign played in order: each level is replayed until won (1 / win "
+          "rate missions, every attempt counted), then levels above 30 on layouts drawn at "
+          "random. Reward points are also the experience; gold is points / 12 and SP points / "
+          "40. Nothing is spent.\n\n";
+    for (std::size_t p = 0; p < sim.curves.size(); ++p)
+        if (sim.curves[p].blockedAt > 0)
+            md << "The " << sim.profiles[p].name << " hand never won level "
+               << sim.curves[p].blockedAt << ": its campaign stops there and it replays the "
+               << "levels before.\n\n";
+    playerLevelsTable(sim, md);
+    weaponsTable(sim, md);
+    gadgetOffersTable(sim, md);
+    levelRewardsTable(sim, md);
+    piggyBankTable(sim, md);
 }
 
 }  // namespace

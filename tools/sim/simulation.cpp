@@ -29,7 +29,7 @@ MissionPlan planOf(int task, const SimOptions& options) {
 // since a store on disk spends more time in its syncs than the mission takes to play.
 std::filesystem::path scratchFolder() {
     std::error_code error;
-    const std::filesystem::path memory = "/dev/shm";
+    std::filesystem::path memory = "/dev/shm";
     if (std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory(memory, error))
         return memory;
     return std::filesystem::temp_directory_path();

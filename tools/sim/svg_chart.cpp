@@ -78,10 +78,10 @@ double axisTop(const Chart& chart) {
 
 class Canvas {
 public:
-    explicit Canvas(const Chart& chart)
-        : chart(chart),
-          top(axisTop(chart)),
-          slot(PlotWidth / static_cast<double>(std::max<std::size_t>(chart.categories.size(), 1))) {
+    explicit Canvas(const Chart& drawn)
+        : chart(drawn),
+          top(axisTop(drawn)),
+          slot(PlotWidth / static_cast<double>(std::max<std::size_t>(drawn.categories.size(), 1))) {
     }
 
     double x(std::size_t category) const {

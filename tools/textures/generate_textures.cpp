@@ -91,7 +91,7 @@ Texel wood(float u, float v) {
     const int p = static_cast<int>(std::floor(across));
     // Each plank ends at its own place along the run.
     const float joint = u * 2.0f + n.cell(p, 0, Planks);
-    const float grain = n.fractal(u * 3.0f + 0.3f * p, across * 6.0f, 3, 4);
+    const float grain = n.fractal(u * 3.0f + 0.3f * static_cast<float>(p), across * 6.0f, 3, 4);
     float g = 0.44f + 0.14f * n.cell(p, 7, Planks) + 0.22f * (grain - 0.5f);
     g += 0.06f * std::sin(Tau * (u * 10.0f + 2.0f * grain));
     const float gap = std::max(seam(across, 0.09f), seam(joint, 0.02f));
@@ -178,7 +178,9 @@ void write(const std::filesystem::path& file, const Painter& paint) {
     picture.rgba.resize(static_cast<std::size_t>(Size) * Size * 4);
     for (int y = 0; y < Size; ++y)
         for (int x = 0; x < Size; ++x) {
-            const Texel t = glm::clamp(paint((x + 0.5f) / Size, (y + 0.5f) / Size), 0.0f, 1.0f);
+            const Texel t = glm::clamp(
+                paint((static_cast<float>(x) + 0.5f) / Size, (static_cast<float>(y) + 0.5f) / Size),
+                0.0f, 1.0f);
             for (int k = 0; k < 4; ++k)
                 picture.rgba[(static_cast<std::size_t>(y) * Size + x) * 4 + k] =
                     static_cast<std::uint8_t>(std::lround(t[k] * 255.0f));

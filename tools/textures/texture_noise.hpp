@@ -7,7 +7,7 @@ namespace mg::textures {
 // without a seam. Coordinates are in cells; values lie in 0 to 1.
 class TileNoise {
 public:
-    explicit TileNoise(std::uint32_t seed) : seed(seed) {}
+    explicit TileNoise(std::uint32_t noiseSeed) : seed(noiseSeed) {}
 
     // Smooth value noise at (x, y), repeating every period cells on both axes.
     float value(float x, float y, int period) const;

@@ -15,9 +15,11 @@ PortraitImage PortraitImage::shrunk(int factor) const {
                 int sum = 0;
                 for (int dy = 0; dy < factor; ++dy)
                     for (int dx = 0; dx < factor; ++dx) {
-                        const std::size_t at =
-                            (static_cast<std::size_t>(y * factor + dy) * size.x + x * factor + dx) *
-                            4;
+                        const int row = y * factor + dy;
+                        const int column = x * factor + dx;
+                        const std::size_t at = (static_cast<std::size_t>(row) * size.x +
+                                                static_cast<std::size_t>(column)) *
+                                               4;
                         sum += rgba[at + c];
                     }
                 small.rgba[(static_cast<std::size_t>(y) * small.size.x + x) * 4 + c] =

@@ -33,7 +33,8 @@ GlTexture GlTexture::fromSurface(SDL_Surface& surface) {
     }
     SDL_Surface& rgba = converted ? *converted : surface;
     for (int y = 0; y < rgba.h; ++y) {
-        auto* pixel = static_cast<std::uint8_t*>(rgba.pixels) + y * rgba.pitch;
+        auto* pixel =
+            static_cast<std::uint8_t*>(rgba.pixels) + static_cast<std::ptrdiff_t>(y) * rgba.pitch;
         for (int x = 0; x < rgba.w; ++x, pixel += 4) {
             const unsigned alpha = pixel[3];
             for (int c = 0; c < 3; ++c)

@@ -29,8 +29,8 @@ public:
     // Ten seconds at 60 frames a second: a dialog closed and opened again keeps its pictures.
     static constexpr std::uint64_t IdleFrames = 600;
 
-    explicit PictureCache(std::filesystem::path assetsDir)
-        : folder(std::move(assetsDir) / "pictures") {}
+    explicit PictureCache(const std::filesystem::path& assetsDir)
+        : folder(assetsDir / "pictures") {}
 
     // Null when the picture is missing or broken. Valid until the next endFrame.
     const Picture* get(const std::string& name);

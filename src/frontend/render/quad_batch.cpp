@@ -47,12 +47,15 @@ QuadBatch::QuadBatch() : program(std::make_unique<GlProgram>(VertexShader, Fragm
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets as pointers
                           reinterpret_cast<const void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets as pointers
                           reinterpret_cast<const void*>(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets as pointers
                           reinterpret_cast<const void*>(offsetof(Vertex, color)));
     glBindVertexArray(0);
 

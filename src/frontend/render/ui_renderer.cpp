@@ -19,7 +19,9 @@ namespace {
 
 glm::vec2 alignmentOf(Text::Alignment alignment) {
     const auto index = static_cast<int>(alignment);
-    return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
+    const int column = index % 3;  // three alignments to a row
+    const int row = index / 3;
+    return {static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};
 }
 
 // Narrows a label that asks to shrink to fit until its one line fits the box.

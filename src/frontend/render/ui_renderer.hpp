@@ -29,8 +29,8 @@ class TextRenderer;
 // is queued so far goes to the GPU first, and what follows draws over the model.
 class UiRenderer {
 public:
-    UiRenderer(QuadBatch& batch, PictureCache& pictures, TextRenderer& text)
-        : batch(batch), pictures(pictures), text(text) {}
+    UiRenderer(QuadBatch& quads, PictureCache& pictureCache, TextRenderer& textRenderer)
+        : batch(quads), pictures(pictureCache), text(textRenderer) {}
 
     // Without a painter, model views draw nothing.
     void setModelViewPainter(ModelViewPainter* painter) { models = painter; }

@@ -64,7 +64,7 @@ std::optional<FontFace> FontLocator::find(std::string_view language, bool bold) 
 }
 
 FontFace FontLocator::inFile(const std::filesystem::path& file, std::string_view language) {
-    const FontFace fallback{file, 0, true};
+    FontFace fallback{file, 0, true};
     if (!FcInit()) return fallback;
     Pattern pattern = languagePattern(language);
     FcPatternAddString(pattern.get(), FC_FILE, fcText(file.string()));

@@ -25,6 +25,25 @@ bool isSpace(char32_t c) {
     return c == U' ' || c == U'\t';
 }
 
+bool isIdeograph(char32_t c) {
+    return line_breaks::breaksAroundCharacter(c) && !line_breaks::closesPhrase(c);
+}
+
+// Whether a line may break before c, coming after a character of kind last. Closing
+// punctuation stays with what it closes.
+bool breaksBefore(char32_t c, Kind last) {
+    if (line_breaks::closesPhrase(c)) return last == Kind::Space || last == Kind::Newline;
+    return isIdeograph(c) || last != Kind::Letter;
+}
+
+// The kind that the next character comes after; closing punctuation keeps the one before.
+Kind kindAfter(char32_t c, Kind last) {
+    if (isSpace(c)) return Kind::Space;
+    if (isIdeograph(c)) return Kind::Ideograph;
+    if (!line_breaks::closesPhrase(c)) return Kind::Letter;
+    return last;
+}
+
 std::vector<Atom> splitAtoms(std::span<const TextSpan> spans) {
     std::vector<Atom> atoms;
     Kind last = Kind::Start;
@@ -43,14 +62,7 @@ std::vector<Atom> splitAtoms(std::span<const TextSpan> spans) {
                 continue;
             }
             const bool space = isSpace(c);
-            const bool ideograph =
-                line_breaks::breaksAroundCharacter(c) && !line_breaks::closesPhrase(c);
-            const bool afterBreakable = last != Kind::Letter;
-            bool breakBefore = afterBreakable;
-            if (ideograph) breakBefore = true;
-            if (line_breaks::closesPhrase(c))
-                breakBefore = last == Kind::Space || last == Kind::Newline;
-
+            const bool breakBefore = breaksBefore(c, last);
             if (open && (space || !breakBefore)) {
                 atoms.back().end = pos;
                 if (!space) atoms.back().contentEnd = pos;
@@ -58,12 +70,7 @@ std::vector<Atom> splitAtoms(std::span<const TextSpan> spans) {
                 atoms.push_back({s, at, pos, space ? at : pos, breakBefore, false});
                 open = true;
             }
-            if (space)
-                last = Kind::Space;
-            else if (ideograph)
-                last = Kind::Ideograph;
-            else if (!line_breaks::closesPhrase(c))
-                last = Kind::Letter;
+            last = kindAfter(c, last);
         }
     }
     return atoms;
@@ -96,8 +103,8 @@ struct Line {
 
 class LineBuilder {
 public:
-    LineBuilder(std::span<const TextSpan> spans, const TextBox& box, TextMeasure& measure)
-        : spans(spans), box(box), measure(measure) {}
+    LineBuilder(std::span<const TextSpan> source, const TextBox& bounds, TextMeasure& metrics)
+        : spans(source), box(bounds), measure(metrics) {}
 
     std::vector<Line> build(const std::vector<Atom>& atoms) {
         std::deque<Atom> pending(atoms.begin(), atoms.end());

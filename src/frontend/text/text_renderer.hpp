@@ -27,7 +27,7 @@ public:
         bool wrap = true;
     };
 
-    explicit TextRenderer(FontLibrary& fonts) : fonts(fonts) {}
+    explicit TextRenderer(FontLibrary& library) : fonts(library) {}
 
     // tint multiplies every run's colour.
     void draw(QuadBatch& batch, std::span<const TextRun> runs, const Placement& where, Color tint);

@@ -52,7 +52,8 @@ PrimitiveMesh PrimitiveMesh::sphere(int rings, int segments) {
         }
     }
     const auto at = [&](int r, int s) {
-        return index(static_cast<std::size_t>(r * (segments + 1) + s));
+        const int vertex = r * (segments + 1) + s;
+        return index(static_cast<std::size_t>(vertex));
     };
     for (int r = 0; r < rings; ++r)
         for (int s = 0; s < segments; ++s)

@@ -42,6 +42,7 @@ void bindInstanceAttributes(std::size_t first) {
     const auto stride = static_cast<GLsizei>(sizeof(WorldInstance));
     const std::size_t base = first * sizeof(WorldInstance);
     const auto at = [base](std::size_t offset) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets as pointers
         return reinterpret_cast<const void*>(base + offset);
     };
     for (GLuint column = 0; column < 4; ++column) {
@@ -117,9 +118,11 @@ void WorldRenderer::upload(MeshBuffers& mesh, const PrimitiveMesh& data) {
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets as pointers
                           reinterpret_cast<const void*>(offsetof(PrimitiveMesh::Vertex, normal)));
     glEnableVertexAttribArray(TexcoordAttribute);
     glVertexAttribPointer(TexcoordAttribute, 2, GL_FLOAT, GL_FALSE, stride,
+                          // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets as pointers
                           reinterpret_cast<const void*>(offsetof(PrimitiveMesh::Vertex, texcoord)));
     glGenBuffers(1, &mesh.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);

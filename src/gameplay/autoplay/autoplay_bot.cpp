@@ -199,6 +199,18 @@ float AutoplayBot::hitChance(const EnemyHitZone& zone, float distance) const {
     return scatter <= size ? 1.0f : (size / scatter) * (size / scatter);
 }
 
+std::optional<float> AutoplayBot::clearShot(EnemyHitZone& zone, glm::vec3 eye, float reach) const {
+    const glm::vec3 toZone = zone.object().worldPosition() - eye;
+    const float distance = glm::length(toZone);
+    if (distance > reach) return std::nullopt;
+    const auto hit =
+        world ? world->raycast(eye, toZone, distance + 0.5f, collision::BulletMask) : std::nullopt;
+    if (!hit || !hit->object) return std::nullopt;
+    const auto* seen = hit->object->get<EnemyHitZone>();
+    if (!seen || seen->health != zone.health) return std::nullopt;
+    return distance;
+}
+
 void AutoplayBot::pickTarget() {
     const glm::vec3 eye = player->eyePosition();
     ranked.clear();
@@ -223,18 +235,11 @@ void AutoplayBot::pickTarget() {
         const bool head = goesForHead(enemy);
         if (!head || expected(zones[1]) > expected(zones[0])) std::swap(zones[0], zones[1]);
         for (EnemyHitZone* zone : std::span(zones, head ? 2 : 1)) {
-            const glm::vec3 toZone = zone->object().worldPosition() - eye;
-            const float distance = glm::length(toZone);
-            if (distance > reach) continue;
-            const auto hit =
-                world ? world->raycast(eye, toZone, distance + 0.5f, collision::BulletMask)
-                      : std::nullopt;
-            if (!hit || !hit->object) continue;
-            auto* seen = hit->object->get<EnemyHitZone>();
-            if (!seen || seen->health != zone->health) continue;
+            const auto distance = clearShot(*zone, eye, reach);
+            if (!distance) continue;
             chosen = zone;
-            targetDistance = distance;
-            targetChance = hitChance(*zone, distance);
+            targetDistance = *distance;
+            targetChance = hitChance(*zone, *distance);
             break;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -60,6 +61,9 @@ protected:
 private:
     void decide();
     void pickTarget();
+    // The distance to zone when a shot from eye reaches it: within reach, and the first
+    // thing the bullet meets is its own enemy.
+    std::optional<float> clearShot(EnemyHitZone& zone, glm::vec3 eye, float reach) const;
     void chooseWeapon();
     void considerGrenade();
     void considerAdrenaline();

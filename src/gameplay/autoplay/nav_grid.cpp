@@ -64,7 +64,8 @@ int NavGrid::indexOf(glm::vec3 point) const {
 glm::vec3 NavGrid::centre(int index) const {
     const int x = index % width;
     const int z = index / width;
-    return {origin.x + (x + 0.5f) * CellSize, cells[index].floor, origin.y + (z + 0.5f) * CellSize};
+    return {origin.x + (static_cast<float>(x) + 0.5f) * CellSize, cells[index].floor,
+            origin.y + (static_cast<float>(z) + 0.5f) * CellSize};
 }
 
 int NavGrid::nearestOpen(int index) {
@@ -93,6 +94,40 @@ bool NavGrid::connected(int from, int to) {
     return rise <= MaxStepUp && rise >= -MaxDrop;
 }
 
+float NavGrid::estimate(int index, int goal) const {
+    const int column = index % width;
+    const int row = index / width;
+    const int goalColumn = goal % width;
+    const int goalRow = goal / width;
+    const float dx = std::abs(static_cast<float>(column - goalColumn));
+    const float dz = std::abs(static_cast<float>(row - goalRow));
+    return std::max(dx, dz) + (Diagonal - 1.0f) * std::min(dx, dz);
+}
+
+void NavGrid::expandFrom(int current, int goal) {
+    const int x = current % width;
+    const int z = current / width;
+    for (int dz = -1; dz <= 1; ++dz)
+        for (int dx = -1; dx <= 1; ++dx) {
+            if ((dx == 0 && dz == 0) || x + dx < 0 || z + dz < 0 || x + dx >= width ||
+                z + dz >= depth)
+                continue;
+            const int next = current + dz * width + dx;
+            if (!connected(current, next)) continue;
+            // No corner cutting: a diagonal step needs both sides open.
+            if (dx != 0 && dz != 0 && (!open(current + dx) || !open(current + dz * width)))
+                continue;
+            const float step = (dx != 0 && dz != 0) ? Diagonal : 1.0f;
+            const float reached = cost[current] + step;
+            if (visited[next] == stamp && reached >= cost[next]) continue;
+            visited[next] = stamp;
+            cost[next] = reached;
+            cameFrom[next] = current;
+            frontier.emplace_back(reached + estimate(next, goal), next);
+            std::push_heap(frontier.begin(), frontier.end(), std::greater<>());
+        }
+}
+
 bool NavGrid::findPath(glm::vec3 from, glm::vec3 to, std::vector<glm::vec3>& path) {
     path.clear();
     const int start = nearestOpen(indexOf(from));
@@ -103,48 +138,20 @@ bool NavGrid::findPath(glm::vec3 from, glm::vec3 to, std::vector<glm::vec3>& pat
         return true;
     }
     ++stamp;
-    const int gx = goal % width;
-    const int gz = goal / width;
-    const auto estimate = [&](int i) {
-        const float dx = std::abs(static_cast<float>(i % width - gx));
-        const float dz = std::abs(static_cast<float>(i / width - gz));
-        return std::max(dx, dz) + (Diagonal - 1.0f) * std::min(dx, dz);
-    };
-    const auto later = std::greater<>();
     frontier.clear();
     cost[start] = 0.0f;
     cameFrom[start] = -1;
     visited[start] = stamp;
-    frontier.emplace_back(estimate(start), start);
+    frontier.emplace_back(estimate(start, goal), start);
     int expanded = 0;
     while (!frontier.empty() && expanded < MaxExpanded) {
-        std::pop_heap(frontier.begin(), frontier.end(), later);
+        std::pop_heap(frontier.begin(), frontier.end(), std::greater<>());
         const auto [priority, current] = frontier.back();
         frontier.pop_back();
         if (current == goal) break;
-        if (priority - estimate(current) > cost[current] + 1e-4f) continue;  // a stale entry
+        if (priority - estimate(current, goal) > cost[current] + 1e-4f) continue;  // a stale entry
         ++expanded;
-        const int x = current % width;
-        const int z = current / width;
-        for (int dz = -1; dz <= 1; ++dz)
-            for (int dx = -1; dx <= 1; ++dx) {
-                if ((dx == 0 && dz == 0) || x + dx < 0 || z + dz < 0 || x + dx >= width ||
-                    z + dz >= depth)
-                    continue;
-                const int next = current + dz * width + dx;
-                if (!connected(current, next)) continue;
-                // No corner cutting: a diagonal step needs both sides open.
-                if (dx != 0 && dz != 0 && (!open(current + dx) || !open(current + dz * width)))
-                    continue;
-                const float step = (dx != 0 && dz != 0) ? Diagonal : 1.0f;
-                const float reached = cost[current] + step;
-                if (visited[next] == stamp && reached >= cost[next]) continue;
-                visited[next] = stamp;
-                cost[next] = reached;
-                cameFrom[next] = current;
-                frontier.emplace_back(reached + estimate(next), next);
-                std::push_heap(frontier.begin(), frontier.end(), later);
-            }
+        expandFrom(current, goal);
     }
     if (visited[goal] != stamp) return false;
     for (int i = goal; i != start; i = cameFrom[i]) path.push_back(centre(i));

@@ -50,6 +50,11 @@ private:
     int nearestOpen(int index);
     glm::vec3 centre(int index) const;
     bool connected(int from, int to);
+    // The search's estimate of the cost from a cell to the goal: straight and diagonal
+    // steps over open ground.
+    float estimate(int index, int goal) const;
+    // Reaches the current cell's neighbours from it, where that is cheaper than before.
+    void expandFrom(int current, int goal);
 
     const PhysicsWorld* world = nullptr;
     float surveyHeight = 0.0f;

@@ -233,7 +233,8 @@ bool EnemyAi::findCover() {
     const float start = engine().random().range(0.0f, 360.0f);
     for (int i = 0; i < CoverCandidates; ++i) {
         const float radius = i % 2 == 0 ? CoverRingNear : CoverRingFar;
-        const glm::vec3 offset = facingOf(start + 360.0f * i / CoverCandidates) * radius;
+        const glm::vec3 offset =
+            facingOf(start + 360.0f * static_cast<float>(i) / CoverCandidates) * radius;
         // The way there must be clear, and from there the player's eye out of sight.
         if (world->raycast(waist, offset, radius + CapsuleRadius, collision::MovementMask))
             continue;

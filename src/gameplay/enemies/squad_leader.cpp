@@ -38,7 +38,8 @@ glm::vec3 SquadLeader::slotPosition(int slot) const {
     const glm::quat facing = object().transform.rotation;
     const glm::vec3 back = facing * glm::vec3(0.0f, 0.0f, 1.0f);
     const glm::vec3 right = facing * glm::vec3(1.0f, 0.0f, 0.0f);
-    const float row = static_cast<float>(slot / 2 + 1);
+    const int rowNumber = slot / 2 + 1;  // two to a row
+    const float row = static_cast<float>(rowNumber);
     const float side = slot % 2 == 0 ? -0.5f : 0.5f;
     return object().worldPosition() + back * (RowSpacing * row) + right * (SlotSpacing * side);
 }

@@ -24,8 +24,8 @@ public:
     bool moving = false;
 
     Collider() = default;
-    Collider(CollisionShape shape, std::uint32_t layer, bool moving)
-        : shape(shape), layer(layer), moving(moving) {}
+    Collider(CollisionShape bounds, std::uint32_t collisionLayer, bool movesWithObject)
+        : shape(bounds), layer(collisionLayer), moving(movesWithObject) {}
     ~Collider() override;
 
     bool inWorld() const { return world != nullptr; }

@@ -76,6 +76,11 @@ private:
     void setVelocityOf(const RigidBody& body, glm::vec3 velocity);
     void impulseOn(const RigidBody& body, glm::vec3 impulse, glm::vec3 atOffset);
     void syncIfStale() const;
+    // One pass of pushing a capsule (centre at, segment +-core, radius) out of the solids of
+    // mask it overlaps, noting in result whether one holds it up or blocks it; false when
+    // nothing had to push it.
+    bool pushOutOnce(glm::vec3& at, glm::vec3 core, float radius, std::uint32_t mask,
+                     CharacterMove& result) const;
 
     std::unique_ptr<Impl> impl;
 };

@@ -105,6 +105,36 @@ void PhysicsWorld::overlapSphere(glm::vec3 center, float radius, std::uint32_t m
     }
 }
 
+bool PhysicsWorld::pushOutOnce(glm::vec3& at, glm::vec3 core, float radius, std::uint32_t mask,
+                               CharacterMove& result) const {
+    bool pushed = false;
+    auto take = [&](const PlacedShape& solid) {
+        const auto push = solid.pushOut(at - core, at + core, radius);
+        if (!push) return;
+        const float depth = glm::length(*push);
+        if (depth <= 0.0f) return;
+        at += *push;
+        pushed = true;
+        const float up = push->y / depth;
+        if (up > UpFacing)
+            result.grounded = true;
+        else if (up > -UpFacing)
+            result.blocked = true;
+    };
+    for (int slot : impl->scratch) {
+        const Impl::StaticEntry& entry = impl->statics[static_cast<std::size_t>(slot)];
+        if (entry.collider->layer & mask) take(entry.placed);
+    }
+    for (auto& entry : impl->moving) {
+        if (!(entry.collider->layer & mask)) continue;
+        if (!impl->groupMeetsSphere(impl->groups[static_cast<std::size_t>(entry.group)], at,
+                                    radius + core.y))
+            continue;
+        take(impl->placed(entry));
+    }
+    return pushed;
+}
+
 CharacterMove PhysicsWorld::moveCharacter(glm::vec3 center, glm::vec3 motion, float radius,
                                           float height, std::uint32_t mask) const {
     syncIfStale();
@@ -131,41 +161,11 @@ CharacterMove PhysicsWorld::moveCharacter(glm::vec3 center, glm::vec3 motion, fl
                            glm::max(center, center + motion) + reach, impl->scratch);
 
     CharacterMove result;
-    auto resolve = [&](glm::vec3& at) {
-        for (int pass = 0; pass < ResolvePasses; ++pass) {
-            bool pushed = false;
-            auto take = [&](const PlacedShape& solid) {
-                const auto push = solid.pushOut(at - core, at + core, radius);
-                if (!push) return;
-                const float depth = glm::length(*push);
-                if (depth <= 0.0f) return;
-                at += *push;
-                pushed = true;
-                const float up = push->y / depth;
-                if (up > UpFacing)
-                    result.grounded = true;
-                else if (up > -UpFacing)
-                    result.blocked = true;
-            };
-            for (int slot : impl->scratch) {
-                const Impl::StaticEntry& entry = impl->statics[static_cast<std::size_t>(slot)];
-                if (entry.collider->layer & mask) take(entry.placed);
-            }
-            for (auto& entry : impl->moving) {
-                if (!(entry.collider->layer & mask)) continue;
-                if (!impl->groupMeetsSphere(impl->groups[static_cast<std::size_t>(entry.group)], at,
-                                            radius + core.y))
-                    continue;
-                take(impl->placed(entry));
-            }
-            if (!pushed) return;
-        }
-    };
-
     glm::vec3 at = center;
     for (int i = 0; i < steps; ++i) {
         at += motion / static_cast<float>(steps);
-        resolve(at);
+        for (int pass = 0; pass < ResolvePasses; ++pass)
+            if (!pushOutOnce(at, core, radius, mask, result)) break;
     }
     result.position = at;
     return result;

@@ -127,6 +127,77 @@ std::optional<float> raySphere(glm::vec3 origin, glm::vec3 dir, glm::vec3 center
     return -b - std::sqrt(h);
 }
 
+// The ray's entry into a box centred on the origin (in the box's own frame), no farther
+// than maxDistance, with the normal of the face it enters by (zero from inside).
+std::optional<float> rayBox(glm::vec3 o, glm::vec3 d, glm::vec3 halfExtents, float maxDistance,
+                            glm::vec3& localNormal) {
+    float tNear = 0.0f, tFar = maxDistance;
+    int axis = -1;
+    float sign = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < Tiny) {
+            if (o[i] < -halfExtents[i] || o[i] > halfExtents[i]) return std::nullopt;
+            continue;
+        }
+        float t1 = (-halfExtents[i] - o[i]) / d[i];
+        float t2 = (halfExtents[i] - o[i]) / d[i];
+        float entrySign = -1.0f;
+        if (t1 > t2) {
+            std::swap(t1, t2);
+            entrySign = 1.0f;
+        }
+        if (t1 > tNear) {
+            tNear = t1;
+            axis = i;
+            sign = entrySign;
+        }
+        tFar = std::min(tFar, t2);
+        if (tNear > tFar) return std::nullopt;
+    }
+    if (axis >= 0) localNormal[axis] = sign;
+    return tNear;
+}
+
+// The ray's entry into the side of an upright capsule centred on the origin, between its
+// end caps.
+std::optional<float> rayCapsuleSide(glm::vec3 o, glm::vec3 d, float halfSegment, float radius) {
+    const glm::vec3 a(0.0f, -halfSegment, 0.0f), b(0.0f, halfSegment, 0.0f);
+    const glm::vec3 ba = b - a, oa = o - a;
+    const float baba = glm::dot(ba, ba), bard = glm::dot(ba, d);
+    const float baoa = glm::dot(ba, oa), rdoa = glm::dot(d, oa), oaoa = glm::dot(oa, oa);
+    const float qa = baba - bard * bard;
+    const float qb = baba * rdoa - baoa * bard;
+    const float qc = baba * oaoa - baoa * baoa - radius * radius * baba;
+    if (qa <= Tiny) return std::nullopt;
+    const float h = qb * qb - qa * qc;
+    if (h < 0.0f) return std::nullopt;
+    const float t = (-qb - std::sqrt(h)) / qa;
+    const float y = baoa + t * bard;
+    if (y > 0.0f && y < baba && t >= 0.0f) return t;
+    return std::nullopt;
+}
+
+// The ray's entry into an upright capsule centred on the origin: its side, else the nearer
+// of its end caps, with the normal there.
+std::optional<float> rayCapsule(glm::vec3 o, glm::vec3 d, float halfSegment, float radius,
+                                glm::vec3& localNormal) {
+    const glm::vec3 a(0.0f, -halfSegment, 0.0f), b(0.0f, halfSegment, 0.0f);
+    std::optional<float> hit = rayCapsuleSide(o, d, halfSegment, radius);
+    if (!hit) {
+        const auto lower = raySphere(o, d, a, radius);
+        const auto upper = raySphere(o, d, b, radius);
+        if (lower && upper)
+            hit = std::min(*lower, *upper);
+        else
+            hit = lower ? lower : upper;
+    }
+    if (hit) {
+        const glm::vec3 p = o + d * *hit;
+        localNormal = p - (a + (b - a) * closestOnSegment(a, b, p));
+    }
+    return hit;
+}
+
 }  // namespace
 
 PlacedShape PlacedShape::of(const CollisionShape& shape, glm::vec3 scale) {
@@ -177,69 +248,16 @@ std::optional<float> PlacedShape::raycast(glm::vec3 origin, glm::vec3 direction,
     std::optional<float> hit;
     glm::vec3 localNormal(0.0f);
     switch (kind) {
-        case Kind::Box: {
-            float tNear = 0.0f, tFar = maxDistance;
-            int axis = -1;
-            float sign = 0.0f;
-            for (int i = 0; i < 3; ++i) {
-                if (std::abs(d[i]) < Tiny) {
-                    if (o[i] < -halfExtents[i] || o[i] > halfExtents[i]) return std::nullopt;
-                    continue;
-                }
-                float t1 = (-halfExtents[i] - o[i]) / d[i];
-                float t2 = (halfExtents[i] - o[i]) / d[i];
-                float entrySign = -1.0f;
-                if (t1 > t2) {
-                    std::swap(t1, t2);
-                    entrySign = 1.0f;
-                }
-                if (t1 > tNear) {
-                    tNear = t1;
-                    axis = i;
-                    sign = entrySign;
-                }
-                tFar = std::min(tFar, t2);
-                if (tNear > tFar) return std::nullopt;
-            }
-            hit = tNear;
-            if (axis >= 0) localNormal[axis] = sign;
+        case Kind::Box:
+            hit = rayBox(o, d, halfExtents, maxDistance, localNormal);
             break;
-        }
-        case Kind::Sphere: {
+        case Kind::Sphere:
             hit = raySphere(o, d, glm::vec3(0.0f), radius);
             if (hit) localNormal = o + d * *hit;
             break;
-        }
-        case Kind::Capsule: {
-            const glm::vec3 a(0.0f, -halfSegment, 0.0f), b(0.0f, halfSegment, 0.0f);
-            const glm::vec3 ba = b - a, oa = o - a;
-            const float baba = glm::dot(ba, ba), bard = glm::dot(ba, d);
-            const float baoa = glm::dot(ba, oa), rdoa = glm::dot(d, oa), oaoa = glm::dot(oa, oa);
-            const float qa = baba - bard * bard;
-            const float qb = baba * rdoa - baoa * bard;
-            const float qc = baba * oaoa - baoa * baoa - radius * radius * baba;
-            if (qa > Tiny) {
-                const float h = qb * qb - qa * qc;
-                if (h >= 0.0f) {
-                    const float t = (-qb - std::sqrt(h)) / qa;
-                    const float y = baoa + t * bard;
-                    if (y > 0.0f && y < baba && t >= 0.0f) hit = t;
-                }
-            }
-            if (!hit) {
-                const auto lower = raySphere(o, d, a, radius);
-                const auto upper = raySphere(o, d, b, radius);
-                if (lower && upper)
-                    hit = std::min(*lower, *upper);
-                else
-                    hit = lower ? lower : upper;
-            }
-            if (hit) {
-                const glm::vec3 p = o + d * *hit;
-                localNormal = p - (a + ba * closestOnSegment(a, b, p));
-            }
+        case Kind::Capsule:
+            hit = rayCapsule(o, d, halfSegment, radius, localNormal);
             break;
-        }
     }
     if (!hit || *hit > maxDistance) return std::nullopt;
     if (*hit <= 0.0f || glm::dot(localNormal, localNormal) < Tiny) {

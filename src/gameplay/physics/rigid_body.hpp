@@ -29,8 +29,8 @@ public:
     glm::vec3 initialVelocity{0.0f};  // given when it joins the world
 
     RigidBody() = default;
-    RigidBody(CollisionShape shape, float mass, std::uint32_t layer)
-        : shape(shape), mass(mass), layer(layer) {}
+    RigidBody(CollisionShape bounds, float kilograms, std::uint32_t collisionLayer)
+        : shape(bounds), mass(kilograms), layer(collisionLayer) {}
     ~RigidBody() override;
 
     glm::vec3 velocity() const;

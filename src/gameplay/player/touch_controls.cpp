@@ -101,20 +101,24 @@ void TouchControls::onFrame() {
     if (engine().clock().timeScale() <= 0.0) {
         letGo();
     } else {
-        PlayerInput& wanted = player->input;
-        if (stick) {
-            writeStick();
-        } else if (moving) {
-            wanted.move = glm::vec2(0.0f);
-            wanted.sprint = false;
-            moving = false;
-        }
-        if (fireHeld || firing) wanted.fire = fireHeld;
-        firing = fireHeld;
-        wanted.look += look;
+        writeInput(look, fireHeld);
     }
     if (stick && !roleOf(stick->id)) stick.reset();
     placeStickPictures();
+}
+
+void TouchControls::writeInput(glm::vec2 look, bool fireHeld) {
+    PlayerInput& wanted = player->input;
+    if (stick) {
+        writeStick();
+    } else if (moving) {
+        wanted.move = glm::vec2(0.0f);
+        wanted.sprint = false;
+        moving = false;
+    }
+    if (fireHeld || firing) wanted.fire = fireHeld;
+    firing = fireHeld;
+    wanted.look += look;
 }
 
 void TouchControls::writeStick() {

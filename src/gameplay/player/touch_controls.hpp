@@ -74,6 +74,8 @@ private:
 
     Role roleFor(int touchId, glm::vec2 at, glm::vec2 screenSize) const;
     glm::vec2 lookStep(Finger& finger, glm::vec2 at) const;
+    // The frame's move, fire and look for the player, while the game runs.
+    void writeInput(glm::vec2 look, bool fireHeld);
     void writeStick();
     void placeStickPictures();
     void letGo();

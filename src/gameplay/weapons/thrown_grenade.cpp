@@ -28,6 +28,28 @@ bool shielded(const PhysicsWorld& world, glm::vec3 center, glm::vec3 point) {
     return distance > 0.0f && world.raycast(center, toPoint, distance, collision::SightMask);
 }
 
+struct NearestZone {
+    EnemyHitZone* zone;
+    float distance;
+};
+
+// Each enemy takes the blast once, through the zone of it nearest to the blast.
+std::vector<NearestZone> nearestZones(const std::vector<OverlapHit>& hits) {
+    std::vector<NearestZone> nearest;
+    for (const OverlapHit& hit : hits) {
+        auto* zone = hit.object->get<EnemyHitZone>();
+        if (!zone) continue;
+        auto same = std::find_if(nearest.begin(), nearest.end(), [&](const NearestZone& n) {
+            return n.zone->health == zone->health && zone->health;
+        });
+        if (same == nearest.end())
+            nearest.push_back({zone, hit.distance});
+        else if (hit.distance < same->distance)
+            *same = {zone, hit.distance};
+    }
+    return nearest;
+}
+
 }  // namespace
 
 SceneObject& ThrownGrenade::spawn(Engine& engine, glm::vec3 position, glm::vec3 velocity) {
@@ -63,24 +85,7 @@ void ThrownGrenade::Explode() {
     if (const PhysicsWorld* world = PhysicsWorld::of(engine())) {
         std::vector<OverlapHit> hits;
         world->overlapSphere(center, BlastRadius, collision::HitZone, hits);
-        // Each enemy takes the blast once, through the zone nearest to it.
-        struct Nearest {
-            EnemyHitZone* zone;
-            float distance;
-        };
-        std::vector<Nearest> nearest;
-        for (const OverlapHit& hit : hits) {
-            auto* zone = hit.object->get<EnemyHitZone>();
-            if (!zone) continue;
-            auto same = std::find_if(nearest.begin(), nearest.end(), [&](const Nearest& n) {
-                return n.zone->health == zone->health && zone->health;
-            });
-            if (same == nearest.end())
-                nearest.push_back({zone, hit.distance});
-            else if (hit.distance < same->distance)
-                *same = {zone, hit.distance};
-        }
-        for (const Nearest& n : nearest) {
+        for (const NearestZone& n : nearestZones(hits)) {
             const glm::vec3 at = WorldPose::of(n.zone->object()).position;
             if (shielded(*world, center, at)) continue;
             const float share = falloff(n.distance);

@@ -15,7 +15,7 @@ class AudioClipCache {
 public:
     using Loader = std::function<std::unique_ptr<AudioClip::Data>(const std::string& name)>;
 
-    explicit AudioClipCache(Loader loader) : loader(std::move(loader)) {}
+    explicit AudioClipCache(Loader load) : loader(std::move(load)) {}
 
     // The clip stays at the same address until clear().
     const AudioClip& get(std::string_view name);

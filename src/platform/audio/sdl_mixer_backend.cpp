@@ -30,7 +30,7 @@ constexpr const char* FileExtensions[] = {".wav", ".ogg"};
 // Decoded samples that belong to one clip, freed with it.
 class MixerChunk final : public AudioClip::Data {
 public:
-    explicit MixerChunk(Mix_Chunk* chunk) : chunk(chunk) {}
+    explicit MixerChunk(Mix_Chunk* decoded) : chunk(decoded) {}
     ~MixerChunk() override { Mix_FreeChunk(chunk); }
     MixerChunk(const MixerChunk&) = delete;
     MixerChunk& operator=(const MixerChunk&) = delete;

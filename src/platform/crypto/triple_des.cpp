@@ -51,7 +51,7 @@ Bytes TripleDes::encrypt(std::span<const unsigned char> plain, const Key& key) {
         EVP_EncryptFinal_ex(context.get(), out.data() + written, &finalWritten) != 1) {
         throw CryptoError::last("Triple DES encryption");
     }
-    out.resize(static_cast<std::size_t>(written + finalWritten));
+    out.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(finalWritten));
     return out;
 }
 
@@ -71,7 +71,7 @@ std::optional<Bytes> TripleDes::decrypt(std::span<const unsigned char> cipher, c
         ERR_clear_error();
         return std::nullopt;
     }
-    out.resize(static_cast<std::size_t>(written + finalWritten));
+    out.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(finalWritten));
     return out;
 }
 

@@ -13,7 +13,8 @@ struct Color {
 
     // 0..255 channels, as designers write them.
     static constexpr Color bytes(int r, int g, int b, int a = 255) {
-        return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+        return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
+                static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f};
     }
     // "red", "orange", "grey"... case-insensitive; nullopt for a name we do not know.
     static std::optional<Color> fromName(std::string_view name);

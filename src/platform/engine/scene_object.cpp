@@ -4,8 +4,8 @@
 
 namespace mg {
 
-SceneObject::SceneObject(Engine& engine, std::string name)
-    : name(std::move(name)), owningEngine(&engine) {}
+SceneObject::SceneObject(Engine& engine, std::string objectName)
+    : name(std::move(objectName)), owningEngine(&engine) {}
 
 SceneObject::~SceneObject() = default;
 

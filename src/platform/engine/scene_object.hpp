@@ -18,7 +18,7 @@ class SceneObject {
 public:
     static constexpr int LayerCount = 32;
 
-    SceneObject(Engine& engine, std::string name);
+    SceneObject(Engine& engine, std::string objectName);
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;

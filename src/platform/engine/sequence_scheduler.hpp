@@ -31,7 +31,7 @@ struct SequenceRun {
 // Keeps the running sequences and repeating timers and resumes them when due.
 class SequenceScheduler {
 public:
-    explicit SequenceScheduler(const Clock& clock) : clock(clock) {}
+    explicit SequenceScheduler(const Clock& gameClock) : clock(gameClock) {}
     ~SequenceScheduler();
 
     void start(Component& owner, Sequence sequence);

@@ -141,9 +141,9 @@ void reportFailure(std::string_view doing, std::string_view key, const SqliteErr
 
 }  // namespace
 
-SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file,
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path databaseFile,
                                              WalCheckpointer::Policy checkpoints)
-    : file(std::move(file)),
+    : file(std::move(databaseFile)),
       db(openOrRecover(this->file)),
       upsertValue(db.handle(),
                   "INSERT INTO preference(key, type, value) VALUES(?1, ?2, ?3)"

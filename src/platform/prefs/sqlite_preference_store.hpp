@@ -29,7 +29,7 @@ namespace mg {
 class SqlitePreferenceStore : public PreferenceStore {
 public:
     // The policy of the background checkpoints; tests and benchmarks tune it.
-    explicit SqlitePreferenceStore(std::filesystem::path file,
+    explicit SqlitePreferenceStore(std::filesystem::path databaseFile,
                                    WalCheckpointer::Policy checkpoints = {});
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;

@@ -6,10 +6,10 @@
 
 namespace mg {
 
-SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db(db) {
+SqliteStatement::SqliteStatement(sqlite3* connection, std::string_view sql) : db(connection) {
     // Most statements are kept for the life of their connection: tell SQLite to plan for
     // many runs.
-    check(sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()),
+    check(sqlite3_prepare_v3(connection, sql.data(), static_cast<int>(sql.size()),
                              SQLITE_PREPARE_PERSISTENT, &statement, nullptr),
           "preparing a statement");
 }

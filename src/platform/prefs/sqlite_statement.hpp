@@ -12,7 +12,7 @@ namespace mg {
 // scope, so a failed step never leaves the statement half-run. Failures throw SqliteError.
 class SqliteStatement {
 public:
-    SqliteStatement(sqlite3* db, std::string_view sql);
+    SqliteStatement(sqlite3* connection, std::string_view sql);
     ~SqliteStatement();
     SqliteStatement(const SqliteStatement&) = delete;
     SqliteStatement& operator=(const SqliteStatement&) = delete;
@@ -20,7 +20,7 @@ public:
     // Resets the statement when the scope of one run ends.
     class Use {
     public:
-        explicit Use(SqliteStatement& statement) : statement(statement) {}
+        explicit Use(SqliteStatement& prepared) : statement(prepared) {}
         ~Use() { statement.reset(); }
         Use(const Use&) = delete;
         Use& operator=(const Use&) = delete;

@@ -38,8 +38,8 @@ std::optional<SqliteConnection> openForCheckpoints(const std::filesystem::path& 
 
 }  // namespace
 
-WalCheckpointer::WalCheckpointer(const std::filesystem::path& file, Policy policy)
-    : policy(policy), db(openForCheckpoints(file)), worker([this] { run(); }) {}
+WalCheckpointer::WalCheckpointer(const std::filesystem::path& file, Policy schedule)
+    : policy(schedule), db(openForCheckpoints(file)), worker([this] { run(); }) {}
 
 WalCheckpointer::~WalCheckpointer() {
     {

@@ -40,7 +40,7 @@ public:
         int logLimitPages = 1000;
     };
 
-    WalCheckpointer(const std::filesystem::path& file, Policy policy);
+    WalCheckpointer(const std::filesystem::path& file, Policy schedule);
     ~WalCheckpointer();  // stops the thread and waits for it
     WalCheckpointer(const WalCheckpointer&) = delete;
     WalCheckpointer& operator=(const WalCheckpointer&) = delete;

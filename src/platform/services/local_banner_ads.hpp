@@ -32,7 +32,7 @@ public:
         bool visible() const { return !interstitial && loaded && !hidden; }
     };
 
-    explicit LocalBannerAds(bool fill) : fill(fill) {}
+    explicit LocalBannerAds(bool fills) : fill(fills) {}
 
     void initialize(std::string appId) override;
     AdHandle createBanner(std::string unitId, AdSize size, AdPosition position) override;

@@ -47,8 +47,8 @@ void reapWhenDone(pid_t child) {
 
 }  // namespace
 
-LocalDevice::LocalDevice(std::string applicationId, std::string applicationName, std::ostream& out)
-    : Device(std::move(applicationId), std::move(applicationName)), out(out) {}
+LocalDevice::LocalDevice(std::string applicationId, std::string applicationName, std::ostream& log)
+    : Device(std::move(applicationId), std::move(applicationName)), out(log) {}
 
 void LocalDevice::share(std::string_view subject, std::string_view text,
                         std::string_view chooserTitle) {

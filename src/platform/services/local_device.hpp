@@ -16,7 +16,7 @@ namespace mg {
 class LocalDevice : public Device {
 public:
     LocalDevice(std::string applicationId, std::string applicationName,
-                std::ostream& out = std::cout);
+                std::ostream& log = std::cout);
 
     void share(std::string_view subject, std::string_view text,
                std::string_view chooserTitle) override;

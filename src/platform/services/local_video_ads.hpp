@@ -16,7 +16,8 @@ class LocalVideoAds : public VideoAds {
 public:
     static constexpr double ReadyDelay = 3.0;
 
-    LocalVideoAds(Engine& engine, bool houseAdverts) : engine(engine), houseAdverts(houseAdverts) {}
+    LocalVideoAds(Engine& host, bool showsHouseAdverts)
+        : engine(host), houseAdverts(showsHouseAdverts) {}
 
     bool isSupported() const override { return true; }
     void initialize(std::string gameId, bool testMode) override;

@@ -123,7 +123,8 @@ bool knownTable(std::string_view table) {
 
 class Layer {
 public:
-    Layer(const std::filesystem::path& file, std::ostream& report) : file(file), report(report) {}
+    Layer(const std::filesystem::path& source, std::ostream& warnings)
+        : file(source), report(warnings) {}
 
     void apply(const toml::table& document, Settings& settings) const {
         for (const Field& field : Fields) {
@@ -195,6 +196,7 @@ Settings loadSettings(const std::filesystem::path& defaults, const std::filesyst
 
 std::vector<std::string> settingKeys() {
     std::vector<std::string> keys;
+    keys.reserve(std::size(Fields));
     for (const Field& field : Fields) keys.push_back(fullKey(field));
     return keys;
 }

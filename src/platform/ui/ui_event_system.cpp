@@ -96,7 +96,7 @@ ScrollView* enclosingScroll(const SceneObject* from) {
 
 }  // namespace
 
-UiEventSystem::UiEventSystem(Engine& engine) : engine(engine) {}
+UiEventSystem::UiEventSystem(Engine& host) : engine(host) {}
 
 UiEventSystem::~UiEventSystem() = default;
 

@@ -32,7 +32,7 @@ public:
     // The id under which the mouse button takes part when no finger touches (the desktop).
     static constexpr int mouseId = std::numeric_limits<int>::min();
 
-    explicit UiEventSystem(Engine& engine);
+    explicit UiEventSystem(Engine& host);
     ~UiEventSystem();
     UiEventSystem(const UiEventSystem&) = delete;
     UiEventSystem& operator=(const UiEventSystem&) = delete;

@@ -72,6 +72,7 @@ TEST(TripleDes, RefusesDamagedOrForeignCipherText) {
 // exit status.
 int run(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size());
     for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;

@@ -13,7 +13,8 @@ constexpr double Frame = 1.0 / 60.0;
 // Writes each hook it receives into a shared log as "name:hook".
 class Recorder : public Component {
 public:
-    Recorder(std::vector<std::string>& log, std::string name) : log(log), name(std::move(name)) {}
+    Recorder(std::vector<std::string>& calls, std::string label)
+        : log(calls), name(std::move(label)) {}
     int frames = 0;
     int physicsSteps = 0;
 

@@ -10,7 +10,7 @@ constexpr double Frame = 1.0 / 60.0;
 
 // Counts live coroutine frames: a guard lives in each sequence body.
 struct FrameGuard {
-    explicit FrameGuard(int& live) : live(live) { ++live; }
+    explicit FrameGuard(int& liveCount) : live(liveCount) { ++live; }
     ~FrameGuard() { --live; }
     int& live;
 };

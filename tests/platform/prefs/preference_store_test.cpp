@@ -142,7 +142,7 @@ TEST_P(EveryStore, TextIsStoredLiterally) {
         R"("double" 'single' `back` \ % _ * ?)",
         "<size=40><color=orange>5</color></size>",
         "nul\0inside"s,
-        std::string(64 * 1024, 'x'),
+        std::string(std::size_t{64} * 1024, 'x'),
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text.substr(0, 40));
@@ -156,7 +156,7 @@ TEST_P(EveryStore, TextIsStoredLiterally) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, EveryStore, ::testing::ValuesIn(Kinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace mg

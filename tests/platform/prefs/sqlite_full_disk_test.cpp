@@ -45,7 +45,7 @@ private:
 TEST(SqliteStoreFullDisk, AWriteWithoutRoomIsReportedAndReadsBackUntilARestart) {
     TempDir dir;
     const fs::path file = dir.path() / "prefs.sqlite3";
-    const std::string large(256 * 1024, 'x');
+    const std::string large(std::size_t{256} * 1024, 'x');
     {
         SqlitePreferenceStore store(file);
         store.setInt("gold", 40);

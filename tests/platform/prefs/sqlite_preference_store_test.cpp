@@ -107,7 +107,8 @@ TEST_F(SqliteStore, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
         {
             SqlitePreferenceStore store(file);
             for (int i = 0; i < 400; ++i) {
-                store.setText("key-" + std::to_string(i), std::string(200, 'a' + i % 26));
+                store.setText("key-" + std::to_string(i),
+                              std::string(200, static_cast<char>('a' + i % 26)));
             }
         }
         std::string bytes = readFile(file);
@@ -122,8 +123,10 @@ TEST_F(SqliteStore, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
         {"text", "This is a text file, not a database.\n"},
         {"short", "SQLite"},
         {"zeroed header", validStoreWith([](std::string& b) { b.replace(0, 100, 100, '\0'); })},
-        {"scribbled pages",
-         validStoreWith([](std::string& b) { b.replace(2 * 4096, 4 * 4096, 4 * 4096, '\x5a'); })},
+        {"scribbled pages", validStoreWith([](std::string& b) {
+             constexpr std::size_t Page = 4096;
+             b.replace(2 * Page, 4 * Page, 4 * Page, '\x5a');
+         })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

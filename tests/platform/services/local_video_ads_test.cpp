@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,7 @@ protected:
             input.endFrame();
         }
     }
-    void runFor(double seconds) { frames(static_cast<int>(seconds / Frame + 0.5)); }
+    void runFor(double seconds) { frames(static_cast<int>(std::lround(seconds / Frame))); }
 
     // Initialises the service and waits until the placement is ready.
     void initialiseAndWait() {

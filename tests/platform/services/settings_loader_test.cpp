@@ -26,7 +26,7 @@ protected:
     void TearDown() override { std::filesystem::remove_all(dir); }
 
     std::filesystem::path write(const std::string& name, const std::string& text) {
-        const auto path = dir / name;
+        auto path = dir / name;
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
