@@ -18,10 +18,9 @@ namespace {
 // what the device plays.
 constexpr int SampleRate = 22050;
 constexpr int OutputChannels = 1;
-// 23 ms: a shot sounds with its flash, and a busy frame on a slow device does not starve
-// the mixer into crackling. SDL drains two buffers when the device closes, so a longer
-// one would also hold up the game's close.
-constexpr int BufferFrames = 512;
+// 12 ms: a shot sounds with its flash. SDL drains two buffers when the device closes, so a
+// short one also keeps the game's close short.
+constexpr int BufferFrames = 256;
 constexpr int OneShotGroup = 1;
 // Source channels are added this many at a time when every one is taken.
 constexpr int SourceChannelStep = 8;
