@@ -216,7 +216,6 @@ void LayoutBuilder::squad(glm::vec2 at, int count, glm::vec2 faceToward,
     for (const glm::vec2 point : route) patrol.push_back({point.x, 0.0f, point.y});
     const Color colour = SquadColours[squadColour++ % std::size(SquadColours)];
     addSquad(layout, {at.x, 0.0f, at.y}, count, colour, patrol, yawToward(faceToward - at));
-    enemies += count;
 }
 
 }  // namespace mg

@@ -67,8 +67,6 @@ public:
     void squad(glm::vec2 at, int count, glm::vec2 faceToward,
                const std::vector<glm::vec2>& route = {});
 
-    int enemyCount() const { return enemies; }
-
     // The yaw that turns -z toward direction.
     static float yawToward(glm::vec2 direction);
 
@@ -77,7 +75,6 @@ private:
     SceneObject& solid(std::string name, glm::vec3 center, glm::vec3 size, float yawDegrees);
 
     SceneObject& layout;
-    int enemies = 0;
     int squadColour = 0;
 };
 
