@@ -13,7 +13,6 @@ namespace {
 using namespace store_widgets;
 
 const glm::vec2 Middle{0.5f, 0.5f};
-const glm::vec2 WideButton{440.0f, 112.0f};
 // The offer texts' numbers are drawn at 40 by their markup, so the words stay a little smaller.
 constexpr float OfferTextSize = 36.0f;
 
@@ -43,7 +42,7 @@ Text& gadgetCard(SceneObject& overview, float x, const Gadget& gadget, std::stri
           store_style::Muted);
     Text& sentence = label(card, std::move(sentenceName), Place::at(Middle, {0, -128}, {540, 60}),
                            "", OfferTextSize);
-    pictureButton(card, std::move(buttonName), Place::at(Middle, {0, -250}, WideButton),
+    pictureButton(card, std::move(buttonName), Place::at(Middle, {0, -250}, WideButtonSize),
                   "store_wide_buy", "选购", store_style::ButtonInk, std::move(onChoose));
     return sentence;
 }
@@ -73,7 +72,7 @@ void offerCard(SceneObject& screen, GadgetStore& store, const Gadget& gadget, in
     store.rewardText[at] = &label(card, "rewardText[" + std::to_string(offer) + "]",
                                   Place::at(Middle, {0, -40}, {480, 70}), "", OfferTextSize);
     Button& buy = pictureButton(card, "BuyButton" + std::to_string(offer),
-                                Place::at(Middle, {0, -200}, WideButton), "store_wide_buy", "",
+                                Place::at(Middle, {0, -200}, WideButtonSize), "store_wide_buy", "",
                                 Color{}, [&store, offer] { store._BuyButton(offer); });
     picture(buy.object(), "Icon", Place::at(Middle, {-50, LabelLift}, {58, 58}),
             store_style::SpIcon);
@@ -104,22 +103,14 @@ SceneObject& offerScreen(SceneObject& storePanel, GadgetStore& store, std::strin
 }
 
 void buildPermission(SceneObject& storePanel, GadgetStore& store) {
-    SceneObject& ask = dialog(storePanel, "permissionPanel", "store_modal", {1000.0f, 560.0f});
-    store.permissionPanel = &ask;
-    label(ask, "Title", Place::at(Middle, {0, 200}, {900, 80}), "确认购买", 52.0f, store_style::Ink,
-          true);
-    store.permissionOfferText = &label(ask, "permissionOfferText",
+    const PurchaseDialog ask = purchaseDialog(
+        storePanel, [&store] { store._ClosePermissionPanelButton(); },
+        [&store] { store._GrantPermission(); });
+    store.permissionPanel = &ask.panel;
+    store.permissionPriceText = &ask.priceText;
+    store.permissionOfferText = &label(ask.panel, "permissionOfferText",
                                        Place::at(Middle, {0, 95}, {900, 80}), "", OfferTextSize);
-    picture(ask, "Icon", Place::at(Middle, {-60, -5}, {64, 64}), store_style::SpIcon);
-    store.permissionPriceText =
-        &label(ask, "permissionPriceText", Place::at(Middle, {86, -5}, {200, 80}), "0", 52.0f,
-               store_style::Ink, true, Text::Alignment::MiddleLeft);
-    pictureButton(ask, "ClosePermissionPanelButton", Place::at(Middle, {-235, -175}, WideButton),
-                  "store_wide_cancel", "取消", store_style::Ink,
-                  [&store] { store._ClosePermissionPanelButton(); });
-    pictureButton(ask, "GrantPermission", Place::at(Middle, {235, -175}, WideButton),
-                  "store_wide_buy", "购买", store_style::ButtonInk,
-                  [&store] { store._GrantPermission(); });
+    picture(ask.panel, "Icon", PurchaseIconPlace, store_style::SpIcon);
 }
 
 }  // namespace

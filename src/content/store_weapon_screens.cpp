@@ -19,8 +19,6 @@ namespace {
 using namespace store_widgets;
 
 const glm::vec2 Middle{0.5f, 0.5f};
-const glm::vec2 WideButton{440.0f, 112.0f};
-const glm::vec2 DialogSize{1000.0f, 560.0f};
 // The preview on the left half, the statistics card on the right: both fit a 4:3 screen.
 constexpr float PreviewX = -300.0f;
 constexpr float PreviewY = 110.0f;
@@ -94,7 +92,7 @@ void buildPreview(SceneObject& screen, WeaponStore& store) {
 
 // Below the preview: the price on the buy button, or the owned badge.
 void buildPurchase(SceneObject& screen, WeaponStore& store) {
-    const Place place = Place::at(Middle, {PreviewX, -250}, WideButton);
+    const Place place = Place::at(Middle, {PreviewX, -250}, WideButtonSize);
     Button& buy = pictureButton(screen, "buyButton", place, "store_wide_buy", "", Color{},
                                 [&store] { store._BuyButton(); });
     store.buyButton = &buy.object();
@@ -135,24 +133,16 @@ void buildFullSpecification(SceneObject& tab, WeaponStore& store, StorePanelPart
 }
 
 void buildPermission(SceneObject& tab, WeaponStore& store) {
-    SceneObject& ask = dialog(tab, "permissionPanel", "store_modal", DialogSize);
-    store.permissionPanel = &ask;
-    label(ask, "Title", Place::at(Middle, {0, 200}, {900, 80}), "确认购买", 52.0f, store_style::Ink,
-          true);
+    const PurchaseDialog ask = purchaseDialog(
+        tab, [&store] { store._ClosePermissionPanelButton(); },
+        [&store] { store._GrantPermission(); });
+    store.permissionPanel = &ask.panel;
+    store.permissionPriceText = &ask.priceText;
     store.permissionNameText =
-        &label(ask, "permissionNameText", Place::at(Middle, {0, 95}, {900, 90}), "", 64.0f,
+        &label(ask.panel, "permissionNameText", Place::at(Middle, {0, 95}, {900, 90}), "", 64.0f,
                store_style::Accent, true);
-    store.permissionPriceIcon = &picture(ask, "permissionPriceIcon",
-                                         Place::at(Middle, {-60, -5}, {64, 64}), store.goldSprite);
-    store.permissionPriceText =
-        &label(ask, "permissionPriceText", Place::at(Middle, {86, -5}, {200, 80}), "0", 52.0f,
-               store_style::Ink, true, Text::Alignment::MiddleLeft);
-    pictureButton(ask, "ClosePermissionPanelButton", Place::at(Middle, {-235, -175}, WideButton),
-                  "store_wide_cancel", "取消", store_style::Ink,
-                  [&store] { store._ClosePermissionPanelButton(); });
-    pictureButton(ask, "GrantPermission", Place::at(Middle, {235, -175}, WideButton),
-                  "store_wide_buy", "购买", store_style::ButtonInk,
-                  [&store] { store._GrantPermission(); });
+    store.permissionPriceIcon =
+        &picture(ask.panel, "permissionPriceIcon", PurchaseIconPlace, store.goldSprite);
 }
 
 void buildPopup(SceneObject& tab, WeaponStore& store) {
@@ -170,7 +160,7 @@ void buildPopup(SceneObject& tab, WeaponStore& store) {
     store.popupImage->preserveAspect = true;
     store.popupNameText = &label(offer, "popupNameText", Place::at(Middle, {0, -170}, {800, 80}),
                                  "", 52.0f, store_style::Ink, true);
-    pictureButton(offer, "SelectWeaponPopupButton", Place::at(Middle, {0, -282}, WideButton),
+    pictureButton(offer, "SelectWeaponPopupButton", Place::at(Middle, {0, -282}, WideButtonSize),
                   "store_wide_buy", "去看看", store_style::ButtonInk,
                   [&store] { store._SelectWeaponPopupButton(); });
     iconButton(offer, "ClosePopup", Middle, {455, 295}, "store_close",

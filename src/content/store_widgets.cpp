@@ -93,6 +93,22 @@ SceneObject& dialog(SceneObject& parent, std::string name, std::string card, glm
     return panel;
 }
 
+PurchaseDialog purchaseDialog(SceneObject& parent, std::function<void()> cancel,
+                              std::function<void()> buy) {
+    const glm::vec2 middle(0.5f);
+    SceneObject& ask = dialog(parent, "permissionPanel", "store_modal", {1000.0f, 560.0f});
+    label(ask, "Title", Place::at(middle, {0, 200}, {900, 80}), "确认购买", 52.0f, store_style::Ink,
+          true);
+    Text& price = label(ask, "permissionPriceText", Place::at(middle, {86, -5}, {200, 80}), "0",
+                        52.0f, store_style::Ink, true, Text::Alignment::MiddleLeft);
+    pictureButton(ask, "ClosePermissionPanelButton",
+                  Place::at(middle, {-235, -175}, WideButtonSize), "store_wide_cancel", "取消",
+                  store_style::Ink, std::move(cancel));
+    pictureButton(ask, "GrantPermission", Place::at(middle, {235, -175}, WideButtonSize),
+                  "store_wide_buy", "购买", store_style::ButtonInk, std::move(buy));
+    return {ask, price};
+}
+
 Slider& statBar(SceneObject& parent, std::string name, const Place& place, float max) {
     auto& object = widgets::rect(parent, std::move(name), place);
     picture(object, "Background", Place::fill(), "", store_style::Track);

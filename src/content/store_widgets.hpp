@@ -25,6 +25,8 @@ inline constexpr float LabelLift = 4.0f;
 Button& pictureButton(SceneObject& parent, std::string name, const Place& place,
                       std::string picture, std::string label, Color labelColor,
                       std::function<void()> onClick, float labelSize = store_style::ButtonSize);
+// The size of the wide buttons: buy, equip, cancel.
+inline constexpr glm::vec2 WideButtonSize{440.0f, 112.0f};
 // A round button with a white icon: back, close, browse.
 Button& iconButton(SceneObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position,
                    std::string icon, std::function<void()> onClick);
@@ -40,6 +42,17 @@ SceneObject& screen(SceneObject& parent, std::string name);
 // given picture and size in the middle. Its contents are the panel's own children, placed
 // from the middle of the screen, so that their paths stay short (permissionPanel/GrantPermission).
 SceneObject& dialog(SceneObject& parent, std::string name, std::string card, glm::vec2 size);
+// The purchase confirmation both stores ask with ("permissionPanel"): a dialog titled
+// 确认购买 with the price "permissionPriceText" beside its currency icon, and the buttons
+// "ClosePermissionPanelButton" and "GrantPermission". The caller adds what is being bought
+// above the price and the currency icon at PurchaseIconPlace.
+struct PurchaseDialog {
+    SceneObject& panel;
+    Text& priceText;
+};
+inline const Place PurchaseIconPlace = Place::at({0.5f, 0.5f}, {-60, -5}, {64, 64});
+PurchaseDialog purchaseDialog(SceneObject& parent, std::function<void()> cancel,
+                              std::function<void()> buy);
 // A stat bar: a slider that only shows its value (nothing on it takes a touch).
 Slider& statBar(SceneObject& parent, std::string name, const Place& place, float max);
 
