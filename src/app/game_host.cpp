@@ -125,8 +125,14 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
 }
 
 GameHost::~GameHost() {
-    preferences->flush();
+    finish();
+}
+
+void GameHost::finish() {
+    if (!preferences) return;
+    if (window) window->finishRun();
     Prefs::bind(nullptr);
+    preferences.reset();
 }
 
 void GameHost::start() {

@@ -46,6 +46,10 @@ public:
     bool quitRequested() const;
     // Plays until quit or until --frames; returns the exit code.
     int play();
+    // Ends the run: the window reports what it measured, and the store is brought up to
+    // date on disk and closed. With the analytics file, whose every line is written as it
+    // comes, that is all a run keeps. The destructor does it if nothing did before.
+    void finish();
 
     Engine& engine() { return gameEngine; }
     Input& input() { return touchInput; }

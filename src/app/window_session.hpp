@@ -27,6 +27,8 @@ public:
     virtual void draw(Engine& engine) = 0;
     virtual void present() = 0;
     virtual bool saveScreenshot(const std::filesystem::path& png) = 0;
+    // After the run's last frame: prints what the run was asked to measure.
+    virtual void finishRun() = 0;
     // The SDL_mixer device, its sounds read from assets/sounds.
     virtual std::unique_ptr<AudioBackend> openAudio(const std::filesystem::path& assets) = 0;
 };

@@ -83,8 +83,11 @@ Frontend::Frontend(const FrontendOptions& opts)
     SDL_StopTextInput();
 }
 
-Frontend::~Frontend() {
+Frontend::~Frontend() = default;
+
+void Frontend::finishRun() {
     if (frameStats) std::cout << frameStats->line() << std::endl;
+    frameStats.reset();
 }
 
 glm::ivec2 Frontend::drawableSize() const {

@@ -62,6 +62,8 @@ public:
     std::optional<FrameCapture> captureFrame() const;
     // The same frame as a PNG file; false if there is no such frame or it cannot be written.
     bool saveScreenshot(const std::filesystem::path& png);
+    // After the run's last frame: prints the frame times when MG_FRAME_STATS asked for them.
+    void finishRun();
 
     glm::ivec2 drawableSize() const;
     // Where the game's landscape screen sits in the drawable (a band when the window is

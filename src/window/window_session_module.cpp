@@ -24,6 +24,7 @@ public:
     bool saveScreenshot(const std::filesystem::path& png) override {
         return frontend.saveScreenshot(png);
     }
+    void finishRun() override { frontend.finishRun(); }
     std::unique_ptr<AudioBackend> openAudio(const std::filesystem::path& assets) override {
         return std::make_unique<SdlMixerBackend>(assets);
     }

@@ -96,6 +96,16 @@ TEST(GameBinary, AutoplayEndsWithTheMission) {
     }
 }
 
+// A played run ends its process without unwinding the window, but only once its store is
+// closed: what it wrote is in the database itself, and no write-ahead log is left behind.
+TEST(GameBinary, PlayedRunClosesItsStoreBeforeItEnds) {
+    DataDirectory data;
+    const GameRun run = runGame(data, "--level 9 --headless --frames 2");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(fs::exists(data.path / "prefs.sqlite3-wal"));
+    EXPECT_EQ(SqlitePreferenceStore(data.path / "prefs.sqlite3").getInt("currentLevel"), 9);
+}
+
 // The harness refuses what the scene cannot do rather than pass silently.
 TEST(GameBinary, HarnessCommandsNameWhatIsMissing) {
     struct Case {
