@@ -8,16 +8,17 @@ namespace mg {
 
 namespace fs = std::filesystem;
 
+fs::path dataDirectoryPath(const fs::path& requested) {
+    if (!requested.empty()) return requested;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return fs::path(xdg) / "marrowgate";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local/share/marrowgate";
+    throw std::runtime_error("no data directory: set HOME or use --data-dir");
+}
+
 fs::path prepareDataDirectory(const fs::path& requested) {
-    fs::path dir = requested;
-    if (dir.empty()) {
-        if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-            dir = fs::path(xdg) / "marrowgate";
-        else if (const char* home = std::getenv("HOME"); home && *home)
-            dir = fs::path(home) / ".local/share/marrowgate";
-        else
-            throw std::runtime_error("no data directory: set HOME or use --data-dir");
-    }
+    fs::path dir = dataDirectoryPath(requested);
     std::error_code error;
     fs::create_directories(dir, error);
     if (error || !fs::is_directory(dir))

@@ -3,9 +3,11 @@
 
 namespace mg {
 
-// The folder that holds the preference store and the analytics log: the one asked for, or
-// $XDG_DATA_HOME/marrowgate, or ~/.local/share/marrowgate. It is created when missing;
-// failure is an exception that says which folder.
+// The folder that holds the preference store, the analytics log and the kept GL programs:
+// the one asked for, or $XDG_DATA_HOME/marrowgate, or ~/.local/share/marrowgate. Throws
+// when there is no home to put it in.
+std::filesystem::path dataDirectoryPath(const std::filesystem::path& requested);
+// That folder, created when missing; failure is an exception that says which folder.
 std::filesystem::path prepareDataDirectory(const std::filesystem::path& requested);
 
 // The folder that holds settings.toml, sounds and pictures: $MARROWGATE_ASSETS; else,

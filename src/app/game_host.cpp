@@ -63,12 +63,14 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
     Helper::hash = gameSettings.hash;  // the save record's pass phrase
     // The window first: without a display the run ends here, before anything is touched.
     const bool windowed = !launch.headless && (!scripted || launch.windowed);
+    const auto dataPath = dataDirectoryPath(launch.dataDir);
     if (windowed) {
         FrontendOptions frontendOptions;
         frontendOptions.width = launch.width;
         frontendOptions.height = launch.height;
         frontendOptions.fontPath = gameSettings.fontPath;
         frontendOptions.assetsDir = assets;
+        frontendOptions.programCacheDir = dataPath / "programs";
         frontendOptions.showFps = launch.showFps;
         frontendOptions.maxFps = launch.maxFps;
         window = openWindowSession(frontendOptions);
@@ -76,7 +78,7 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
     } else {
         touchInput.setScreenSize(HeadlessScreen);
     }
-    const auto dataDir = prepareDataDirectory(launch.dataDir);
+    const auto dataDir = prepareDataDirectory(dataPath);
     auto store = std::make_unique<SqlitePreferenceStore>(dataDir / "prefs.sqlite3");
     // QA: a store whose disk is full, to see what the player is told.
     if (const char* full = std::getenv("MARROWGATE_STORE_FULL"); full && std::string(full) == "1")

@@ -19,6 +19,7 @@
 #include "frontend/render/canvas_target.hpp"
 #include "frontend/render/frame_capture.hpp"
 #include "frontend/render/picture_cache.hpp"
+#include "frontend/render/program_cache.hpp"
 #include "frontend/render/quad_batch.hpp"
 #include "frontend/render/ui_renderer.hpp"
 #include "frontend/text/font_library.hpp"
@@ -65,7 +66,8 @@ Frontend::Frontend(const FrontendOptions& opts)
     : options(opts),
       window(std::make_unique<GlWindow>("Marrowgate", glm::ivec2(opts.width, opts.height))),
       fonts(openFonts(opts.fontPath)),
-      batch(std::make_unique<QuadBatch>()),
+      programs(std::make_unique<ProgramCache>(opts.programCacheDir)),
+      batch(std::make_unique<QuadBatch>(*programs)),
       pictures(std::make_unique<PictureCache>(opts.assetsDir)),
       text(std::make_unique<TextRenderer>(*fonts)),
       ui(std::make_unique<UiRenderer>(*batch, *pictures, *text)),
@@ -73,7 +75,7 @@ Frontend::Frontend(const FrontendOptions& opts)
       events(std::make_unique<EventTranslator>()),
       pacer(std::make_unique<FramePacer>(opts.maxFps)),
       frameTimes(std::make_unique<FrameTimeCounter>()),
-      world(std::make_unique<WorldRenderer>(opts.assetsDir)),
+      world(std::make_unique<WorldRenderer>(opts.assetsDir, *programs)),
       letterbox(std::make_unique<CanvasTarget>()) {
     ui->setModelViewPainter(world.get());
     if (std::getenv(FrameStatsVariable)) frameStats = std::make_unique<FrameTimeStats>();

@@ -21,6 +21,7 @@ class GlWindow;
 class Input;
 class InputField;
 class PictureCache;
+class ProgramCache;
 class QuadBatch;
 class TextRenderer;
 class UiEventSystem;
@@ -79,6 +80,7 @@ private:
     FrontendOptions options;
     std::unique_ptr<GlWindow> window;
     std::unique_ptr<FontLibrary> fonts;
+    std::unique_ptr<ProgramCache> programs;
     std::unique_ptr<QuadBatch> batch;
     std::unique_ptr<PictureCache> pictures;
     std::unique_ptr<TextRenderer> text;

@@ -7,8 +7,9 @@ namespace mg {
 // How the window and its drawing are set up.
 struct FrontendOptions {
     int width = 1280, height = 720;
-    std::string fontPath;             // empty: the system's Simplified Chinese font
-    std::filesystem::path assetsDir;  // pictures are read from its "pictures" folder
+    std::string fontPath;                   // empty: the system's Simplified Chinese font
+    std::filesystem::path assetsDir;        // pictures are read from its "pictures" folder
+    std::filesystem::path programCacheDir;  // linked GL programs kept here; empty: none kept
     bool showFps = false;
     int maxFps = 60;  // 0: no cap
 };

@@ -24,6 +24,7 @@
 #include "content/weapon_models.hpp"
 #include "frontend/gl_window.hpp"
 #include "frontend/render/frame_capture.hpp"
+#include "frontend/render/program_cache.hpp"
 #include "frontend/world/world_renderer.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
@@ -97,7 +98,8 @@ void save(const PortraitImage& image, const std::filesystem::path& file) {
 
 void renderAll(const std::filesystem::path& out, const std::filesystem::path& assets) {
     GlWindow window("weapon portraits", {64, 64});  // only for its GL context
-    WorldRenderer renderer(assets);
+    const ProgramCache nothingKept({});  // a tool run once: nothing to gain by keeping them
+    WorldRenderer renderer(assets, nothingKept);
     RenderTarget target;
     Engine engine;
     SceneObject& eye = engine.createObject("PortraitCamera");

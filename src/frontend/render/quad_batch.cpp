@@ -35,7 +35,8 @@ void main() {
 
 }  // namespace
 
-QuadBatch::QuadBatch() : program(std::make_unique<GlProgram>(VertexShader, FragmentShader)) {
+QuadBatch::QuadBatch(const ProgramCache& programs)
+    : program(std::make_unique<GlProgram>(VertexShader, FragmentShader, programs)) {
     // The compiler's built-in functions take 7 MB; another program brings them back.
     glReleaseShaderCompiler();
     screenUniform = program->uniform("screen");

@@ -15,13 +15,14 @@
 namespace mg {
 
 class GlProgram;
+class ProgramCache;
 
 // Draws 2D shapes in screen pixels (origin top left, y down), textured or plain, tinted and
 // alpha blended, in the order they are added. Shapes that share a texture and a clip
 // rectangle go to the GPU in one draw call. Needs a current GL context for its whole life.
 class QuadBatch {
 public:
-    QuadBatch();
+    explicit QuadBatch(const ProgramCache& programs);
     ~QuadBatch();
     QuadBatch(const QuadBatch&) = delete;
     QuadBatch& operator=(const QuadBatch&) = delete;

@@ -73,12 +73,16 @@ void setMat4(const GlProgram& program, const char* name, const glm::mat4& m) {
 
 }  // namespace
 
-WorldRenderer::WorldRenderer(const std::filesystem::path& assetsDir) : assets(assetsDir) {}
+WorldRenderer::WorldRenderer(const std::filesystem::path& assetsDir,
+                             const ProgramCache& programCache)
+    : assets(assetsDir), programs(programCache) {}
 
 void WorldRenderer::makeReady() {
     if (solid) return;
-    solid = std::make_unique<GlProgram>(world_shaders::SolidVertex, world_shaders::SolidFragment);
-    sky = std::make_unique<GlProgram>(world_shaders::SkyVertex, world_shaders::SkyFragment);
+    solid = std::make_unique<GlProgram>(world_shaders::SolidVertex, world_shaders::SolidFragment,
+                                        programs);
+    sky =
+        std::make_unique<GlProgram>(world_shaders::SkyVertex, world_shaders::SkyFragment, programs);
     // The compiler's built-in functions take 7 MB; another program brings them back.
     glReleaseShaderCompiler();
     glGenBuffers(1, &instanceBuffer);

@@ -18,6 +18,7 @@ namespace mg {
 
 class Engine;
 class GlProgram;
+class ProgramCache;
 class QuadBatch;
 class WorldTextureArray;
 struct PrimitiveMesh;
@@ -39,7 +40,8 @@ public:
     static inline const glm::vec3 ModelLightFromEye =
         glm::normalize(glm::vec3(-0.35f, 0.6f, 0.75f));
 
-    explicit WorldRenderer(const std::filesystem::path& assetsDir);
+    // Its programs come from (and go to) programs, which outlives it.
+    WorldRenderer(const std::filesystem::path& assetsDir, const ProgramCache& programs);
     ~WorldRenderer() override;
     WorldRenderer(const WorldRenderer&) = delete;
     WorldRenderer& operator=(const WorldRenderer&) = delete;
@@ -92,6 +94,7 @@ private:
 
     std::unique_ptr<GlProgram> solid, sky;
     std::filesystem::path assets;
+    const ProgramCache& programs;
     std::unique_ptr<WorldTextureArray> textures;
     std::array<MeshBuffers, MeshCount> meshes{};
     GLuint instanceBuffer = 0;
