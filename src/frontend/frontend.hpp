@@ -33,7 +33,7 @@ struct FrameCapture;
 // The window the game runs in: feeds the player's input to the game, draws the world seen
 // by the scene's camera and every active canvas over it, with the busy spinner and the
 // frame-time readout on top, paces the frames and saves screenshots. With the environment
-// variable MG_FRAME_STATS set, it prints the run's frame-time statistics when it closes. The main
+// variable MG_FRAME_STATS set, it prints the run's frame-time statistics at finishRun. The main
 // loop calls pollEvents, then runs the engine's frame (which calls draw), then present.
 class Frontend {
 public:
