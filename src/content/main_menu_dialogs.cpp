@@ -21,21 +21,8 @@ void buildSettingPanel(SceneObject& canvas, MainMenuManager& menu) {
     constexpr glm::vec2 at{0, -20};
     SceneObject& p = mw::dialog(canvas, "settingPanel", "设置", palette::Blue, size, at);
     menu.settingPanel = &p;
-    using Format = SliderReadout::Format;
-    menu.soundFxSlider = &settingRows::slider(p, "soundFxSlider", 210, "icon_sound", "音效",
-                                              settingRanges::soundFxVolume, Format::Percent);
-    menu.backgroundMusicSlider =
-        &settingRows::slider(p, "backgroundMusicSlider", 90, "icon_music", "音乐",
-                             settingRanges::backgroundVolume, Format::Percent);
-    menu.controlSenstivitySlider =
-        &settingRows::slider(p, "controlSenstivitySlider", -30, "icon_sensitivity", "灵敏度",
-                             settingRanges::controlSensitivity, Format::OneDecimal);
+    settingRows::soundAndSensitivity(p, menu, 210);
     menu.autoShoot = &settingRows::autoShoot(p, -150);
-    menu.soundFxSlider->onValueChanged.addListener([&menu](float v) { menu._SoundFxSlider(v); });
-    menu.backgroundMusicSlider->onValueChanged.addListener(
-        [&menu](float v) { menu._BackgroundMusicSlider(v); });
-    menu.controlSenstivitySlider->onValueChanged.addListener(
-        [&menu](float v) { menu._ControlSensitivitySlider(v); });
     menu.autoShoot->onValueChanged.addListener([&menu](bool on) { menu._AutoShoot(on); });
     button(p, "CloseSettingButton", Place::at({0.5f, 0.5f}, {0, -290}, {440, ButtonHeight}), "返回",
            "icon_back", palette::Green, [&menu] { menu._CloseSettingButton(); });

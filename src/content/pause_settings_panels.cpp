@@ -39,23 +39,10 @@ void buildSettingPanel(SceneObject& canvas, GameManager& game) {
     constexpr glm::vec2 size{1200, 860};
     card(p, "Card", {0, -10}, size);
     titleRibbon(p, {0, -10}, size, "设置", palette::Blue);
-    using Format = SliderReadout::Format;
-    game.soundFxSlider = &settingRows::slider(p, "soundFxSlider", 270, "icon_sound", "音效",
-                                              settingRanges::soundFxVolume, Format::Percent);
-    game.backgroundMusicSlider =
-        &settingRows::slider(p, "backgroundMusicSlider", 150, "icon_music", "音乐",
-                             settingRanges::backgroundVolume, Format::Percent);
-    game.controlSenstivitySlider =
-        &settingRows::slider(p, "controlSenstivitySlider", 30, "icon_sensitivity", "灵敏度",
-                             settingRanges::controlSensitivity, Format::OneDecimal);
+    settingRows::soundAndSensitivity(p, game, 270);
     game.sprintSpeedSlider =
         &settingRows::slider(p, "sprintSpeedSlider", -90, "icon_sprint", "冲刺速度",
-                             settingRanges::sprintSpeed, Format::OneDecimal);
-    game.soundFxSlider->onValueChanged.addListener([&game](float v) { game._SoundFxSlider(v); });
-    game.backgroundMusicSlider->onValueChanged.addListener(
-        [&game](float v) { game._BackgroundMusicSlider(v); });
-    game.controlSenstivitySlider->onValueChanged.addListener(
-        [&game](float v) { game._ControlSensitivitySlider(v); });
+                             settingRanges::sprintSpeed, SliderReadout::Format::OneDecimal);
     game.sprintSpeedSlider->onValueChanged.addListener(
         [&game](float v) { game._SprintSpeedSlider(v); });
 
