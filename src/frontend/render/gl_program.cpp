@@ -53,11 +53,14 @@ std::string driverIdentity() {
 
 GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource,
                      const ProgramCache& cache) {
-    const std::string key =
-        cache.keeps() ? ProgramCache::keyFor(driverIdentity(), vertexSource, fragmentSource) : "";
-    if (cache.keeps() && restore(cache, key)) return;
+    if (!cache.keeps()) {
+        build(vertexSource, fragmentSource);
+        return;
+    }
+    const std::string key = ProgramCache::keyFor(driverIdentity(), vertexSource, fragmentSource);
+    if (restore(cache, key)) return;
     build(vertexSource, fragmentSource);
-    if (cache.keeps()) keep(cache, key);
+    keep(cache, key);
 }
 
 GlProgram::~GlProgram() {
@@ -72,12 +75,10 @@ bool GlProgram::restore(const ProgramCache& cache, std::string_view key) {
                     static_cast<GLsizei>(binary->bytes.size()));
     // A driver refuses a binary it cannot use (updated since, or the file damaged): the
     // program is built from source again and the kept one replaced.
-    restored = linked(program);
-    if (!restored) {
-        glDeleteProgram(program);
-        program = 0;
-    }
-    return restored;
+    if (linked(program)) return true;
+    glDeleteProgram(program);
+    program = 0;
+    return false;
 }
 
 void GlProgram::build(std::string_view vertexSource, std::string_view fragmentSource) {

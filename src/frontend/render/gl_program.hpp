@@ -22,8 +22,6 @@ public:
     void use() const { glUseProgram(program); }
     // -1 when the uniform is absent or optimised away.
     GLint uniform(const char* name) const { return glGetUniformLocation(program, name); }
-    // Made from a kept binary, without the compiler.
-    bool fromCache() const { return restored; }
 
 private:
     bool restore(const ProgramCache& cache, std::string_view key);
@@ -31,7 +29,6 @@ private:
     void keep(const ProgramCache& cache, std::string_view key) const;
 
     GLuint program = 0;
-    bool restored = false;
 };
 
 }  // namespace mg
