@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/assets_directory.hpp"
 #include "app/data_directory.hpp"
 #include "app/system_device.hpp"
 #include "content/scenes.hpp"
@@ -30,6 +31,14 @@ namespace {
 
 // The layout's reference size: the screen a headless run pretends to have.
 constexpr glm::ivec2 HeadlessScreen{1920, 1080};
+
+// The linked GL programs, kept between runs in the cache; none are kept without one.
+std::filesystem::path keptProgramsDirectory() {
+    const auto cache = cacheDirectoryPath();
+    std::error_code error;
+    if (!cache.empty()) createPrivateDirectories(cache, error);
+    return cache.empty() || error ? std::filesystem::path{} : cache / "programs";
+}
 
 using SteadyClock = std::chrono::steady_clock;
 constexpr double HeadlessFrame = 1.0 / 60.0;
@@ -70,7 +79,7 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
         frontendOptions.height = launch.height;
         frontendOptions.fontPath = gameSettings.fontPath;
         frontendOptions.assetsDir = assets;
-        frontendOptions.programCacheDir = dataPath / "programs";
+        frontendOptions.programCacheDir = keptProgramsDirectory();
         frontendOptions.showFps = launch.showFps;
         frontendOptions.maxFps = launch.maxFps;
         window = openWindowSession(frontendOptions);

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "presentation/scene_names.hpp"
+
 namespace mg {
 
 namespace {
@@ -31,10 +33,21 @@ const CLI::Validator RealNumber(
         return "\"" + text + "\" is not a number";
     },
     "NUMBER");
+// An empty directory would silently stand for the default one.
+const CLI::Validator NotEmpty(
+    [](std::string& text) -> std::string {
+        return text.empty() ? "an empty path names nothing" : "";
+    },
+    "DIR");
 
+// WIDTHxHEIGHT and nothing more: "1280x720abc" is a mistake, not 1280x720.
 bool parseWindowSize(const std::string& text, int& width, int& height) {
-    return std::sscanf(text.c_str(), "%dx%d", &width, &height) == 2 && width >= 160 &&
-           height >= 120 && width <= 8192 && height <= 8192;
+    const char* const end = text.data() + text.size();
+    const auto first = std::from_chars(text.data(), end, width);
+    if (first.ec != std::errc{} || first.ptr == end || *first.ptr != 'x') return false;
+    const auto second = std::from_chars(first.ptr + 1, end, height);
+    return second.ec == std::errc{} && second.ptr == end && width >= 160 && height >= 120 &&
+           width <= 8192 && height <= 8192;
 }
 
 }  // namespace
@@ -45,16 +58,18 @@ std::optional<int> parseLaunchOptions(int argc, char** argv, LaunchOptions& opti
     std::uint32_t seed = 0;
     cli.add_option("--data-dir", options.dataDir,
                    "Where progress and the analytics log are kept "
-                   "(default: $XDG_DATA_HOME/marrowgate)");
+                   "(default: $XDG_DATA_HOME/marrowgate)")
+        ->check(NotEmpty);
     cli.add_option("--settings", options.settingsFile, "A settings file over assets/settings.toml")
         ->check(CLI::ExistingFile);
     cli.add_flag("--headless", options.headless, "No window: frames run as fast as possible");
     cli.add_option("--script", options.scriptFile, "Run a QA script and exit 0 when it held")
         ->check(CLI::ExistingFile);
     cli.add_option("--scene", options.scene, "Start in this scene instead of Boot");
-    cli.add_option("--level", options.level, "Store this level as currentLevel and start in Game")
-        ->check(WholeNumber)
-        ->check(CLI::Range(1, 100000));
+    auto* levelOption = cli.add_option("--level", options.level,
+                                       "Store this level as currentLevel and start in Game")
+                            ->check(WholeNumber)
+                            ->check(CLI::Range(1, 100000));
     cli.add_flag("--autoplay", options.autoplay, "Hand the player to the bot");
     auto* seedOption =
         cli.add_option("--seed", seed, "Seed of the random draws")
@@ -71,6 +86,7 @@ std::optional<int> parseLaunchOptions(int argc, char** argv, LaunchOptions& opti
         ->check(RealNumber)
         ->check(CLI::Range(1.0, 1000.0));
     cli.add_flag("--show-fps", options.showFps, "Show a frame-time counter");
+    cli.set_version_flag("--version", std::string("marrowgate ") + MG_VERSION);
 
     try {
         cli.parse(argc, argv);
@@ -79,6 +95,12 @@ std::optional<int> parseLaunchOptions(int argc, char** argv, LaunchOptions& opti
         return cli.exit(error) == 0 ? 0 : UsageError;
     }
     if (seedOption->count() > 0) options.seed = seed;
+    // --level starts a mission: another first scene would leave it stored and unplayed.
+    if (levelOption->count() > 0 && !options.scene.empty() && options.scene != scenes::game) {
+        std::fprintf(stderr, "marrowgate: --level starts in Game; it cannot go with --scene %s\n",
+                     options.scene.c_str());
+        return UsageError;
+    }
     if (cli.count("--window") > 0) {
         options.windowed = true;
         if (!window.empty() && !parseWindowSize(window, options.width, options.height)) {

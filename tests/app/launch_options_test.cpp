@@ -31,13 +31,25 @@ TEST(LaunchOptions, ReadsWhatItIsGiven) {
 
 TEST(LaunchOptions, EveryMistakeIsAUsageErrorAndHelpIsNot) {
     const std::vector<std::vector<std::string>> mistakes = {
-        {"--level", "0"},     {"--level", "abc"},
-        {"--frames", "-1"},   {"--fps", "0"},
-        {"--seed", "-1"},     {"--window", "0x0"},
-        {"--window", "wide"}, {"--headless", "--window"},
-        {"--no-such-option"}, {"--settings", "/nonexistent/settings.toml"},
-        {"--headless"},       {"--headless", "--seed", "4"},
-        {"--fps", "nan"},     {"--frames", "1e3"},
+        {"--level", "0"},
+        {"--level", "abc"},
+        {"--frames", "-1"},
+        {"--fps", "0"},
+        {"--seed", "-1"},
+        {"--window", "0x0"},
+        {"--window", "wide"},
+        {"--headless", "--window"},
+        {"--no-such-option"},
+        {"--settings", "/nonexistent/settings.toml"},
+        {"--headless"},
+        {"--headless", "--seed", "4"},
+        {"--fps", "nan"},
+        {"--frames", "1e3"},
+        {"--window", "1280x720abc"},
+        {"--window", "1280x"},
+        {"--window", "x720"},
+        {"--data-dir", ""},
+        {"--scene", "MainMenu", "--level", "5"},
     };
     for (const auto& words : mistakes) {
         SCOPED_TRACE(words.front() + (words.size() > 1 ? " " + words.back() : ""));
@@ -61,6 +73,9 @@ TEST(LaunchOptions, MistakesSayWhatIsWrong) {
         {{"--frames", "ten"}, "--frames: \"ten\" is not a number"},
         {{"--seed", "x"}, "--seed: \"x\" is not a number"},
         {{"--headless"}, "--headless needs --frames N, --script FILE or --autoplay"},
+        {{"--window", "1280x720abc"}, "--window takes WIDTHxHEIGHT"},
+        {{"--data-dir", ""}, "an empty path names nothing"},
+        {{"--level", "5", "--scene", "MainMenu"}, "--level starts in Game; it cannot go with"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -71,6 +86,21 @@ TEST(LaunchOptions, MistakesSayWhatIsWrong) {
         EXPECT_EQ(exitCode, 2);
         EXPECT_NE(said.find(c.message), std::string::npos) << said;
     }
+}
+
+// --level names the mission the run starts in, so it goes with --scene Game alone.
+TEST(LaunchOptions, LevelGoesWithTheGameSceneOnly) {
+    LaunchOptions options;
+    EXPECT_EQ(parse({"--scene", "Game", "--level", "5"}, options), std::nullopt);
+    EXPECT_EQ(options.level, 5);
+}
+
+TEST(LaunchOptions, VersionIsPrintedAndEndsWell) {
+    LaunchOptions options;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(parse({"--version"}, options), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              std::string("marrowgate ") + MG_VERSION + "\n");
 }
 
 // Headless, a run needs something that ends it.
