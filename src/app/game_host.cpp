@@ -130,7 +130,7 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
     services.bannerAds = bannerAds.get();
     services.device = device.get();
     services.settings = &gameSettings;
-    if (launch.seed) gameEngine.random().seed(*launch.seed);
+    gameEngine.random().seed(launch.seed.value_or(Random::entropySeed()));
 
     registerScenes(gameEngine);
 }

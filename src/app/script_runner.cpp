@@ -233,8 +233,15 @@ void ScriptRunner::registerInputCommands() {
 void ScriptRunner::registerGameCommands() {
     commands["pref"] = [this](const ScriptLine& l) { prefCommand(l); };
     commands["rng"] = [this](const ScriptLine& l) {
-        needWords(l, 3, "rng next VALUE");
-        host.engine().random().queueNext(scriptReal(l[2]));
+        needWords(l, 3, "rng next VALUE | rng seed N");
+        if (l[1] == "next")
+            host.engine().random().queueNext(scriptReal(l[2]));
+        else if (l[1] == "seed")
+            // What --seed does, for a script whose figures depend on the bot's play.
+            host.engine().random().seed(
+                static_cast<std::uint32_t>(scriptInteger(l[2], 0, INT_MAX)));
+        else
+            throw ScriptError("rng next VALUE | rng seed N");
     };
     commands["kill-enemy"] = [this](const ScriptLine& l) {
         const int dying = l.size() >= 2 ? count(l[1]) : 1;

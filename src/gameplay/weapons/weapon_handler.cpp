@@ -77,6 +77,10 @@ void WeaponHandler::InitializeWeapon(const std::vector<Weapon>& weapons, int cur
     roundsInMagazine = std::min(roundsInMagazine, magazineSize);
 }
 
+void WeaponHandler::onCreate() {
+    scatter.seed(engine().random().streamSeed());
+}
+
 void WeaponHandler::onEnable() {
     if (!player) player = FirstPersonPlayer::find(engine());
     if (!model) model = object().getInChildren<RenderShape>();

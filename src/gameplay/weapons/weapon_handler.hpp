@@ -84,6 +84,7 @@ public:
     float reloadProgressAt(double now) const;
 
 protected:
+    void onCreate() override;
     void onEnable() override;
     void onDisable() override;
     void onFrame() override;
@@ -105,8 +106,9 @@ private:
     bool isReloading = false;
     int shots = 0;
     float aimAmount = 0.0f;  // 0 at the hip, 1 aimed
-    // Its own draws, so that shooting never takes a value queued for the game's rewards.
-    std::minstd_rand scatter{20240611u};
+    // Its own draws, so that shooting never takes a value queued for the game's rewards;
+    // seeded from the game's generator when the weapon is created.
+    std::minstd_rand scatter;
 };
 
 }  // namespace mg

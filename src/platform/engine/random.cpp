@@ -4,6 +4,17 @@
 
 namespace mg {
 
+std::uint32_t Random::entropySeed() {
+    std::random_device entropy;
+    return entropy();
+}
+
+void Random::seed(std::uint32_t value) {
+    baseSeed = value;
+    streamsGiven = 0;
+    engine.seed(value);
+}
+
 int Random::range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
     if (!forced.empty()) {
@@ -22,6 +33,15 @@ float Random::range(float min, float max) {
         return std::clamp(static_cast<float>(value), min, max);
     }
     return std::uniform_real_distribution<float>(min, max)(engine);
+}
+
+std::uint32_t Random::streamSeed() {
+    // A splitmix step over the seed and the count of streams handed out: well spread even
+    // for neighbouring seeds, and independent of how many draws the game has taken.
+    std::uint64_t z = (static_cast<std::uint64_t>(baseSeed) << 32) + ++streamsGiven;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return static_cast<std::uint32_t>(z ^ (z >> 31));
 }
 
 }  // namespace mg
