@@ -8,7 +8,7 @@
 #include "app/assets_directory.hpp"
 #include "app/data_directory.hpp"
 #include "app/system_device.hpp"
-#include "content/scenes.hpp"
+#include "content/scenes/scenes.hpp"
 #include "flow/direct_start.hpp"
 #include "mission/autoplay_referee.hpp"
 #include "platform/audio/null_audio_backend.hpp"

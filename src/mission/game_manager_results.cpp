@@ -1,10 +1,10 @@
 #include <string>
 #include <string_view>
 
+#include "balance/special_rewards.hpp"
 #include "gameplay/player/first_person_player.hpp"
 #include "mission/game_manager.hpp"
 #include "mission/rewarded_video.hpp"
-#include "mission/special_rewards.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/scene_object.hpp"

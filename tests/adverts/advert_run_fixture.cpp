@@ -6,8 +6,8 @@
 
 #include "advert_run.hpp"
 #include "adverts/rewarded_ads.hpp"
-#include "content/audio_manager_object.hpp"
-#include "content/scenes.hpp"
+#include "content/scenes/audio_manager_object.hpp"
+#include "content/scenes/scenes.hpp"
 #include "gameplay/enemies/enemy_ai.hpp"
 #include "mission/game_manager.hpp"
 #include "platform/prefs/prefs.hpp"

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/store_panel.hpp"
+#include "content/scenes/store_panel.hpp"
 #include "platform/audio/null_audio_backend.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/prefs/memory_preference_store.hpp"

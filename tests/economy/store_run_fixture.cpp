@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "content/audio_manager_object.hpp"
-#include "content/widget_factory.hpp"
+#include "content/scenes/audio_manager_object.hpp"
+#include "content/widgets/widget_factory.hpp"
 #include "economy/new_store_manager.hpp"
 #include "platform/prefs/prefs.hpp"
 #include "platform/ui/button.hpp"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "content/weapon_catalogue.hpp"
+#include "balance/weapon_catalogue.hpp"
 #include "economy/new_store_manager.hpp"
 #include "platform/ui/slider.hpp"
 #include "store_run.hpp"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "content/scenes.hpp"
+#include "content/scenes/scenes.hpp"
 #include "flow/boot_run.hpp"
 #include "flow/preloader.hpp"
 #include "platform/prefs/prefs.hpp"

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "content/scenes.hpp"
+#include "content/scenes/scenes.hpp"
 #include "flow/boot_run.hpp"
 #include "flow/preloader.hpp"
 #include "platform/ui/text.hpp"

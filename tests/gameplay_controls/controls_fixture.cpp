@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "content/player_object.hpp"
-#include "content/weapon_catalogue.hpp"
-#include "content/widget_factory.hpp"
+#include "balance/weapon_catalogue.hpp"
+#include "content/widgets/widget_factory.hpp"
+#include "content/world/player_object.hpp"
 #include "gameplay/physics/collider.hpp"
 #include "gameplay/physics/physics_world.hpp"
 #include "gameplay/player/first_person_player.hpp"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/weapon_catalogue.hpp"
+#include "balance/weapon_catalogue.hpp"
 #include "controls_fixture.hpp"
 #include "gameplay/player/first_person_player.hpp"
 #include "gameplay/weapons/weapon_handler.hpp"

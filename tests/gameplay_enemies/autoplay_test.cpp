@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/enemy_object.hpp"
+#include "content/world/enemy_object.hpp"
 #include "gameplay/autoplay/autoplay_bot.hpp"
 #include "gameplay/autoplay/nav_grid.hpp"
 #include "gameplay/autoplay/throw_arc.hpp"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/enemy_object.hpp"
+#include "content/world/enemy_object.hpp"
 #include "gameplay/enemies/enemy_ai.hpp"
 #include "gameplay/enemies/enemy_health.hpp"
 #include "gameplay/enemies/enemy_hit_zone.hpp"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "content/enemy_object.hpp"
-#include "content/soldier_pose.hpp"
+#include "content/world/enemy_object.hpp"
+#include "content/world/soldier_pose.hpp"
 #include "gameplay/enemies/enemy_ai.hpp"
 #include "gameplay/enemies/enemy_health.hpp"
 #include "gameplay/player/first_person_player.hpp"

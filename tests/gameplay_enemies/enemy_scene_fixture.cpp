@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "content/player_object.hpp"
-#include "content/weapon_catalogue.hpp"
+#include "balance/weapon_catalogue.hpp"
+#include "content/world/player_object.hpp"
 #include "gameplay/enemies/enemy_ai.hpp"
 #include "gameplay/physics/collider.hpp"
 #include "gameplay/physics/physics_world.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/enemy_object.hpp"
+#include "content/world/enemy_object.hpp"
 #include "gameplay/enemies/enemy_health.hpp"
 #include "gameplay/enemies/enemy_hit_zone.hpp"
 #include "gameplay_enemies/enemy_scene_fixture.hpp"

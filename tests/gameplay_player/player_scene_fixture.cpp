@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/player_object.hpp"
-#include "content/weapon_catalogue.hpp"
+#include "balance/weapon_catalogue.hpp"
+#include "content/world/player_object.hpp"
 #include "gameplay/enemies/enemy_health.hpp"
 #include "gameplay/enemies/enemy_hit_zone.hpp"
 #include "gameplay/physics/collider.hpp"

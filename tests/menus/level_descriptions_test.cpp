@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/level_descriptions.hpp"
+#include "content/world/level_descriptions.hpp"
 #include "mission/game_manager.hpp"
 
 namespace mg {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "content/level_descriptions.hpp"
+#include "content/world/level_descriptions.hpp"
 #include "menu_run.hpp"
 #include "menus/level_selection.hpp"
 #include "menus/main_menu_manager.hpp"

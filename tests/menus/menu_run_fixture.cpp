@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "content/scenes.hpp"
+#include "content/scenes/scenes.hpp"
 #include "flow/preloader.hpp"
 #include "menu_run.hpp"
 #include "menus/level_selection.hpp"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "content/audio_manager_object.hpp"
-#include "content/mission_panels.hpp"
-#include "content/widget_factory.hpp"
+#include "content/scenes/audio_manager_object.hpp"
+#include "content/scenes/mission_panels.hpp"
+#include "content/widgets/widget_factory.hpp"
 #include "menu_run.hpp"
 #include "menus/rate_us.hpp"
 #include "presentation/sound_names.hpp"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "content/ammo_readout.hpp"
-#include "content/damage_indicator.hpp"
-#include "content/gadget_button_look.hpp"
-#include "content/hit_marker.hpp"
-#include "content/low_health_warning.hpp"
+#include "content/hud/ammo_readout.hpp"
+#include "content/hud/damage_indicator.hpp"
+#include "content/hud/gadget_button_look.hpp"
+#include "content/hud/hit_marker.hpp"
+#include "content/hud/low_health_warning.hpp"
 #include "gameplay/enemies/enemy_ai.hpp"
 #include "gameplay/enemies/enemy_hit_zone.hpp"
 #include "gameplay/player/first_person_player.hpp"

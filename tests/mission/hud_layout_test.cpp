@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/hud_layout.hpp"
+#include "content/hud/hud_layout.hpp"
 #include "gameplay/player/first_person_player.hpp"
 #include "gameplay/player/touch_controls.hpp"
 #include "gameplay/weapons/weapon_handler.hpp"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "content/scenes.hpp"
+#include "content/scenes/scenes.hpp"
 #include "gameplay/enemies/enemy_ai.hpp"
 #include "gameplay/player/first_person_player.hpp"
 #include "mission/game_manager.hpp"

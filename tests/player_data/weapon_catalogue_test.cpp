@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "content/weapon_catalogue.hpp"
+#include "balance/weapon_catalogue.hpp"
 
 namespace mg {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/audio_manager_object.hpp"
+#include "content/scenes/audio_manager_object.hpp"
 #include "platform/audio/null_audio_backend.hpp"
 #include "platform/engine/engine.hpp"
 #include "presentation/sound_names.hpp"

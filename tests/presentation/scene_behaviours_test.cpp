@@ -2,7 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "content/widget_factory.hpp"
+#include "content/widgets/widget_factory.hpp"
 #include "frontend/world/world_view.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "content/audio_manager_object.hpp"
+#include "content/scenes/audio_manager_object.hpp"
 #include "platform/audio/sdl_mixer_backend.hpp"
 #include "platform/engine/engine.hpp"
 #include "presentation/audio_manager.hpp"

@@ -1,6 +1,6 @@
 #include "sim/campaign_loadout.hpp"
 
-#include "mission/special_rewards.hpp"
+#include "balance/special_rewards.hpp"
 #include "platform/prefs/prefs.hpp"
 #include "player_data/preference_keys.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "balance/special_rewards.hpp"
 #include "mission/game_manager.hpp"
-#include "mission/special_rewards.hpp"
 
 namespace mg::sim {
 

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "balance/special_rewards.hpp"
 #include "mission/game_manager.hpp"
-#include "mission/special_rewards.hpp"
 #include "sim/campaign_loadout.hpp"
 #include "sim/report_charts.hpp"
 

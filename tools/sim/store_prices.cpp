@@ -1,6 +1,6 @@
 #include "sim/store_prices.hpp"
 
-#include "content/weapon_catalogue.hpp"
+#include "balance/weapon_catalogue.hpp"
 
 // The gadget store's offers are content of their own once the store sells them.
 #if __has_include("content/gadget_offers.hpp")

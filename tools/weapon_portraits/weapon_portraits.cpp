@@ -20,8 +20,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "content/mission_panels.hpp"
-#include "content/weapon_models.hpp"
+#include "content/scenes/mission_panels.hpp"
+#include "content/world/weapon_models.hpp"
 #include "frontend/gl_window.hpp"
 #include "frontend/render/frame_capture.hpp"
 #include "frontend/render/program_cache.hpp"

@@ -1,0 +1,41 @@
+#include "content/hud/gadget_button_look.hpp"
+
+#include <string>
+
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+
+namespace mg {
+
+namespace {
+
+const Color SpentFace = Color::bytes(60, 60, 60, 120);
+const Color SpentIcon = Color::bytes(150, 150, 150, 110);
+
+// The count as the mission writes it: plain decimal digits, a minus sign when below zero.
+bool noneLeft(const std::string& shown) {
+    return shown.empty() || shown == "0" || shown.front() == '-';
+}
+
+}  // namespace
+
+void GadgetButtonLook::onStart() {
+    if (face) faceColour = face->color;
+    if (icon) iconColour = icon->color;
+    show(count && noneLeft(count->text));
+}
+
+void GadgetButtonLook::onLateFrame() {
+    if (!count) return;
+    const bool nowSpent = noneLeft(count->text);
+    if (nowSpent != isSpent) show(nowSpent);
+}
+
+void GadgetButtonLook::show(bool nowSpent) {
+    isSpent = nowSpent;
+    if (face) face->color = nowSpent ? SpentFace : faceColour;
+    if (icon) icon->color = nowSpent ? SpentIcon : iconColour;
+    if (count) count->color = nowSpent ? SpentIcon : Color{};
+}
+
+}  // namespace mg

@@ -1,0 +1,27 @@
+#include "content/scenes/mission_panels.hpp"
+#include "content/widgets/loading_bar.hpp"
+#include "content/widgets/panel_widgets.hpp"
+#include "mission/game_manager.hpp"
+
+namespace mg {
+
+void buildLoadingPanel(SceneObject& canvas, GameManager& game) {
+    using namespace panels;
+    SceneObject& p = screen(canvas, "loadingPanel");
+    // Opaque: nothing of the mission shows while the next scene loads.
+    if (auto* backdrop = p.get<Image>()) backdrop->color = Color::bytes(12, 17, 24);
+    game.loadingPanel = &p;
+    icon(p, "Glow", Place::at({0.5f, 0.5f}, {0, 120}, {700, 700}), "rays",
+         palette::Amber.withAlpha(0.12f));
+    Text& title = widgets::text(p, "Title", Place::at({0.5f, 0.5f}, {0, 90}, {1200, 140}),
+                                "加载中...", 96.0f, Text::Alignment::MiddleCenter, palette::Text);
+    title.bold = true;
+    auto& loading = p.add<LoadingBar>();
+    loading.fill =
+        &bar(p, "LoadingBar", "Fill", Place::at({0.5f, 0.5f}, {0, -60}, {900, 40}), palette::Amber);
+    widgets::text(p, "Tip", Place::at({0.5f, 0.5f}, {0, -160}, {1200, 60}),
+                  "提示:爆头可以获得额外奖励", 38.0f, Text::Alignment::MiddleCenter,
+                  palette::Muted);
+}
+
+}  // namespace mg

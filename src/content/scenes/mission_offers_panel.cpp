@@ -1,0 +1,34 @@
+#include "content/scenes/mission_offers_panel.hpp"
+
+#include "gameplay/player/first_person_player.hpp"
+#include "mission/game_manager.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/service_set.hpp"
+#include "platform/input/input.hpp"
+
+namespace mg {
+
+void MissionOffersPanel::onLateFrame() {
+    const Input* input = services().input;
+    if (input && input->keyPressed(Key::B)) open();
+    RewardedOffersPanel::onLateFrame();
+}
+
+bool MissionOffersPanel::mayOpen() const {
+    return game->fpsUICanvasPanel->activeInScene() && engine().clock().timeScale() > 0.0 &&
+           !game->fpsPlayer->dead();
+}
+
+void MissionOffersPanel::coverScene() {
+    game->DisableHudIcons();
+    game->fpsUICanvasPanel->setActive(false);
+    engine().clock().setTimeScale(0.0);
+}
+
+void MissionOffersPanel::uncoverScene() {
+    engine().clock().setTimeScale(1.0);
+    game->fpsUICanvasPanel->setActive(true);
+    game->EnableHudIcons();
+}
+
+}  // namespace mg
