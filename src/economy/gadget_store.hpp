@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "balance/gadget_offers.hpp"
 #include "platform/engine/component.hpp"
 
 namespace mg {
@@ -14,14 +15,14 @@ class Text;
 // shown; the counts bought live in the preference store.
 class GadgetStore : public Component {
 public:
-    static constexpr int OfferCount = 4;
-    static constexpr int FirstGrenadeOffer = 2;
+    static constexpr int OfferCount = GadgetOfferCount;
+    static constexpr int FirstGrenadeOffer = FirstGrenadeGadgetOffer;
 
     SceneObject* panel = nullptr;  // the gadget overview
     SceneObject* adrenaline_25Panel = nullptr;
     SceneObject* explosive_65Panel = nullptr;
     SceneObject* permissionPanel = nullptr;  // buy confirmation
-    // Authored with the scene: the SP price and the gadgets given, per offer.
+    // The SP price and the gadgets given, per offer: the scene fills them from gadgetOffers().
     std::array<int, OfferCount> price{};
     std::array<int, OfferCount> reward{};
     std::array<Text*, OfferCount> priceText{};

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "content/gadget_offers.hpp"
+#include "balance/gadget_offers.hpp"
 #include "economy/new_store_manager.hpp"
 #include "store_run.hpp"
 

@@ -1,12 +1,7 @@
 #include "sim/store_prices.hpp"
 
+#include "balance/gadget_offers.hpp"
 #include "balance/weapon_catalogue.hpp"
-
-// The gadget store's offers are content of their own once the store sells them.
-#if __has_include("content/gadget_offers.hpp")
-#include "content/gadget_offers.hpp"
-#define MG_SIM_HAS_GADGET_OFFERS 1
-#endif
 
 namespace mg::sim {
 
@@ -20,14 +15,12 @@ std::vector<WeaponPrice> weaponPrices() {
 
 std::vector<GadgetPrice> gadgetPrices() {
     std::vector<GadgetPrice> prices;
-#ifdef MG_SIM_HAS_GADGET_OFFERS
     int index = 0;
     for (const GadgetOffer& offer : gadgetOffers()) {
-        const bool grenades = index >= GadgetStore::FirstGrenadeOffer;
+        const bool grenades = index >= FirstGrenadeGadgetOffer;
         prices.push_back(
             {index++, grenades ? "grenades" : "adrenaline", offer.reward, offer.price});
     }
-#endif
     return prices;
 }
 

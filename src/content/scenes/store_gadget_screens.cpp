@@ -1,6 +1,6 @@
 #include <string>
 
-#include "content/gadget_offers.hpp"
+#include "balance/gadget_offers.hpp"
 #include "content/scenes/store_panel.hpp"
 #include "content/scenes/store_panel_tabs.hpp"
 #include "content/widgets/store_widgets.hpp"

@@ -1,4 +1,4 @@
-#include "content/gadget_offers.hpp"
+#include "balance/gadget_offers.hpp"
 
 namespace mg {
 
@@ -9,8 +9,8 @@ namespace mg {
 // whole mission's SP. The packs of five save 10% and 12% (18 against 20, 22 against 25), so
 // saving up pays without making the pairs pointless; a watched video's two free gadgets are
 // then worth about one mission's SP.
-const std::array<GadgetOffer, GadgetStore::OfferCount>& gadgetOffers() {
-    static const std::array<GadgetOffer, GadgetStore::OfferCount> offers{{
+const std::array<GadgetOffer, GadgetOfferCount>& gadgetOffers() {
+    static const std::array<GadgetOffer, GadgetOfferCount> offers{{
         {8, 2},   // adrenaline
         {18, 5},  // adrenaline
         {10, 2},  // grenades

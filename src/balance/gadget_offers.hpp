@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
 
-#include "economy/gadget_store.hpp"
-
 namespace mg {
+
+// The gadget store sells four offers: two packs of adrenaline injections, then two of grenades.
+inline constexpr int GadgetOfferCount = 4;
+inline constexpr int FirstGrenadeGadgetOffer = 2;
 
 // One offer of the gadget store: the SP it costs and the gadgets it gives.
 struct GadgetOffer {
@@ -12,6 +14,6 @@ struct GadgetOffer {
 };
 
 // The four offers in the gadget store's order: two packs of adrenaline, two of grenades.
-const std::array<GadgetOffer, GadgetStore::OfferCount>& gadgetOffers();
+const std::array<GadgetOffer, GadgetOfferCount>& gadgetOffers();
 
 }  // namespace mg
