@@ -118,6 +118,7 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
         videoAds = std::make_unique<LocalVideoAds>(gameEngine, gameSettings.standInAds);
     }
     if (windowed) device->presentSharesOn(gameEngine);
+    device->presentNoticesOn(gameEngine);
     bannerAds = std::make_unique<LocalBannerAds>(gameSettings.standInAds);
     if (windowed && gameSettings.houseBanner) bannerAds->presentOn(gameEngine);
 

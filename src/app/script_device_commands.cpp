@@ -29,6 +29,11 @@ void ScriptRunner::registerDeviceCommands() {
         scriptedDevice(host).setNetworkReachable(on);
         host.localBannerAds().setFill(on);
     };
+    // Without an opener the device turns every link down, as a system with none does.
+    commands["opener"] = [this](const ScriptLine& l) {
+        needWords(l, 2, "opener on|off");
+        scriptedDevice(host).setOpenerPresent(onOff(l[1], "on", "off"));
+    };
 }
 
 bool ScriptRunner::deviceQuery(const ScriptLine& l) {

@@ -65,8 +65,8 @@ std::string AndroidDevice::packageName() {
     return out;
 }
 
-bool AndroidDevice::launchUrl(const std::string& url) {
-    return SDL_OpenURL(url.c_str()) == 0;
+Device::Launch AndroidDevice::launchUrl(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0 ? Launch::Opened : Launch::Failed;
 }
 
 // An ACTION_SEND intent of type text/plain with the subject and the text as extras, wrapped

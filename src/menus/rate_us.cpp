@@ -57,10 +57,10 @@ void RateUs::_NowButton() {
         return;
     }
     object().setActive(false);
-    Prefs::setInt(keys::isRated, 1);
     const Device* device = services().device;
-    if (device && services().settings)
-        openUrl(storePageUrl(services().settings->storeAddress, device->applicationId()));
+    if (!device || !services().settings) return;
+    recordRatingIf(
+        openUrl(storePageUrl(services().settings->storeAddress, device->applicationId())));
 }
 
 void RateUs::_FeedbackButton() {
@@ -69,8 +69,7 @@ void RateUs::_FeedbackButton() {
         return;
     }
     object().setActive(false);
-    Prefs::setInt(keys::isRated, 1);
-    SendEmail();
+    recordRatingIf(SendEmail());
 }
 
 void RateUs::_LaterButton() {
@@ -93,8 +92,15 @@ bool RateUs::networkReachable() const {
     return device && device->networkReachable();
 }
 
-void RateUs::openUrl(const std::string& url) const {
-    if (Device* device = services().device) device->openUrl(url);
+bool RateUs::openUrl(const std::string& url) const {
+    Device* device = services().device;
+    return device && device->openUrl(url);
+}
+
+// The player has rated only once the page or the mail is open: a link the system turned
+// down leaves the offers coming.
+void RateUs::recordRatingIf(bool opened) {
+    if (opened) Prefs::setInt(keys::isRated, 1);
 }
 
 }  // namespace mg

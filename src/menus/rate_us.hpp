@@ -12,7 +12,8 @@ class SceneObject;
 // The rating panel that the mission offers at some completed levels until the player has
 // rated: five stars light up in turn until the player taps one, then the panel leads to
 // the game's store page (4 or 5 stars) or to a feedback mail (1 to 3 stars), or closes
-// for later. Rating or writing with a network sets "ISRATED", which stops the offers.
+// for later. Rating or writing with a network sets "ISRATED", which stops the offers, once
+// the system has opened the store page or the mail.
 class RateUs : public Component {
 public:
     static constexpr int StarCount = 5;
@@ -38,8 +39,9 @@ public:
     // Lights the first number stars, the others dark.
     void FillStar();
     void HideAllFilledStars();
-    // Opens the feedback mail to the support address, titled with the feedback subject.
-    void SendEmail();
+    // Opens the feedback mail to the support address, titled with the feedback subject;
+    // whether the system opened it.
+    bool SendEmail();
     // Form-style escaping of the UTF-8 bytes of url, with every space as "%20".
     static std::string MyEscapeURL(std::string_view url);
 
@@ -50,7 +52,8 @@ protected:
 private:
     Sequence StarAnimation();
     bool networkReachable() const;
-    void openUrl(const std::string& url) const;
+    bool openUrl(const std::string& url) const;
+    static void recordRatingIf(bool opened);
 };
 
 }  // namespace mg

@@ -40,11 +40,11 @@ std::string RateUs::MyEscapeURL(std::string_view url) {
     return out;
 }
 
-void RateUs::SendEmail() {
+bool RateUs::SendEmail() {
     const Settings* settings = services().settings;
-    if (!settings) return;
-    openUrl("mailto:" + settings->supportMail +
-            "?subject=" + MyEscapeURL(settings->feedbackSubject) + "&body=" + MyEscapeURL(""));
+    if (!settings) return false;
+    return openUrl("mailto:" + settings->supportMail + "?subject=" +
+                   MyEscapeURL(settings->feedbackSubject) + "&body=" + MyEscapeURL(""));
 }
 
 }  // namespace mg

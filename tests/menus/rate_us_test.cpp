@@ -125,6 +125,34 @@ TEST_F(RatingPanel, FeedbackWritesAMailTitledMarrowgateWithAnEmptyBody) {
               "mailto:support@marrowgate.example?subject=Marrowgate&body=");
 }
 
+TEST_F(RatingPanel, ALinkTheSystemTurnsDownRecordsNoRating) {
+    struct Case {
+        const char* why;
+        bool openerPresent;
+        const char* storeAddress;
+        const char* supportMail;
+    };
+    const Case cases[] = {
+        {"no opener on the system", false, "https://apps.example.com", "support@example.com"},
+        {"addresses the allow-list refuses", true, "javascript:alert(1)//", "a b\n@example"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        run.device.setOpenerPresent(c.openerPresent);
+        run.settings.storeAddress = c.storeAddress;
+        run.settings.supportMail = c.supportMail;
+        for (const char* choice : {"rateUsButton", "feedbackButton"}) {
+            SCOPED_TRACE(choice);
+            show();
+            run.press(std::string_view(choice) == "rateUsButton" ? "StarButton5" : "StarButton1");
+            run.press(choice);
+            EXPECT_FALSE(shown("rateUsPanel"));
+            EXPECT_FALSE(run.store.hasKey("ISRATED"));
+        }
+    }
+    EXPECT_TRUE(run.device.openedUrls().empty());
+}
+
 TEST_F(RatingPanel, WithoutANetworkNothingIsStoredOrOpened) {
     run.device.setNetworkReachable(false);
     show();

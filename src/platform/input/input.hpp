@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -44,6 +45,9 @@ public:
 
     // The back key (Escape on a keyboard) went down this frame.
     bool backPressed() const { return backThisFrame; }
+    // Whether the back key went down this frame, taking the press: the screen on top acts
+    // on it and those under it see none, so that one press is one step back.
+    bool takeBackPress() { return std::exchange(backThisFrame, false); }
     // The window lost the focus, or the app went to the background, since the last frame.
     bool focusLost() const { return focusLostSinceFrame; }
 

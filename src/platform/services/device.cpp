@@ -1,5 +1,6 @@
 #include "platform/services/device.hpp"
 
+#include "platform/services/no_opener_notice.hpp"
 #include "platform/services/share_sheet.hpp"
 #include "platform/services/url_policy.hpp"
 
@@ -9,7 +10,18 @@ Device::Device(std::string applicationId, std::string applicationName)
     : id(std::move(applicationId)), name(std::move(applicationName)) {}
 
 bool Device::openUrl(std::string_view url) {
-    return isOpenableUrl(url) && launchUrl(std::string(url));
+    if (!isOpenableUrl(url)) return false;
+    const Launch launched = launchUrl(std::string(url));
+    if (launched == Launch::NoOpener && !noOpenerTold && noticeEngine) {
+        noOpenerTold = true;
+        NoOpenerNotice::of(*noticeEngine).show();
+    }
+    return launched == Launch::Opened;
+}
+
+void Device::presentNoticesOn(Engine& engine) {
+    noticeEngine = &engine;
+    NoOpenerNotice::of(engine);
 }
 
 bool Device::showShareSheet(std::string_view subject, std::string_view text,

@@ -21,8 +21,9 @@ public:
     Device& operator=(const Device&) = delete;
 
     // Hands url to the system to open in another application. Only what isOpenableUrl
-    // accepts is passed on; false when refused or when it could not be handed on. Nothing
-    // is reported back about what the other application does with it.
+    // accepts is passed on; true only when an opener took it. Nothing is reported back
+    // about what the other application does with it. Where the system has no opener at
+    // all, the player is told so once a run, on the notice of the engine presenting it.
     bool openUrl(std::string_view url);
     // The platform's share facility with a subject, a text and the chooser's title.
     virtual void share(std::string_view subject, std::string_view text,
@@ -32,6 +33,9 @@ public:
     // Where there is no system share sheet (the desktop), shares show on the game's own
     // sheet over the scenes of this engine.
     void presentSharesOn(Engine& engine) { sheetEngine = &engine; }
+    // The engine whose scenes show the notice that no link can be opened here. The notice
+    // is built at once, before any scene, so that it is the first to see the back key.
+    void presentNoticesOn(Engine& engine);
 
     // Puts text on the system clipboard: the front end hands it over after the frame.
     void copyToClipboard(std::string text);
@@ -55,8 +59,10 @@ public:
     bool pointerLocked() const { return pointerIsLocked; }
 
 protected:
-    // Opens url, which isOpenableUrl has accepted; false when that failed at once.
-    virtual bool launchUrl(const std::string& url) = 0;
+    enum class Launch { Opened, NoOpener, Failed };
+    // Opens url, which isOpenableUrl has accepted: whether an opener took it, or there is
+    // none on the system, or it failed otherwise.
+    virtual Launch launchUrl(const std::string& url) = 0;
     // Shows the share on the game's own sheet; false when the device presents none.
     bool showShareSheet(std::string_view subject, std::string_view text,
                         std::string_view chooserTitle);
@@ -68,6 +74,8 @@ private:
     bool quitAsked = false;
     bool pointerIsLocked = false;
     Engine* sheetEngine = nullptr;
+    Engine* noticeEngine = nullptr;
+    bool noOpenerTold = false;
     std::string copied;
     bool clipboardPending = false;
 };

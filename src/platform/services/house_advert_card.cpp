@@ -157,8 +157,9 @@ void HouseAdvertCard::onFrame() {
         end(ShowResult::Finished);
         return;
     }
-    const Input* input = services().input;
-    if (input && input->backPressed()) skip();
+    // The advert on top has the back key: the screens under it never see the press.
+    Input* input = services().input;
+    if (input && input->takeBackPress()) skip();
     if (playing()) draw();
 }
 

@@ -71,7 +71,7 @@ bool LocalDevice::networkReachable() const {
     return up;
 }
 
-bool LocalDevice::launchUrl(const std::string& url) {
+Device::Launch LocalDevice::launchUrl(const std::string& url) {
     char* const argv[] = {const_cast<char*>(Opener), const_cast<char*>(url.c_str()), nullptr};
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
@@ -82,10 +82,10 @@ bool LocalDevice::launchUrl(const std::string& url) {
     posix_spawnattr_destroy(&attributes);
     if (failed != 0) {
         std::cerr << "device: cannot start " << Opener << ": " << std::strerror(failed) << '\n';
-        return false;
+        return failed == ENOENT || failed == EACCES ? Launch::NoOpener : Launch::Failed;
     }
     reapWhenDone(child);
-    return true;
+    return Launch::Opened;
 }
 
 }  // namespace mg

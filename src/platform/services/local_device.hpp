@@ -23,7 +23,7 @@ public:
     bool networkReachable() const override;
 
 protected:
-    bool launchUrl(const std::string& url) override;
+    Launch launchUrl(const std::string& url) override;
 
 private:
     std::ostream& out;

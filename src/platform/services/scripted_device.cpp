@@ -8,9 +8,10 @@ void ScriptedDevice::share(std::string_view subject, std::string_view text,
     showShareSheet(subject, text, chooserTitle);
 }
 
-bool ScriptedDevice::launchUrl(const std::string& url) {
+Device::Launch ScriptedDevice::launchUrl(const std::string& url) {
+    if (!openerPresent) return Launch::NoOpener;
     opened.push_back(url);
-    return true;
+    return Launch::Opened;
 }
 
 }  // namespace mg

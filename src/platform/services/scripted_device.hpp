@@ -8,7 +8,8 @@ namespace mg {
 
 // A device for tests and the QA harness: records the links it was asked to open (those
 // the URL policy accepted) and the shares, starts no process, and reports the network
-// as reachable until told otherwise ("network on|off"). A windowed script sees its shares
+// as reachable and an opener present until told otherwise ("network on|off",
+// "opener on|off"). A windowed script sees its shares
 // on the game's own share sheet.
 class ScriptedDevice : public Device {
 public:
@@ -25,14 +26,17 @@ public:
     bool networkReachable() const override { return reachable; }
 
     void setNetworkReachable(bool value) { reachable = value; }
+    // Without an opener every link is turned down, as on a system that has none.
+    void setOpenerPresent(bool value) { openerPresent = value; }
     const std::vector<std::string>& openedUrls() const { return opened; }
     const std::vector<Share>& shares() const { return shared; }
 
 protected:
-    bool launchUrl(const std::string& url) override;
+    Launch launchUrl(const std::string& url) override;
 
 private:
     bool reachable = true;
+    bool openerPresent = true;
     std::vector<std::string> opened;
     std::vector<Share> shared;
 };
