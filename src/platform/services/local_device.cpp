@@ -5,9 +5,13 @@
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 extern char** environ;
@@ -36,6 +40,22 @@ std::string percentEncoded(std::string_view text) {
         }
     }
     return out;
+}
+
+// The opener's program on PATH. Looked up before starting it, because where the child
+// process is only forked (under an emulator, some C libraries) a program that is not there
+// fails in the child, after the start has already reported success.
+std::optional<std::string> findOnPath(std::string_view program) {
+    const char* path = std::getenv("PATH");
+    std::string_view dirs = path ? path : "";
+    while (!dirs.empty()) {
+        const size_t end = std::min(dirs.find(':'), dirs.size());
+        std::string candidate(end == 0 ? "." : dirs.substr(0, end));
+        candidate.append("/").append(program);
+        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+        dirs.remove_prefix(std::min(end + 1, dirs.size()));
+    }
+    return std::nullopt;
 }
 
 void reapWhenDone(pid_t child) {
@@ -72,13 +92,18 @@ bool LocalDevice::networkReachable() const {
 }
 
 Device::Launch LocalDevice::launchUrl(const std::string& url) {
+    const auto program = findOnPath(Opener);
+    if (!program) {
+        std::cerr << "device: no " << Opener << " on PATH\n";
+        return Launch::NoOpener;
+    }
     char* const argv[] = {const_cast<char*>(Opener), const_cast<char*>(url.c_str()), nullptr};
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
     posix_spawnattr_setpgroup(&attributes, 0);
     pid_t child = 0;
-    const int failed = posix_spawnp(&child, Opener, nullptr, &attributes, argv, environ);
+    const int failed = posix_spawn(&child, program->c_str(), nullptr, &attributes, argv, environ);
     posix_spawnattr_destroy(&attributes);
     if (failed != 0) {
         std::cerr << "device: cannot start " << Opener << ": " << std::strerror(failed) << '\n';
