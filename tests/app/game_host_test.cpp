@@ -40,20 +40,25 @@ TEST(GameHost, AWindowInTheBackgroundRunsNoFrameAndItsTimeAwayIsNotGameTime) {
         GameHost host(options, false);
         pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);  // seen in the first frame
         constexpr auto Away = std::chrono::milliseconds(1000);
+        std::chrono::steady_clock::time_point returned;
         std::thread comeBack([&] {
             std::this_thread::sleep_for(Away);
+            returned = std::chrono::steady_clock::now();
             pushWindowEvent(SDL_WINDOWEVENT_RESTORED);
         });
         const auto started = std::chrono::steady_clock::now();
         const int exitCode = host.play();
-        const auto took = std::chrono::steady_clock::now() - started;
+        const auto ended = std::chrono::steady_clock::now();
         comeBack.join();
 
         EXPECT_EQ(exitCode, 0);
-        EXPECT_GE(took, Away) << "the host waited for the window to come back";
-        // Two frames after the return, each a few milliseconds; counting the time away
-        // would have added at least a third of a second (the clock's longest step).
-        EXPECT_LT(host.engine().clock().gameTime(), 0.25);
+        EXPECT_GE(ended - started, Away) << "the host waited for the window to come back";
+        // The game time is the first frame's step of 1/60 s and the real time of the two
+        // frames after the return, however slow they are (an emulated processor takes a
+        // tenth of a second and more). Counting the time away would have added a third of
+        // a second, the clock's longest step, beyond the time since the return.
+        const double sinceReturn = std::chrono::duration<double>(ended - returned).count();
+        EXPECT_LE(host.engine().clock().gameTime(), 1.0 / 60.0 + sinceReturn);
     }
     std::filesystem::remove_all(data);
 }
