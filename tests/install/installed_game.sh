@@ -2,9 +2,12 @@
 # Installs a build into a fresh prefix and starts the installed game from another folder:
 # it must find its assets under the prefix, boot into the main menu, and still let
 # MARROWGATE_ASSETS point it elsewhere.
-#   tests/install/installed_game.sh BUILD_DIR
+#   tests/install/installed_game.sh BUILD_DIR [EMULATOR...]
+# A cross build names the emulator that runs the target's programs here.
 set -euo pipefail
 build=$1
+shift
+emulator=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
@@ -25,12 +28,12 @@ icon=$(sed -n 's/^Icon=//p' "$entry")
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
 unset MARROWGATE_ASSETS
-"$game" --headless --frames 10 --data-dir "$work/data" || fail "the installed game did not run"
+"${emulator[@]}" "$game" --headless --frames 10 --data-dir "$work/data" || fail "the installed game did not run"
 printf 'wait 5.1\nexpect scene MainMenu\n' >boot.txt
-"$game" --script boot.txt --data-dir "$work/data2" || fail "the installed game did not boot"
+"${emulator[@]}" "$game" --script boot.txt --data-dir "$work/data2" || fail "the installed game did not boot"
 
 set +e
-said=$(MARROWGATE_ASSETS=$work/nowhere "$game" --headless --frames 1 --data-dir "$work/data" 2>&1)
+said=$(MARROWGATE_ASSETS=$work/nowhere "${emulator[@]}" "$game" --headless --frames 1 --data-dir "$work/data" 2>&1)
 status=$?
 set -e
 [ $status -eq 2 ] || fail "MARROWGATE_ASSETS=nowhere ended with $status, not 2: $said"
