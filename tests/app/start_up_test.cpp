@@ -4,11 +4,31 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+struct GameRun {
+    int status;
+    std::string output;  // standard output and error together
+};
+
+GameRun runGame(const std::string& environment, const fs::path& data,
+                const std::string& arguments) {
+    const std::string command = "env -u SDL_VIDEODRIVER " + environment +
+                                " SDL_AUDIODRIVER=dummy timeout 60 " + std::string(MG_GAME_BINARY) +
+                                " --data-dir " + data.string() + " " + arguments + " 2>&1";
+    GameRun run{-1, ""};
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
+    run.status = ::pclose(pipe);
+    return run;
+}
 
 // Each start-up error ends the run with exit 2 and one line that says what to fix, before
 // the game plays unseen or without its pictures.
@@ -33,21 +53,29 @@ TEST(StartUp, StartUpErrorsSayWhatToFix) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.environment);
-        const std::string command = "env -u SDL_VIDEODRIVER " + c.environment +
-                                    " SDL_AUDIODRIVER=dummy timeout 60 " +
-                                    std::string(MG_GAME_BINARY) + " --data-dir " +
-                                    (work / "data").string() + " --frames 1 2>&1";
-        std::string output;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        std::array<char, 512> buffer{};
-        while (std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-        const int status = ::pclose(pipe);
-        ASSERT_TRUE(WIFEXITED(status)) << output;
-        EXPECT_EQ(WEXITSTATUS(status), 2) << output;
-        EXPECT_NE(output.find(c.expected), std::string::npos) << output;
+        const GameRun run = runGame(c.environment, work / "data", "--frames 1");
+        ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+        EXPECT_EQ(WEXITSTATUS(run.status), 2) << run.output;
+        EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
     }
     fs::remove_all(work);
+}
+
+// What the game reports while it carries on (here a store file that is no database, which
+// it moves aside) starts with the game's name, as its start-up errors do, so that a line in
+// a desktop's log says where it came from.
+TEST(StartUp, EveryMessageCarriesTheGamesName) {
+    const fs::path data = fs::temp_directory_path() / ("mg-messages-" + std::to_string(::getpid()));
+    fs::create_directories(data);
+    std::ofstream(data / "prefs.sqlite3") << "not a database, written over by something else";
+    const GameRun run = runGame("", data, "--headless --frames 1");
+    fs::remove_all(data);
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
+    EXPECT_NE(run.output.find("marrowgate: preference store "), std::string::npos) << run.output;
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_EQ(line.rfind("marrowgate: ", 0), 0u) << line;
 }
 
 }  // namespace

@@ -180,7 +180,7 @@ TEST_P(GameKill, KilledAtRandomMomentsKeepsEveryReturnedWrite) {
         const KilledRun run = runAndKill(data, scriptFile, delay);
         ASSERT_FALSE(run.endedEarly) << "the game ended before the kill: exit " << run.exitCode
                                      << ", signal " << run.endSignal << ": " << run.errors;
-        EXPECT_EQ(run.errors.find("Preference store"), std::string::npos) << run.errors;
+        EXPECT_EQ(run.errors.find("preference store"), std::string::npos) << run.errors;
         if (!fs::exists(store)) continue;  // killed before the store was made
         EXPECT_EQ(storeIntegrity(store), "ok");
         EXPECT_FALSE(anyFileAside(data));

@@ -79,7 +79,7 @@ void moveAside(const std::filesystem::path& file, std::string_view reason) {
     // SQLite's verdict on a damaged file runs over several lines; the report is one.
     std::string oneLine(reason);
     std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
-    std::cerr << "Preference store " << file.string() << " is unreadable (" << oneLine
+    std::cerr << "marrowgate: preference store " << file.string() << " is unreadable (" << oneLine
               << "); moved it to " << aside.string() << " and started an empty store\n";
 }
 
@@ -132,7 +132,8 @@ SqliteConnection openOrRecover(const std::filesystem::path& file) {
 }
 
 void reportFailure(std::string_view doing, const SqliteError& error) {
-    std::cerr << "Preference store: could not " << doing << ": " << error.what() << '\n';
+    std::cerr << "marrowgate: preference store: could not " << doing << ": " << error.what()
+              << '\n';
 }
 
 void reportFailure(std::string_view doing, std::string_view key, const SqliteError& error) {
@@ -276,7 +277,8 @@ void SqlitePreferenceStore::syncing(bool on) {
     try {
         db.execute(on ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
     } catch (const SqliteError& error) {
-        std::cerr << "Preference store: could not switch syncing: " << error.what() << '\n';
+        std::cerr << "marrowgate: preference store: could not switch syncing: " << error.what()
+                  << '\n';
     }
 }
 

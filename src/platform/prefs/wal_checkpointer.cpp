@@ -31,7 +31,8 @@ std::optional<SqliteConnection> openForCheckpoints(const std::filesystem::path& 
         return db;
     } catch (const SqliteError& error) {
         // Writes stay safe in the log; it is copied back on pause and when the store closes.
-        std::cerr << "Preference store: background checkpoints are off: " << error.what() << '\n';
+        std::cerr << "marrowgate: preference store: background checkpoints are off: "
+                  << error.what() << '\n';
         return std::nullopt;
     }
 }

@@ -42,7 +42,8 @@ void JsonlAnalytics::customEvent(std::string name, AnalyticsData data) {
 void JsonlAnalytics::reportFailureOnce() {
     if (failureReported) return;
     failureReported = true;
-    std::cerr << "analytics: cannot write " << path.string() << "; events are dropped\n";
+    std::cerr << "marrowgate: analytics: cannot write " << path.string()
+              << "; events are dropped\n";
 }
 
 }  // namespace mg

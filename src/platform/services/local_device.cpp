@@ -106,7 +106,7 @@ Device::Launch LocalDevice::launchUrl(const std::string& url) {
     const int failed = posix_spawn(&child, program->c_str(), nullptr, &attributes, argv, environ);
     posix_spawnattr_destroy(&attributes);
     if (failed != 0) {
-        std::cerr << "device: cannot start " << Opener << ": " << std::strerror(failed) << '\n';
+        std::cerr << "marrowgate: cannot start " << Opener << ": " << std::strerror(failed) << '\n';
         return failed == ENOENT || failed == EACCES ? Launch::NoOpener : Launch::Failed;
     }
     reapWhenDone(child);
