@@ -11,6 +11,7 @@ class Collider;
 // A trigger around its object (a sphere of triggerRadius) that switches on another
 // collider of the scene, the climbing box at a ledge, as soon as anything that moves (the
 // player, an enemy, a grenade, a body) comes into it. Nothing switches it off again.
+// Placed in no scene: no layout has a ledge to climb yet.
 class EdgeClimbTriggerActivate : public Component {
 public:
     Collider* triggerToActivate = nullptr;
