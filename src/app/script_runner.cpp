@@ -94,6 +94,13 @@ int ScriptRunner::run(const std::filesystem::path& script) {
         return 1;
     }
     host.start();
+    std::error_code failed;
+    including.push_back(std::filesystem::weakly_canonical(script, failed));
+    if (!runLines(file, script)) return 1;
+    return failures == 0 ? 0 : 1;
+}
+
+bool ScriptRunner::runLines(std::istream& file, const std::filesystem::path& script) {
     std::string text;
     int number = 0;
     while (ScriptLine::read(file, text)) {
@@ -103,21 +110,41 @@ int ScriptRunner::run(const std::filesystem::path& script) {
         const std::string where = script.string() + ":" + std::to_string(number) + ": ";
         if (!line) {
             err << where << parseError << "\n";
-            return 1;
+            return false;
         }
         if (line->empty()) continue;
         try {
-            execute(*line);
+            if ((*line)[0] == "include") {
+                if (!include(*line, script)) return false;
+            } else {
+                execute(*line);
+            }
         } catch (const ExpectFailure& failure) {
             ++failures;
             err << where << text << "\n    " << failure.what() << "\n";
         } catch (const std::exception& error) {
             err << where << text << "\n    error: " << error.what() << "\n";
-            return 1;
+            return false;
         }
         if (host.quitRequested()) break;
     }
-    return failures == 0 ? 0 : 1;
+    return true;
+}
+
+bool ScriptRunner::include(const ScriptLine& line, const std::filesystem::path& script) {
+    needWords(line, 2, "include FILE");
+    // The path is the including script's, wherever the game was started from.
+    const std::filesystem::path steps = script.parent_path() / line[1];
+    std::error_code failed;
+    const std::filesystem::path identity = std::filesystem::weakly_canonical(steps, failed);
+    if (std::find(including.begin(), including.end(), identity) != including.end())
+        throw ScriptError(steps.string() + " is already being run: an include may not loop");
+    std::ifstream file(steps);
+    if (!file) throw ScriptError("cannot read " + steps.string());
+    including.push_back(identity);
+    const bool carriedOn = runLines(file, steps);
+    including.pop_back();
+    return carriedOn;
 }
 
 void ScriptRunner::execute(const ScriptLine& line) {

@@ -2,9 +2,11 @@
 #include <climits>
 #include <filesystem>
 #include <functional>
+#include <istream>
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -33,6 +35,12 @@ private:
     // A command returns normally when it held; it throws ScriptFailure otherwise.
     using Command = std::function<void(const ScriptLine&)>;
 
+    // Runs the lines of script (the top script or an included one); false once one ended
+    // the run as an error, which has then been reported.
+    bool runLines(std::istream& file, const std::filesystem::path& script);
+    // include FILE: the steps of FILE, its path relative to the including script, run in
+    // place. False when they ended the run.
+    bool include(const ScriptLine& line, const std::filesystem::path& script);
     void registerCommands();
     // The command table by group: scenes and time, the player's input, the game's state
     // (prefs, randomness, enemies, the bot), and the reports (print, expect, dump, screenshot)
@@ -95,6 +103,9 @@ private:
     int failures = 0;
     // The last pose written by print pose, for expect moved and expect turned.
     std::map<std::string, Pose> printedPoses;
+    // The scripts being run, the top one first and the innermost include last, so that a
+    // script that includes itself, directly or not, is caught.
+    std::vector<std::filesystem::path> including;
 };
 
 }  // namespace mg

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -15,13 +16,25 @@ struct ScriptResult {
     std::string output;  // standard output and error together
 };
 
-// Runs the game binary on a script in a fresh data directory.
-ScriptResult runScript(const std::string& script, const std::string& options = "") {
+// A script beside the one run, for include: its path under the run's folder and its lines.
+struct ScriptFile {
+    std::string path;
+    std::string text;
+};
+
+// Runs the game binary on a script in a fresh data directory, the scripts it includes
+// written beside it, and runs it from another folder than its own.
+ScriptResult runScript(const std::string& script, const std::string& options = "",
+                       const std::vector<ScriptFile>& beside = {}) {
     const fs::path dir = fs::temp_directory_path() / ("mg-script-" + std::to_string(::getpid()) +
                                                       "-" + std::to_string(std::rand()));
     fs::create_directories(dir);
     const fs::path file = dir / "test.txt";
     std::ofstream(file) << script;
+    for (const ScriptFile& other : beside) {
+        fs::create_directories((dir / other.path).parent_path());
+        std::ofstream(dir / other.path) << other.text;
+    }
     const std::string command = std::string(MG_GAME_BINARY) + " --data-dir " +
                                 (dir / "data").string() + " --script " + file.string() + " " +
                                 options + " 2>&1";
@@ -92,6 +105,54 @@ TEST(ScriptRunner, PassingScriptExitsZeroAndPrints) {
         "print pref Missing\n");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("兵 \"一\"\n(absent)\n"), std::string::npos) << run.output;
+}
+
+// Shared steps: an included script runs in place, its path taken from the including
+// script's folder (steps/ including menu.txt finds steps/menu.txt), and a failure in it
+// names its own file and line.
+TEST(ScriptRunner, IncludedStepsRunInPlace) {
+    const std::vector<ScriptFile> steps = {
+        {"steps/open_gallery.txt", "scene WidgetGallery\ninclude press.txt\n"},
+        {"steps/press.txt", "# pressed once\ntap PressButton\n"},
+        {"steps/expect_two.txt", "\nexpect text ClickCount == \"2\"\n"},
+    };
+    const ScriptResult held = runScript(
+        "include steps/open_gallery.txt\n"
+        "include steps/press.txt\n"
+        "include steps/expect_two.txt\n",
+        "", steps);
+    EXPECT_EQ(held.exitCode, 0) << held.output;
+
+    const ScriptResult failed =
+        runScript("include steps/open_gallery.txt\ninclude steps/expect_two.txt\n", "", steps);
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_NE(failed.output.find("steps/expect_two.txt:2:"), std::string::npos) << failed.output;
+}
+
+TEST(ScriptRunner, IncludeErrorsNameTheLineAndStopTheScript) {
+    struct Case {
+        std::string script;
+        std::vector<ScriptFile> beside;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{"frames 1\ninclude steps/none.txt\nexpect scene Nowhere\n",
+                  {},
+                  "test.txt:2: include steps/none.txt\n    error: cannot read"},
+             Case{"include\n", {}, "usage: include FILE"},
+             Case{"include test.txt\n", {}, "an include may not loop"},
+             Case{"include a.txt\nexpect scene Nowhere\n",
+                  {{"a.txt", "frames 1\ninclude b.txt\n"}, {"b.txt", "include a.txt\n"}},
+                  "b.txt:1: include a.txt"},
+             Case{"include a.txt\nexpect scene Nowhere\n",
+                  {{"a.txt", "frames 1\nfly away\n"}},
+                  "a.txt:2: fly away"},
+         }) {
+        const ScriptResult run = runScript(c.script, "", c.beside);
+        EXPECT_EQ(run.exitCode, 1) << c.script;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.script << run.output;
+        EXPECT_EQ(run.output.find("Nowhere"), std::string::npos) << "ran on after the error";
+    }
 }
 
 TEST(ScriptRunner, TakesEveryThirtyTwoBitIntegerAndFingerId) {
