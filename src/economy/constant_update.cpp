@@ -68,8 +68,10 @@ void ConstantUpdate::UpdateCurrency() {
     for (Text* widget : {mainMenuSP, levelSelectionSP, storeSP, fullSpecificationSP,
                          adrenaline_25SP, explosive_G65SP})
         show(widget, sp);
-    show(adrenaline_25, std::to_string(_adrenaline_25));
-    show(explosive_G65, std::to_string(_explosive_G65));
+    for (Text* widget : {adrenaline_25, levelSelectionAdrenaline_25})
+        show(widget, std::to_string(_adrenaline_25));
+    for (Text* widget : {explosive_G65, levelSelectionExplosive_G65})
+        show(widget, std::to_string(_explosive_G65));
     show(adrenaline_25Gadget, adrenalineSentence(_adrenaline_25));
     show(explosive_G65Gadget, grenadeSentence(_explosive_G65));
 }

@@ -29,10 +29,14 @@ public:
     Text* explosive_G65 = nullptr;
     Text* adrenaline_25Gadget = nullptr;
     Text* explosive_G65Gadget = nullptr;
+    // Level selection's own gadget counts, which it also draws when it opens: a sale made
+    // through its shortcut to the store shows there as soon as the store closes.
+    Text* levelSelectionAdrenaline_25 = nullptr;
+    Text* levelSelectionExplosive_G65 = nullptr;
 
     ~ConstantUpdate() override;
 
-    // Re-reads the four counts and rewrites all fourteen widgets. Callers go through
+    // Re-reads the four counts and rewrites all the widgets. Callers go through
     // Instance, which is null where no main menu is loaded.
     void UpdateCurrency();
 

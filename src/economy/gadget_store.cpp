@@ -1,5 +1,8 @@
 #include "economy/gadget_store.hpp"
 
+#include <climits>
+#include <string_view>
+
 #include "economy/new_store_manager.hpp"
 #include "economy/store_common.hpp"
 #include "platform/engine/scene_object.hpp"
@@ -16,11 +19,24 @@ bool isGrenadeOffer(int index) {
     return index >= GadgetStore::FirstGrenadeOffer;
 }
 
+std::string_view countKey(int index) {
+    return isGrenadeOffer(index) ? keys::grenade : keys::injection;
+}
+
+// A count that would pass the top of its range cannot take the whole reward.
+bool countHasRoomFor(int index, int reward) {
+    return static_cast<long long>(Prefs::getInt(countKey(index))) + reward <= INT_MAX;
+}
+
 }  // namespace
 
 std::string GadgetStore::offerText(int index, int count) {
     return "买 <size=40><color=orange>" + std::to_string(count) + "</color></size> " +
            (isGrenadeOffer(index) ? "手雷" : "肾上腺素");
+}
+
+void GadgetStore::onDisable() {
+    closePermission();
 }
 
 void GadgetStore::onEnable() {
@@ -57,11 +73,8 @@ void GadgetStore::_BuyButton(int index) {
     playStoreSound(engine(), &AudioManager::StoreButtonClick);
     if (index < 0 || index >= OfferCount) return;
     currentIndex = index;
+    if (!saleAllowed(index)) return;
     const auto offer = static_cast<std::size_t>(index);
-    if (Prefs::getInt(keys::secretPoints) < price[offer]) {
-        if (_newStoreManager) _newStoreManager->EnableNotEnoughCurrencyPanel(false);
-        return;
-    }
     if (permissionOfferText) permissionOfferText->text = offerText(index, reward[offer]);
     if (permissionPriceText) permissionPriceText->text = std::to_string(price[offer]);
     setShown(permissionPanel, true);
@@ -72,9 +85,27 @@ void GadgetStore::_GrantPermission() {
     ProcessPayment();
 }
 
-// The balance is not tested again: the confirmation opens only after the price check.
+bool GadgetStore::saleAllowed(int index) {
+    const auto offer = static_cast<std::size_t>(index);
+    if (!balanceCovers(keys::secretPoints, price[offer])) {
+        if (_newStoreManager) _newStoreManager->EnableNotEnoughCurrencyPanel(false);
+        return false;
+    }
+    if (!countHasRoomFor(index, reward[offer])) {
+        if (_newStoreManager) _newStoreManager->EnableCountFullPanel(isGrenadeOffer(index));
+        return false;
+    }
+    return true;
+}
+
+// Tested again at paying: the balance or the count may have changed since the confirmation
+// opened.
 void GadgetStore::ProcessPayment() {
     const auto offer = static_cast<std::size_t>(currentIndex);
+    if (!saleAllowed(currentIndex)) {
+        closePermission();
+        return;
+    }
     {
         const Prefs::WriteGroup trade;
         Prefs::setInt(keys::secretPoints, Prefs::getInt(keys::secretPoints) - price[offer]);
@@ -85,13 +116,16 @@ void GadgetStore::ProcessPayment() {
 }
 
 void GadgetStore::GiveReward() {
-    const std::string_view key = isGrenadeOffer(currentIndex) ? keys::grenade : keys::injection;
-    addToStoredCount(key, reward[static_cast<std::size_t>(currentIndex)]);
+    addToStoredCount(countKey(currentIndex), reward[static_cast<std::size_t>(currentIndex)]);
     playStoreSound(engine(), &AudioManager::ThankYouClick);
 }
 
 void GadgetStore::_ClosePermissionPanelButton() {
     playStoreSound(engine(), &AudioManager::BackButtonClick);
+    closePermission();
+}
+
+void GadgetStore::closePermission() {
     setShown(permissionPanel, false);
 }
 

@@ -50,6 +50,14 @@ public:
 
 protected:
     void onEnable() override;
+    // A confirmation does not wait behind another screen: it closes with the store.
+    void onDisable() override;
+
+private:
+    // Whether offer index can be sold now: the SP pays for it and the count it adds to has
+    // room for all of it. When not, the store says why and nothing is charged.
+    bool saleAllowed(int index);
+    void closePermission();
 };
 
 }  // namespace mg

@@ -33,9 +33,20 @@ void NewStoreManager::EnablePanel(SceneObject* go) {
 }
 
 void NewStoreManager::EnableNotEnoughCurrencyPanel(bool isGold) {
-    if (notEnoughCurrencyText)
-        notEnoughCurrencyText->text = isGold ? NotEnoughGoldMessage : NotEnoughSpMessage;
-    if (_image) _image->picture = isGold ? gold : sp;
+    showNotice(isGold ? NotEnoughGoldMessage : NotEnoughSpMessage, isGold ? gold : sp,
+               EarnMoreHint);
+}
+
+void NewStoreManager::EnableCountFullPanel(bool grenades) {
+    showNotice(grenades ? GrenadesFullMessage : AdrenalineFullMessage,
+               grenades ? grenade : adrenaline, UseSomeHint);
+}
+
+void NewStoreManager::showNotice(const char* message, const std::string& picture,
+                                 const char* hint) {
+    if (notEnoughCurrencyText) notEnoughCurrencyText->text = message;
+    if (notEnoughCurrencyHint) notEnoughCurrencyHint->text = hint;
+    if (_image) _image->picture = picture;
     setShown(notEnoughCurrencyPanel, true);
 }
 

@@ -51,6 +51,10 @@ void WeaponStore::onEnable() {
     UpdateButtonsState();
 }
 
+void WeaponStore::onDisable() {
+    if (permissionPanel && permissionPanel->activeSelf()) closePermission();
+}
+
 void WeaponStore::UpdateButtonsState() {
     if (isSet(keys::weaponUnlockedKey(currentIndex))) {
         setShown(buyButton, false);
@@ -169,11 +173,8 @@ void WeaponStore::_BuyButton() {
 void WeaponStore::offerPurchase(bool hideModels) {
     const Weapon& weapon = weapons[static_cast<std::size_t>(currentIndex)];
     const bool forGold = isSoldForGold(currentIndex);
-    // Gold is tested first; a weapon with two prices needs both balances.
-    const bool affordable = Prefs::getInt(keys::gold) >= weapon._goldPrice &&
-                            Prefs::getInt(keys::secretPoints) >= weapon._spPrice;
     if (hideModels) HideAllWeapons();
-    if (!affordable) {
+    if (!affordable()) {
         if (_newStoreManager) _newStoreManager->EnableNotEnoughCurrencyPanel(forGold);
         return;
     }
@@ -185,14 +186,32 @@ void WeaponStore::offerPurchase(bool hideModels) {
     setShown(permissionPanel, true);
 }
 
+// A weapon with two prices needs both balances.
+bool WeaponStore::affordable() const {
+    const Weapon& weapon = weapons[static_cast<std::size_t>(currentIndex)];
+    return balanceCovers(keys::gold, weapon._goldPrice) &&
+           balanceCovers(keys::secretPoints, weapon._spPrice);
+}
+
 void WeaponStore::_GrantPermission() {
     playStoreSound(engine(), &AudioManager::StoreButtonClick);
     ProcessPayment();
 }
 
-// The balances are not tested again: the confirmation opens only after the price check.
+// Paid only while the balances still cover the price and the weapon is not owned yet; a
+// sale refused here charges nothing and says which balance fell short.
 void WeaponStore::ProcessPayment() {
     const Weapon& weapon = weapons[static_cast<std::size_t>(currentIndex)];
+    if (isSet(keys::weaponUnlockedKey(currentIndex))) {
+        closePermission();
+        return;
+    }
+    if (!affordable()) {
+        closePermission();
+        if (_newStoreManager)
+            _newStoreManager->EnableNotEnoughCurrencyPanel(isSoldForGold(currentIndex));
+        return;
+    }
     {
         const Prefs::WriteGroup trade;
         Prefs::setInt(keys::gold, Prefs::getInt(keys::gold) - weapon._goldPrice);
@@ -207,6 +226,10 @@ void WeaponStore::ProcessPayment() {
 
 void WeaponStore::_ClosePermissionPanelButton() {
     playStoreSound(engine(), &AudioManager::BackButtonClick);
+    closePermission();
+}
+
+void WeaponStore::closePermission() {
     ShowSelectedWeapon();
     setShown(permissionPanel, false);
 }
@@ -224,6 +247,11 @@ void WeaponStore::_EquipButton(int index) {
 void WeaponStore::_CloseFullSpecificationPanelButton() {
     playStoreSound(engine(), &AudioManager::BackButtonClick);
     setShown(fullSpecificationPanel, false);
+}
+
+void WeaponStore::ShowGrid() {
+    setShown(fullSpecificationPanel, false);
+    setShown(popup, false);
 }
 
 void WeaponStore::ShowPopup(int index) {

@@ -92,6 +92,9 @@ public:
     void _ClosePermissionPanelButton();
     void _EquipButton(int index);
     void _CloseFullSpecificationPanelButton();
+    // Back to the grid: the full specification and the offer pop-up closed, as the main
+    // menu's ways into the weapons tab want them.
+    void ShowGrid();
     // The locked-weapon offer of the main menu's loadout button.
     void ShowPopup(int index);
     void _SelectWeaponPopupButton();
@@ -108,12 +111,18 @@ public:
 
 protected:
     void onEnable() override;
+    // A confirmation does not wait behind another screen: it closes with the store.
+    void onDisable() override;
 
 private:
     // An index from outside (the main menu passes stored values) held to a weapon that exists.
     int validIndex(int index) const;
     // The price check shared by both buy buttons; hideModels clears the preview first.
     void offerPurchase(bool hideModels);
+    // Both balances pay for weapon currentIndex, gold tested first.
+    bool affordable() const;
+    // Closes the confirmation without its sound, the preview model shown again.
+    void closePermission();
 };
 
 }  // namespace mg

@@ -1,3 +1,4 @@
+#include "economy/gadget_store.hpp"
 #include "economy/new_store_manager.hpp"
 #include "economy/weapon_store.hpp"
 #include "menus/main_menu_manager.hpp"
@@ -18,6 +19,11 @@ WeaponStore* MainMenuManager::weaponStore() const {
 
 void MainMenuManager::openStoreOnWeapons() {
     if (storePanel) storePanel->setActive(true);
+    // What an earlier visit left open (an offer screen opened from level selection, a
+    // weapon's page, the pop-up) would cover the weapon grid that this way in names.
+    if (GadgetStore* gadgets = storePanel ? storePanel->get<GadgetStore>() : nullptr)
+        gadgets->EnablePanel(gadgets->panel);
+    if (WeaponStore* store = weaponStore()) store->ShowGrid();
     if (NewStoreManager* navigation = storeNavigation()) navigation->_WeaponsButton();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "balance/gadget_offers.hpp"
@@ -112,6 +113,62 @@ TEST(GadgetStore, OfferScreensOpenOverEitherTab) {
     run.press("WeaponsButton");
     EXPECT_TRUE(run.shown("weaponsPanel"));
     EXPECT_FALSE(run.shown("gadgetsPanel"));
+}
+
+}  // namespace mg
+
+namespace mg {
+
+// A gadget sale is refused before it is paid when the SP no longer covers it or the count
+// it adds to has no room for the whole reward, both when the buy button is pressed and,
+// with the confirmation already open, when it is confirmed. A count that the reward fills
+// exactly still takes it.
+TEST(GadgetStore, RefusedWhatCannotBePaidOrDelivered) {
+    struct Case {
+        const char* what;
+        int offer;
+        int sp;
+        int count;  // of the offer's gadget
+        bool sold;
+        const char* message;
+    };
+    const int grenadePrice = gadgetOffers()[2].price, grenades = gadgetOffers()[2].reward;
+    const Case cases[] = {
+        {"grenades fill the count exactly", 2, grenadePrice, INT_MAX - grenades, true, nullptr},
+        {"grenades past the top", 2, grenadePrice, INT_MAX - grenades + 1, false,
+         "你的手雷已经带不下了"},
+        {"adrenaline at the top", 0, 100, INT_MAX, false, "你的肾上腺素已经带不下了"},
+        {"one SP short", 2, grenadePrice - 1, 0, false, "你的硬币不够"},
+    };
+    for (const bool confirmationOpen : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << (confirmationOpen ? ", at paying" : ""));
+            const char* const key = c.offer < 2 ? "Injection" : "Grenade";
+            StoreRun run;
+            // Affordable and with room when the confirmation opens, changed before it is
+            // confirmed; or as the case says from the start.
+            run.store.setInt("secretPoints", confirmationOpen ? 1000 : c.sp);
+            run.store.setInt(key, confirmationOpen ? 0 : c.count);
+            run.open();
+            run.press("GadgetsButton");
+            run.press(c.offer < 2 ? "Adrenaline_25Button" : "Explosive_65Button");
+            run.press("BuyButton" + std::to_string(c.offer));
+            if (confirmationOpen) {
+                ASSERT_TRUE(run.shown(GadgetPermission));
+                run.store.setInt("secretPoints", c.sp);
+                run.store.setInt(key, c.count);
+            }
+            if (run.shown(GadgetPermission))
+                run.press("storePanel/permissionPanel/GrantPermission");
+            EXPECT_FALSE(run.shown(GadgetPermission));
+            EXPECT_EQ(run.shown("notEnoughCurrencyPanel"), !c.sold);
+            if (!c.sold) EXPECT_EQ(run.text("notEnoughCurrencyText"), c.message);
+            const int reward = gadgetOffers()[static_cast<std::size_t>(c.offer)].reward;
+            const int price = gadgetOffers()[static_cast<std::size_t>(c.offer)].price;
+            EXPECT_EQ(run.store.getInt("secretPoints"), c.sold ? c.sp - price : c.sp);
+            EXPECT_EQ(run.store.getInt(key), c.sold ? c.count + reward : c.count);
+        }
+    }
 }
 
 }  // namespace mg

@@ -302,3 +302,57 @@ TEST(WeaponStore, NeedsTenRecords) {
 }
 
 }  // namespace mg
+
+namespace mg {
+
+// The confirmation pays only for what the store still allows at the moment of paying: a
+// balance spent meanwhile refuses with its message, a weapon owned meanwhile is not charged
+// again, and no balance ever drops below zero.
+TEST(WeaponStore, PayingChecksAgain) {
+    struct Case {
+        const char* what;
+        int weapon;
+        int goldThen, spThen;  // when the confirmation is pressed
+        bool ownedThen;
+        bool notEnoughShown;
+    };
+    const auto& catalogue = weaponCatalogue();
+    const Case cases[] = {
+        {"SP spent", 6, 0, catalogue[6]._spPrice - 8, false, true},
+        {"gold spent", 2, catalogue[2]._goldPrice - 1, 0, false, true},
+        {"owned meanwhile", 6, 0, catalogue[6]._spPrice, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoreRun run;
+        run.store.setInt("gold", catalogue[c.weapon]._goldPrice);
+        run.store.setInt("secretPoints", catalogue[c.weapon]._spPrice);
+        run.open();
+        run.press(row("buyButtons", c.weapon));
+        ASSERT_TRUE(run.shown(WeaponPermission));
+        run.store.setInt("gold", c.goldThen);
+        run.store.setInt("secretPoints", c.spThen);
+        if (c.ownedThen) run.owns(c.weapon);
+        run.press("weaponsPanel/permissionPanel/GrantPermission");
+        EXPECT_FALSE(run.shown(WeaponPermission));
+        EXPECT_EQ(run.shown(NotEnoughPanel), c.notEnoughShown);
+        EXPECT_EQ(run.store.getInt("gold"), c.goldThen);
+        EXPECT_EQ(run.store.getInt("secretPoints"), c.spThen);
+        EXPECT_EQ(run.store.hasKey("weaponUnlocked-" + std::to_string(c.weapon)), c.ownedThen);
+    }
+}
+
+// Hidden behind another screen, the store takes its confirmation down with it.
+TEST(WeaponStore, ConfirmationClosesWithTheStore) {
+    StoreRun run;
+    run.store.setInt("secretPoints", 500);
+    run.open();
+    run.press(row("weaponPanels", 7));
+    run.press("buyButton");
+    ASSERT_TRUE(run.shown(WeaponPermission));
+    run.reopen();
+    EXPECT_FALSE(run.shown(WeaponPermission));
+    EXPECT_TRUE(run.shown(row("weaponModels", 7))) << "the preview comes back with the page";
+}
+
+}  // namespace mg

@@ -190,6 +190,8 @@ LevelSelection& buildLevelSelectionPanel(SceneObject& canvas, ConstantUpdate& cu
     buildTopBar(panel, levels, currency);
     buildDescription(panel, levels);
     buildBottomBar(panel, levels);
+    currency.levelSelectionAdrenaline_25 = levels.adrenaline_25Text;
+    currency.levelSelectionExplosive_G65 = levels.explosive_G65Text;
     levels.tutorialPanel =
         &mw::bubble(panel, "tutorialPanel", Place::at({1, 0}, {-380, 290}, {720, 90}),
                     "第一关已经选好，点击开始任务！")

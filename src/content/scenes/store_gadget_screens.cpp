@@ -24,8 +24,9 @@ struct Gadget {
     const char* icon;
     int firstOffer;
 };
-const Gadget Adrenaline{"AdrenalineCard", "肾上腺素", "在任务中迅速恢复生命值", "store_syringe", 0};
-const Gadget Grenades{"GrenadeCard", "手雷", "一颗就能炸倒成群的敌人", "store_grenade",
+const Gadget Adrenaline{"AdrenalineCard", "肾上腺素", "在任务中迅速恢复生命值",
+                        store_style::AdrenalineIcon, 0};
+const Gadget Grenades{"GrenadeCard", "手雷", "一颗就能炸倒成群的敌人", store_style::GrenadeIcon,
                       GadgetStore::FirstGrenadeOffer};
 
 // A card of the overview; returns the sentence that counts what the player has.

@@ -57,13 +57,16 @@ void buildNotEnoughCurrencyPanel(SceneObject& panel, NewStoreManager& navigation
     navigation.notEnoughCurrencyPanel = &dialogPanel;
     navigation.gold = store_style::GoldIcon;
     navigation.sp = store_style::SpIcon;
+    navigation.adrenaline = store_style::AdrenalineIcon;
+    navigation.grenade = store_style::GrenadeIcon;
     navigation._image = &picture(dialogPanel, "_image",
                                  Place::at(glm::vec2(0.5f), {0, 150}, {150, 150}), navigation.gold);
     navigation.notEnoughCurrencyText =
         &label(dialogPanel, "notEnoughCurrencyText", Place::at(glm::vec2(0.5f), {0, 10}, {900, 90}),
                NewStoreManager::NotEnoughGoldMessage, 56.0f, store_style::Ink, true);
-    label(dialogPanel, "Hint", Place::at(glm::vec2(0.5f), {0, -65}, {900, 60}),
-          "完成任务就能赚到更多", store_style::BodySize, store_style::Muted);
+    navigation.notEnoughCurrencyHint =
+        &label(dialogPanel, "Hint", Place::at(glm::vec2(0.5f), {0, -65}, {900, 60}),
+               NewStoreManager::EarnMoreHint, store_style::BodySize, store_style::Muted);
     pictureButton(dialogPanel, "CloseNotEnoughCurrencyButton",
                   Place::at(glm::vec2(0.5f), {0, -185}, {440, 112}), "store_wide_buy", "知道了",
                   store_style::ButtonInk,

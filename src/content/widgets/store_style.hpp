@@ -20,6 +20,8 @@ inline constexpr Color Touch = Color::bytes(255, 255, 255, 10);  // a nearly cle
 // The currencies' icons are the game's own, as the mission's results show them.
 inline constexpr const char* GoldIcon = "icon_coin";
 inline constexpr const char* SpIcon = "icon_sp";
+inline constexpr const char* AdrenalineIcon = "store_syringe";
+inline constexpr const char* GrenadeIcon = "store_grenade";
 
 inline constexpr float TopBarHeight = 130.0f;
 inline constexpr float TitleSize = 58.0f;
