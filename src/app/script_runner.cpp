@@ -194,6 +194,7 @@ void ScriptRunner::registerCommands() {
     registerGameCommands();
     registerReportCommands();
     registerDeviceCommands();
+    registerKeyboardCommands();
 }
 
 void ScriptRunner::registerTimeCommands() {
@@ -248,11 +249,6 @@ void ScriptRunner::registerInputCommands() {
         const std::string raw = l.restFrom(2);
         field.typeText(raw.front() == '"' ? l[2] : raw);
         field.unfocus();
-    };
-    commands["key"] = [this](const ScriptLine& l) {
-        needWords(l, 2, "key back");
-        if (l[1] != "back") throw ScriptError("the only key is back");
-        host.input().pressBack();
     };
     commands["touch"] = [this](const ScriptLine& l) { touchCommand(l); };
 }
@@ -405,7 +401,7 @@ const ScriptRunner::Pose& ScriptRunner::printedPose(const std::string& path) con
 }
 
 void ScriptRunner::printCommand(const ScriptLine& l) {
-    if (deviceQuery(l)) return;
+    if (deviceQuery(l) || keyboardQuery(l)) return;
     needWords(l, 3, "print pref KEY | print text PATH | print pose PATH");
     if (l[1] == "pref") {
         out << (host.store().hasKey(l[2]) ? prefValue(l[2]) : "(absent)") << "\n";
@@ -423,7 +419,7 @@ void ScriptRunner::printCommand(const ScriptLine& l) {
 }
 
 void ScriptRunner::expectCommand(const ScriptLine& l) {
-    if (deviceQuery(l)) return;
+    if (deviceQuery(l) || keyboardQuery(l)) return;
     needWords(l, 3, "expect WHAT ...");
     using Expectation = void (ScriptRunner::*)(const ScriptLine&);
     static const std::map<std::string, Expectation> expectations = {

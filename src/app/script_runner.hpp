@@ -86,6 +86,10 @@ private:
     // print or expect).
     void registerDeviceCommands();
     bool deviceQuery(const ScriptLine& line);
+    // The keyboard's and the window's, kept in script_keyboard_commands.cpp: key NAME, and
+    // expect focus NAME|none | expect fullscreen on|off, which keyboardQuery answers.
+    void registerKeyboardCommands();
+    bool keyboardQuery(const ScriptLine& line);
     void dump(const SceneObject& object, int depth) const;
     std::string prefValue(const std::string& key) const;
     struct Pose {

@@ -12,6 +12,9 @@ class Engine;
 class Input;
 class UiEventSystem;
 
+// The keys a QA script can press through the window's own event queue.
+enum class WindowKey { Escape, Up, Down, Left, Right, Tab, Enter, F11, AltEnter };
+
 // What a window brings to a run: the video system, the front end that draws and reads the
 // window, and the sound device. It lives in a module of its own, loaded with the libraries
 // of SDL, its fonts and pictures and the GL driver only when a window opens: a headless run
@@ -27,6 +30,14 @@ public:
     virtual void draw(Engine& engine) = 0;
     virtual void present() = 0;
     virtual bool saveScreenshot(const std::filesystem::path& png) = 0;
+    // The window fills the screen (F11 and Alt+Enter toggle it as well).
+    virtual void setFullscreen(bool on) = 0;
+    virtual bool fullscreen() const = 0;
+    // The display's refresh rate; 0 when the system does not say.
+    virtual int displayRate() const = 0;
+    virtual void setFrameCap(int maxFps) = 0;  // 0: no cap
+    // Queues the key's press and release as the keyboard would (QA scripts).
+    virtual void pressKey(WindowKey key) = 0;
     // After the run's last frame: prints what the run was asked to measure.
     virtual void finishRun() = 0;
     // The SDL_mixer device, its sounds read from assets/sounds.

@@ -35,9 +35,32 @@ std::optional<Key> gameKey(SDL_Scancode code) {
             return Key::B;
         case SDL_SCANCODE_R:
             return Key::R;
+        case SDL_SCANCODE_UP:
+            return Key::Up;
+        case SDL_SCANCODE_DOWN:
+            return Key::Down;
+        case SDL_SCANCODE_LEFT:
+            return Key::Left;
+        case SDL_SCANCODE_RIGHT:
+            return Key::Right;
+        case SDL_SCANCODE_TAB:
+            return Key::Tab;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            return Key::Enter;
         default:
             return std::nullopt;
     }
+}
+
+bool isEnter(const SDL_KeyboardEvent& key) {
+    return key.keysym.scancode == SDL_SCANCODE_RETURN ||
+           key.keysym.scancode == SDL_SCANCODE_KP_ENTER;
+}
+
+// F11, or Alt+Enter, as desktop games take it.
+bool isFullscreenKey(const SDL_KeyboardEvent& key) {
+    return key.keysym.scancode == SDL_SCANCODE_F11 || (isEnter(key) && (key.keysym.mod & KMOD_ALT));
 }
 
 bool isBackKey(const SDL_KeyboardEvent& key) {
@@ -108,6 +131,10 @@ EventTranslator::Outcome EventTranslator::translate(const SDL_Event& event, Inpu
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            if (isFullscreenKey(event.key))
+                return event.key.type == SDL_KEYDOWN && !event.key.repeat
+                           ? Outcome::ToggleFullscreen
+                           : Outcome::Handled;
             keyEvent(event.key, input, ui);
             break;
         case SDL_TEXTINPUT:
@@ -178,9 +205,7 @@ void EventTranslator::keyEvent(const SDL_KeyboardEvent& key, Input& input, UiEve
     if (ui.focusedField()) {
         // While a field has the keyboard, keys edit it and steer nothing.
         if (down && key.keysym.scancode == SDL_SCANCODE_BACKSPACE) ui.backspace();
-        if (down && (key.keysym.scancode == SDL_SCANCODE_RETURN ||
-                     key.keysym.scancode == SDL_SCANCODE_KP_ENTER))
-            ui.clearFocus();
+        if (down && isEnter(key)) ui.clearFocus();
         if (down) return;
     }
     if (const auto mapped = gameKey(key.keysym.scancode); mapped && !key.repeat)

@@ -19,7 +19,7 @@ class EventTranslator {
 public:
     // Backgrounded: the window was minimised or hidden, or the phone sent the app to the
     // background; Foregrounded: it is back.
-    enum class Outcome { Handled, Resized, Quit, Backgrounded, Foregrounded };
+    enum class Outcome { Handled, Resized, Quit, Backgrounded, Foregrounded, ToggleFullscreen };
 
     // Drawable pixels per window coordinate (more than 1 on a high-density screen), and the
     // drawable size that finger positions (0..1 of the window) scale to. Positions reach the

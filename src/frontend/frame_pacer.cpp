@@ -5,9 +5,13 @@
 namespace mg {
 
 FramePacer::FramePacer(int maxFps) {
-    if (maxFps > 0)
-        period = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(1.0 / maxFps));
+    setCap(maxFps);
+}
+
+void FramePacer::setCap(int maxFps) {
+    period = maxFps > 0 ? std::chrono::duration_cast<Clock::duration>(
+                              std::chrono::duration<double>(1.0 / maxFps))
+                        : Clock::duration{};
 }
 
 double FramePacer::waitForNextFrame() {

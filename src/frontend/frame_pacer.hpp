@@ -12,6 +12,8 @@ public:
 
     // 0 or less: no cap.
     explicit FramePacer(int maxFps);
+    // A new cap from the next frame on (the player chose another in the settings).
+    void setCap(int maxFps);
 
     // Sleeps until the next frame is due; returns the seconds since the previous call.
     double waitForNextFrame();

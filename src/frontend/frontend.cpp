@@ -78,6 +78,7 @@ Frontend::Frontend(const FrontendOptions& opts)
       world(std::make_unique<WorldRenderer>(opts.assetsDir, *programs)),
       letterbox(std::make_unique<CanvasTarget>()) {
     ui->setModelViewPainter(world.get());
+    if (opts.fullscreen) window->setFullscreen(true);
     if (std::getenv(FrameStatsVariable)) frameStats = std::make_unique<FrameTimeStats>();
     workStarted = secondsNow();
     events->setScreen(drawableSize(), window->pixelsPerPoint());
@@ -90,6 +91,22 @@ Frontend::~Frontend() = default;
 void Frontend::finishRun() {
     if (frameStats) std::cout << frameStats->line() << std::endl;
     frameStats.reset();
+}
+
+void Frontend::setFullscreen(bool on) {
+    if (on != window->fullscreen()) window->setFullscreen(on);
+}
+
+bool Frontend::fullscreen() const {
+    return window->fullscreen();
+}
+
+int Frontend::displayRate() const {
+    return window->displayRate();
+}
+
+void Frontend::setFrameCap(int maxFps) {
+    pacer->setCap(maxFps);
 }
 
 glm::ivec2 Frontend::drawableSize() const {
@@ -116,6 +133,9 @@ bool Frontend::pollEvents(Input& input, UiEventSystem& uiEvents) {
                 break;
             case EventTranslator::Outcome::Foregrounded:
                 backgrounded = false;
+                break;
+            case EventTranslator::Outcome::ToggleFullscreen:
+                window->setFullscreen(!window->fullscreen());
                 break;
             case EventTranslator::Outcome::Handled:
                 break;

@@ -66,6 +66,13 @@ public:
     // After the run's last frame: prints the frame times when MG_FRAME_STATS asked for them.
     void finishRun();
 
+    // F11 and Alt+Enter toggle it too.
+    void setFullscreen(bool on);
+    bool fullscreen() const;
+    // The display's refresh rate; 0 when the system does not say.
+    int displayRate() const;
+    void setFrameCap(int maxFps);  // 0: no cap
+
     glm::ivec2 drawableSize() const;
     // Where the game's landscape screen sits in the drawable (a band when the window is
     // taller than wide); the game sees only this part as its screen.

@@ -12,6 +12,7 @@ struct FrontendOptions {
     std::filesystem::path programCacheDir;  // linked GL programs kept here; empty: none kept
     bool showFps = false;
     int maxFps = 60;  // 0: no cap
+    bool fullscreen = false;
 };
 
 }  // namespace mg

@@ -67,6 +67,20 @@ glm::vec2 GlWindow::pixelsPerPoint() const {
     return glm::vec2(drawableSize()) / glm::vec2(glm::max(windowSize(), glm::ivec2(1)));
 }
 
+void GlWindow::setFullscreen(bool on) {
+    SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool GlWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+int GlWindow::displayRate() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 void GlWindow::swap() {
     SDL_GL_SwapWindow(window);
 }

@@ -25,6 +25,11 @@ public:
     glm::vec2 pixelsPerPoint() const;
     // Whether the driver syncs swaps to the display (it does not on a software renderer).
     bool hasVsync() const { return vsync; }
+    // Fullscreen at the desktop's own resolution, or back to the window it was.
+    void setFullscreen(bool on);
+    bool fullscreen() const;
+    // The refresh rate of the display the window is on; 0 when the system does not say.
+    int displayRate() const;
     void swap();
 
 private:

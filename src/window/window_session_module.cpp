@@ -1,3 +1,7 @@
+#include <SDL.h>
+
+#include <cstdint>
+
 #include "app/window_session.hpp"
 #include "frontend/frontend.hpp"
 #include "platform/audio/sdl_mixer_backend.hpp"
@@ -6,6 +10,42 @@
 namespace mg {
 
 namespace {
+
+void pushKey(SDL_Scancode code, std::uint16_t modifiers) {
+    SDL_Event event{};
+    event.key.keysym.scancode = code;
+    event.key.keysym.sym = SDL_GetKeyFromScancode(code);
+    event.key.keysym.mod = modifiers;
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    SDL_PushEvent(&event);
+    event.type = SDL_KEYUP;
+    event.key.state = SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
+void pushKey(WindowKey key) {
+    switch (key) {
+        case WindowKey::Escape:
+            return pushKey(SDL_SCANCODE_ESCAPE, KMOD_NONE);
+        case WindowKey::Up:
+            return pushKey(SDL_SCANCODE_UP, KMOD_NONE);
+        case WindowKey::Down:
+            return pushKey(SDL_SCANCODE_DOWN, KMOD_NONE);
+        case WindowKey::Left:
+            return pushKey(SDL_SCANCODE_LEFT, KMOD_NONE);
+        case WindowKey::Right:
+            return pushKey(SDL_SCANCODE_RIGHT, KMOD_NONE);
+        case WindowKey::Tab:
+            return pushKey(SDL_SCANCODE_TAB, KMOD_NONE);
+        case WindowKey::Enter:
+            return pushKey(SDL_SCANCODE_RETURN, KMOD_NONE);
+        case WindowKey::F11:
+            return pushKey(SDL_SCANCODE_F11, KMOD_NONE);
+        case WindowKey::AltEnter:
+            return pushKey(SDL_SCANCODE_RETURN, KMOD_LALT);
+    }
+}
 
 // The front end on the video system it needs, started first and stopped last.
 class FrontendSession final : public WindowSession {
@@ -24,6 +64,11 @@ public:
     bool saveScreenshot(const std::filesystem::path& png) override {
         return frontend.saveScreenshot(png);
     }
+    void setFullscreen(bool on) override { frontend.setFullscreen(on); }
+    bool fullscreen() const override { return frontend.fullscreen(); }
+    int displayRate() const override { return frontend.displayRate(); }
+    void setFrameCap(int maxFps) override { frontend.setFrameCap(maxFps); }
+    void pressKey(WindowKey key) override { pushKey(key); }
     void finishRun() override { frontend.finishRun(); }
     std::unique_ptr<AudioBackend> openAudio(const std::filesystem::path& assets) override {
         return std::make_unique<SdlMixerBackend>(assets);

@@ -4,6 +4,7 @@
 #include "content/widgets/menu_widgets.hpp"
 #include "menus/in_house_ads.hpp"
 #include "menus/social_networks.hpp"
+#include "platform/ui/closes_on_back.hpp"
 
 namespace mg {
 
@@ -29,6 +30,7 @@ SceneObject& buildLinksPanel(SceneObject& canvas) {
     }
     button(p, "CloseLinksButton", Place::at({0.5f, 0.5f}, {0, -220}, {440, ButtonHeight}), "返回",
            "icon_back", palette::Green, [&p] { p.setActive(false); });
+    p.add<ClosesOnBack>().onBack = [&p] { p.setActive(false); };
     return p;
 }
 

@@ -7,6 +7,7 @@
 #include "content/scenes/mission_offers_panel.hpp"
 #include "content/widgets/panel_widgets.hpp"
 #include "mission/game_manager.hpp"
+#include "platform/ui/closes_on_back.hpp"
 
 namespace mg {
 
@@ -71,6 +72,8 @@ void buildRewardedOffers(SceneObject& root, RewardedOffersPanel& control) {
     control.offersPanel = &panel;
 
     rewardMessage(root, ads);
+    for (SceneObject* dialog : {&panel, ads.rewardPanel})
+        dialog->add<ClosesOnBack>().onBack = [&control] { control.back(); };
 }
 
 void buildMissionRewardedOffers(SceneObject& canvas, GameManager& game) {

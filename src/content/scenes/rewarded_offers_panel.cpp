@@ -4,7 +4,6 @@
 #include "adverts/video_ads_manager.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/service_set.hpp"
-#include "platform/input/input.hpp"
 #include "platform/services/video_ads.hpp"
 #include "platform/ui/text.hpp"
 #include "presentation/audio_manager.hpp"
@@ -31,19 +30,19 @@ void RewardedOffersPanel::onDisable() {
     offersPanel->setActive(false);
 }
 
-void RewardedOffersPanel::onLateFrame() {
-    if (!offersPanel->activeSelf()) return;
-    statusText->text =
-        RewardedVideo::ready() ? "观看一段视频，即可免费领取" : "视频加载中，请稍候…";
-    // After every onFrame, so that the screen behind has already seen this back key.
-    const Input* input = services().input;
-    if (!input || !input->backPressed()) return;
+void RewardedOffersPanel::back() {
     const VideoAds* ads = services().videoAds;
     if (ads && ads->isShowing()) return;  // the advert has the back key
     if (offers->rewardPanel->activeSelf())
         offers->_CloseButton();
     else
         close();
+}
+
+void RewardedOffersPanel::onLateFrame() {
+    if (!offersPanel->activeSelf()) return;
+    statusText->text =
+        RewardedVideo::ready() ? "观看一段视频，即可免费领取" : "视频加载中，请稍候…";
 }
 
 }  // namespace mg

@@ -8,7 +8,8 @@ class SceneObject;
 class Text;
 
 // Opens and closes one scene's free-gadget offers. The back key closes the reward message,
-// then the offers, but not while a video is on the screen. The status line says whether a
+// then the offers, but not while a video is on the screen; it goes to them before the
+// screen behind sees it. The status line says whether a
 // video can be watched now. The screen behind stays as it is; a scene that must stand
 // still behind the offers says so through the three hooks (the mission does). When the
 // screen that holds them goes away, the offers and the message go with it.
@@ -20,6 +21,8 @@ public:
 
     void open();
     void close();
+    // The back key: the reward message first, then the offers.
+    void back();
 
 protected:
     void onLateFrame() override;

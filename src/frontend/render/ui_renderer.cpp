@@ -1,5 +1,7 @@
 #include "frontend/render/ui_renderer.hpp"
 
+#include <algorithm>
+
 #include "frontend/render/image_shape.hpp"
 #include "frontend/render/model_view_painter.hpp"
 #include "frontend/render/picture_cache.hpp"
@@ -76,6 +78,20 @@ void UiRenderer::drawTree(const SceneObject& object, const UiBox& reference,
     for (const auto& child : object.children())
         if (child->activeInScene())
             drawTree(*child, UiLayout::placeInParent(*child, reference), clip);
+    if (const auto* control = object.get<Selectable>(); control && control->hasKeyboardFocus())
+        drawFocusRing(rect);
+}
+
+// A bright frame just outside the control, over whatever it holds, so that the player can
+// see which button Enter presses.
+void UiRenderer::drawFocusRing(const UiBox& rect) {
+    const float width = std::max(3.0f, 6.0f * UiLayout::scale(screen));
+    const UiBox outer{rect.min - glm::vec2(width), rect.max + glm::vec2(width)};
+    const Color ring = Color::bytes(255, 214, 64);
+    batch.addRect({outer.min, {outer.max.x, rect.min.y}}, ring);
+    batch.addRect({{outer.min.x, rect.max.y}, outer.max}, ring);
+    batch.addRect({{outer.min.x, rect.min.y}, {rect.min.x, rect.max.y}}, ring);
+    batch.addRect({{rect.max.x, rect.min.y}, {outer.max.x, rect.max.y}}, ring);
 }
 
 void UiRenderer::drawModel(const ModelView& view, const UiBox& rect,

@@ -24,9 +24,10 @@ class TextRenderer;
 // Draws every active canvas, lowest sort order first, each as a walk down its tree: a
 // parent before its children, siblings in order. Images and texts take their rectangles from
 // the UI layout (stretchable pictures keep their corners), pressed and disabled controls
-// tint their target graphic, and whatever lies in a scroll view's viewport is clipped to it.
-// A ModelView widget hands its rectangle to the model painter at its place in the walk: what
-// is queued so far goes to the GPU first, and what follows draws over the model.
+// tint their target graphic, the control with the keyboard focus has a ring round it, and whatever
+// lies in a scroll view's viewport is clipped to it. A ModelView widget hands its rectangle to the
+// model painter at its place in the walk: what is queued so far goes to the GPU first, and what
+// follows draws over the model.
 class UiRenderer {
 public:
     UiRenderer(QuadBatch& quads, PictureCache& pictureCache, TextRenderer& textRenderer)
@@ -42,6 +43,7 @@ private:
     void drawSliced(const Image& image, const Picture& picture, const UiBox& rect, Color color);
     void drawText(const Text& label, const UiBox& rect, Color tint);
     void drawModel(const ModelView& view, const UiBox& rect, const std::optional<UiBox>& clip);
+    void drawFocusRing(const UiBox& rect);
     Color tintOf(const Graphic& graphic) const;
 
     QuadBatch& batch;

@@ -43,7 +43,7 @@ public:
         return {screenPoint.x, static_cast<float>(screen.y) - screenPoint.y};
     }
 
-    // The back key (Escape on a keyboard) went down this frame.
+    // The back key (Escape on a keyboard) went down this frame and nothing has taken it.
     bool backPressed() const { return backThisFrame; }
     // Whether the back key went down this frame, taking the press: the screen on top acts
     // on it and those under it see none, so that one press is one step back.

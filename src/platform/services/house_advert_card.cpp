@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "platform/engine/engine.hpp"
-#include "platform/input/input.hpp"
 #include "platform/services/advert_widgets.hpp"
 #include "platform/services/house_advert_art.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/closes_on_back.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 
@@ -81,6 +81,8 @@ HouseAdvertCard& HouseAdvertCard::build(Engine& engine) {
     root.add<RectTransform>().stretchToParent();
     root.add<Canvas>().sortOrder = SortOrder;
     auto& card = root.add<HouseAdvertCard>();
+    // The back key skips the advert once it may be skipped; until then it does nothing.
+    root.add<ClosesOnBack>().onBack = [&card] { card.skip(); };
 
     // Opaque and a touch target: nothing of the scene behind shows through or takes a tap.
     auto& backdrop = advert::block(root, "Backdrop", Spot::spanning({0, 0}, {1, 1}), Ink);
@@ -157,9 +159,6 @@ void HouseAdvertCard::onFrame() {
         end(ShowResult::Finished);
         return;
     }
-    // The advert on top has the back key: the screens under it never see the press.
-    Input* input = services().input;
-    if (input && input->takeBackPress()) skip();
     if (playing()) draw();
 }
 

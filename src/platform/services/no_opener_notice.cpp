@@ -1,12 +1,12 @@
 #include "platform/services/no_opener_notice.hpp"
 
 #include "platform/engine/engine.hpp"
-#include "platform/input/input.hpp"
 #include "platform/services/advert_widgets.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/closes_on_back.hpp"
 
 namespace mg {
 
@@ -29,6 +29,7 @@ NoOpenerNotice& NoOpenerNotice::of(Engine& engine) {
     root.add<RectTransform>().stretchToParent();
     root.add<Canvas>().sortOrder = SortOrder;
     auto& notice = root.add<NoOpenerNotice>();
+    root.add<ClosesOnBack>().onBack = [&notice] { notice.close(); };
     // Takes every touch that misses the card, so that nothing behind it reacts.
     advert::block(root, "Backdrop", Spot::spanning({0, 0}, {1, 1}), Dim).raycastTarget = true;
 
@@ -65,11 +66,6 @@ void NoOpenerNotice::show() {
 
 void NoOpenerNotice::close() {
     object().setActive(false);
-}
-
-void NoOpenerNotice::onFrame() {
-    Input* input = services().input;
-    if (input && input->takeBackPress()) close();
 }
 
 }  // namespace mg

@@ -20,12 +20,8 @@ public:
     static NoOpenerNotice& of(Engine& engine);
 
     void show();
+    // The back key does it too, before anything under the notice sees the key.
     void close();
-
-protected:
-    // After every screen's own frame, so that the back key that closes the notice is not
-    // also taken by what lies under it in the next frame.
-    void onFrame() override;
 };
 
 }  // namespace mg

@@ -7,6 +7,7 @@
 #include "platform/services/device.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/closes_on_back.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 
@@ -52,6 +53,7 @@ ShareSheet& ShareSheet::of(Engine& engine, Device& device) {
     root.add<Canvas>().sortOrder = SortOrder;
     auto& sheet = root.add<ShareSheet>();
     sheet.device = &device;
+    root.add<ClosesOnBack>().onBack = [&sheet] { sheet.close(); };
     // Takes every touch that misses the card, so that nothing behind it reacts.
     advert::block(root, "Backdrop", Spot::spanning({0, 0}, {1, 1}), Dim).raycastTarget = true;
 

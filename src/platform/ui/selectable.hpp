@@ -26,11 +26,14 @@ public:
     bool usable() const;
     // A finger holds it down right now.
     bool isPressed() const { return pressed; }
+    // The keyboard focus is on it (the front end draws a ring round it).
+    bool hasKeyboardFocus() const { return keyboardFocused; }
     Color currentTint() const;
 
 private:
     friend class UiEventSystem;
     bool pressed = false;
+    bool keyboardFocused = false;
 };
 
 }  // namespace mg

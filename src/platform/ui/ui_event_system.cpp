@@ -6,6 +6,7 @@
 #include "platform/input/input.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/closes_on_back.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/scroll_view.hpp"
@@ -113,11 +114,15 @@ UiEventSystem::Hit UiEventSystem::hitTest(glm::vec2 pixel, glm::vec2 screenSize)
     return hit;
 }
 
+UiControl* UiEventSystem::controlAt(glm::vec2 pixel, glm::vec2 screenSize) const {
+    return hitTest(pixel, screenSize).control;
+}
+
 SceneObject* UiEventSystem::raycast(glm::vec2 pixel, glm::vec2 screenSize) const {
     return hitTest(pixel, screenSize).target;
 }
 
-void UiEventSystem::update(const Input& input) {
+void UiEventSystem::update(Input& input) {
     const glm::vec2 screenSize(input.screenSize());
     // The canvases only need telling when the screen or the scene changed.
     if (screenSize != canvasesToldSize || engine.structureVersion() != canvasesToldVersion) {
@@ -152,6 +157,14 @@ void UiEventSystem::update(const Input& input) {
     } else {
         mouseWasHeld = false;
     }
+
+    if (input.backPressed()) {
+        if (ClosesOnBack* dialog = topmostDialog()) {
+            input.takeBackPress();
+            if (dialog->onBack) dialog->onBack();
+        }
+    }
+    steerKeyboardFocus(input, screenSize);
 }
 
 void UiEventSystem::track(int id, TouchPhase phase, glm::vec2 pixel, glm::vec2 screenSize) {

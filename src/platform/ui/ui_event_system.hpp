@@ -11,10 +11,12 @@
 
 namespace mg {
 
+class ClosesOnBack;
 class Engine;
 class Input;
 class InputField;
 class SceneObject;
+class Selectable;
 class UiControl;
 
 // Routes touches to widgets. The application owns one per engine and calls update() once a
@@ -38,8 +40,15 @@ public:
     UiEventSystem& operator=(const UiEventSystem&) = delete;
 
     // Reads this frame's touches (or the mouse) and the screen size; also gives every canvas
-    // the screen size, so layout queries during the frame match the screen.
-    void update(const Input& input);
+    // the screen size, so layout queries during the frame match the screen. Gives the back
+    // key to the topmost dialog that closes on it (and takes it from the frame), and moves
+    // or presses the keyboard focus with the arrows, Tab and Enter.
+    void update(Input& input);
+
+    // The button or toggle the keyboard focus is on (drawn with a ring), or null. Only
+    // controls the player could tap reach it: active, interactable and not covered at their
+    // centre by anything above them. A touch or click hides it until the next arrow or Tab.
+    Selectable* keyboardFocus() const;
 
     // The finger came down on a raycast target of an active canvas (for its whole press, and
     // in the frame it lifts). The game's look pad ignores such fingers.
@@ -63,11 +72,18 @@ private:
     struct Hit;
 
     Hit hitTest(glm::vec2 pixel, glm::vec2 screenSize) const;
+    // The control a tap on the pixel would reach, or null.
+    UiControl* controlAt(glm::vec2 pixel, glm::vec2 screenSize) const;
     void track(int id, TouchPhase phase, glm::vec2 pixel, glm::vec2 screenSize);
     void begin(Finger& finger, glm::vec2 screenSize);
     void move(Finger& finger, glm::vec2 pixel, glm::vec2 screenSize);
     void end(Finger& finger, glm::vec2 pixel, glm::vec2 screenSize, bool canceled);
     void setFocus(InputField& field);
+    ClosesOnBack* topmostDialog() const;
+    void steerKeyboardFocus(const Input& input, glm::vec2 screenSize);
+    // Every control the keyboard can reach now, in reading order.
+    std::vector<Selectable*> keyboardReachable(glm::vec2 screenSize) const;
+    void setKeyboardFocus(Selectable* control);
 
     Engine& engine;
     std::vector<Finger> fingers;
@@ -75,6 +91,8 @@ private:
     glm::vec2 canvasesToldSize{-1.0f};
     std::uint64_t canvasesToldVersion = 0;
     std::weak_ptr<const bool> focusAlive;
+    Selectable* keyboardFocused = nullptr;
+    std::weak_ptr<const bool> keyboardFocusAlive;
     bool mouseWasHeld = false;
 };
 

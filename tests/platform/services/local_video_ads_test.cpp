@@ -25,7 +25,7 @@ constexpr double Frame = 1.0 / 60.0;
 constexpr double Slack = 0.1;
 
 // The desktop's video service in an engine that runs frames as the game host does: the
-// engine frame, then the delivery of results.
+// touch and key routing, the engine frame, then the delivery of results.
 class HouseAdverts : public ::testing::Test {
 protected:
     HouseAdverts() {
@@ -38,6 +38,7 @@ protected:
 
     void frames(int count) {
         for (int i = 0; i < count; ++i) {
+            events.update(input);
             engine.frame(Frame);
             ads.deliverPending();
             input.endFrame();
@@ -71,6 +72,7 @@ protected:
 
     Engine engine;
     Input input;
+    UiEventSystem events{engine};
     LocalVideoAds ads{engine, true};
     std::vector<ShowResult> results;
 };
