@@ -4,9 +4,9 @@
 #include "platform/services/advert_widgets.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/closes_on_back.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "platform/ui/closes_on_back.hpp"
 
 namespace mg {
 
