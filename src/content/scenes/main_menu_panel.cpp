@@ -18,6 +18,10 @@ using namespace panels;
 
 // The two weapons the main menu shows off: the best rifle for gold and for SP.
 constexpr int FeaturedWeapons[] = {5, 9};
+// The round buttons along the bottom edge: where the first sits from its edge, and the
+// step between them.
+constexpr float LinkRowX = 90.0f;
+constexpr float LinkStep = 128.0f;
 
 void buildTopBar(SceneObject& panel, MainMenuManager& menu, ConstantUpdate& currency) {
     SceneObject& bar = mw::edgeBar(panel, "TopBar", true, 140).object();
@@ -147,16 +151,16 @@ void buildLinkRows(SceneObject& panel, MainMenuManager& menu) {
         {"YoutubeButton", "icon_youtube", &MainMenuManager::_YoutubeButton},
         {"InstagramButton", "icon_instagram", &MainMenuManager::_InstagramButton},
     };
-    constexpr float Step = 128.0f;
     const auto row = [&](const Link(&links)[4], float anchorX, float firstX) {
         for (int i = 0; i < 4; ++i)
-            roundButton(
-                panel, links[i].name,
-                Place::at({anchorX, 0}, {firstX + Step * static_cast<float>(i), 84}, {108, 108}),
-                links[i].icon, palette::Steel, [&menu, h = links[i].handler] { (menu.*h)(); });
+            roundButton(panel, links[i].name,
+                        Place::at({anchorX, 0}, {firstX + LinkStep * static_cast<float>(i), 84},
+                                  {108, 108}),
+                        links[i].icon, palette::Steel,
+                        [&menu, h = links[i].handler] { (menu.*h)(); });
     };
-    row(Left, 0.0f, 90.0f);
-    row(Right, 1.0f, -90.0f - 4 * Step);
+    row(Left, 0.0f, LinkRowX);
+    row(Right, 1.0f, -LinkRowX - 4 * LinkStep);
     roundButton(panel, "QuitButton", Place::at({1, 0}, {-90, 84}, {108, 108}), "icon_quit",
                 palette::Red, [&menu] { menu._QuitButton(); });
 }
@@ -170,6 +174,8 @@ void buildMainMenuPanel(SceneObject& canvas, MainMenuManager& menu, ConstantUpda
     buildPlayColumn(panel, menu);
     buildFeaturedWeapons(panel, menu);
     buildLinkRows(panel, menu);
+    buildSharingButtons(canvas, panel, LinkRowX + 4 * LinkStep);
+    // Last, so that the offers' shade lies over every button of the menu.
     buildFreeGadgets(panel);
     panel.setActive(false);
 }

@@ -40,7 +40,6 @@ void buildMainMenuScene(Engine& engine) {
     SceneObject& canvas = widgets::canvas(engine, "Canvas");
     buildMenuBackdrop(canvas);
     buildMainMenuPanel(canvas, menu, currency);
-    buildSharingButtons(canvas, *menu.mainMenuPanel, 90.0f + 4 * 128.0f);
     LevelSelection& levels = buildLevelSelectionPanel(canvas, currency);
     buildSettingPanel(canvas, menu);
     buildAboutUsPanel(canvas, menu);
