@@ -7,6 +7,18 @@
 
 #include "platform/audio/audio_backend.hpp"
 
+#ifdef __ANDROID__
+// Linked into the game's library on Android, where the window is always there.
+extern "C" mg::WindowSession* mg_open_window_session(const mg::FrontendOptions& options);
+
+namespace mg {
+
+std::unique_ptr<WindowSession> openWindowSession(const FrontendOptions& options) {
+    return std::unique_ptr<WindowSession>(mg_open_window_session(options));
+}
+
+}  // namespace mg
+#else
 namespace mg {
 
 namespace {
@@ -44,3 +56,4 @@ std::unique_ptr<WindowSession> openWindowSession(const FrontendOptions& options)
 }
 
 }  // namespace mg
+#endif

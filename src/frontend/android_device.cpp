@@ -15,7 +15,7 @@ namespace {
 template <class T>
 class Local {
 public:
-    Local(JNIEnv* env, T ref) : env(env), ref(ref) {}
+    Local(JNIEnv* owner, T held) : env(owner), ref(held) {}
     ~Local() {
         if (ref) env->DeleteLocalRef(ref);
     }

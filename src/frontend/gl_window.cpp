@@ -7,6 +7,14 @@
 namespace mg {
 namespace {
 
+#ifdef __ANDROID__
+// A phone's game covers the whole screen: SDL's activity then hides the status and
+// navigation bars in immersive mode, a swipe from the edge showing them for a moment.
+constexpr Uint32 PlatformWindowFlags = SDL_WINDOW_FULLSCREEN_DESKTOP;
+#else
+constexpr Uint32 PlatformWindowFlags = 0;
+#endif
+
 [[noreturn]] void fail(const char* step) {
     throw std::runtime_error(std::string(step) + ": " + SDL_GetError());
 }
@@ -27,9 +35,9 @@ GlWindow::GlWindow(const std::string& title, glm::ivec2 size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                              size.y,
-                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | PlatformWindowFlags);
     if (!window) {
         const std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

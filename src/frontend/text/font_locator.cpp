@@ -1,3 +1,4 @@
+#ifndef __ANDROID__
 #include "frontend/text/font_locator.hpp"
 
 #include <fontconfig/fontconfig.h>
@@ -75,3 +76,4 @@ FontFace FontLocator::inFile(const std::filesystem::path& file, std::string_view
 }
 
 }  // namespace mg
+#endif
