@@ -162,7 +162,9 @@ TEST(GadgetStore, RefusedWhatCannotBePaidOrDelivered) {
                 run.press("storePanel/permissionPanel/GrantPermission");
             EXPECT_FALSE(run.shown(GadgetPermission));
             EXPECT_EQ(run.shown("notEnoughCurrencyPanel"), !c.sold);
-            if (!c.sold) EXPECT_EQ(run.text("notEnoughCurrencyText"), c.message);
+            if (!c.sold) {
+                EXPECT_EQ(run.text("notEnoughCurrencyText"), c.message);
+            }
             const int reward = gadgetOffers()[static_cast<std::size_t>(c.offer)].reward;
             const int price = gadgetOffers()[static_cast<std::size_t>(c.offer)].price;
             EXPECT_EQ(run.store.getInt("secretPoints"), c.sold ? c.sp - price : c.sp);
