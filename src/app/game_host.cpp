@@ -92,6 +92,7 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
     // QA: a store whose disk is full, to see what the player is told.
     if (const char* full = std::getenv("MARROWGATE_STORE_FULL"); full && std::string(full) == "1")
         store->refuseWrites();
+    sqliteStore = store.get();
     preferences = std::move(store);
     Prefs::bind(preferences.get());
 

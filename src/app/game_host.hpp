@@ -17,6 +17,7 @@ class Analytics;
 class AudioBackend;
 class NullAudioBackend;
 class PreferenceStore;
+class SqlitePreferenceStore;
 class RecordingAnalytics;
 class Device;
 class ScriptedDevice;
@@ -55,6 +56,8 @@ public:
     Input& input() { return touchInput; }
     UiEventSystem& ui() { return uiEvents; }
     PreferenceStore& store() { return *preferences; }
+    // The store on disk, for QA switches that model its faults.
+    SqlitePreferenceStore& diskStore() { return *sqliteStore; }
     const Settings& settings() const { return gameSettings; }
     const LaunchOptions& options() const { return launch; }
     WindowSession* frontend() { return window.get(); }
@@ -75,6 +78,7 @@ private:
     std::filesystem::path assets;
     Settings gameSettings;
     std::unique_ptr<PreferenceStore> preferences;
+    SqlitePreferenceStore* sqliteStore = nullptr;  // the same store as preferences
     std::unique_ptr<AudioBackend> audio;
     std::unique_ptr<Analytics> analyticsFile;
     std::unique_ptr<RecordingAnalytics> analyticsLog;

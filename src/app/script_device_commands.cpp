@@ -1,6 +1,7 @@
 #include "app/game_host.hpp"
 #include "app/script_errors.hpp"
 #include "app/script_runner.hpp"
+#include "platform/prefs/sqlite_preference_store.hpp"
 #include "platform/services/local_banner_ads.hpp"
 #include "platform/services/scripted_device.hpp"
 
@@ -33,6 +34,12 @@ void ScriptRunner::registerDeviceCommands() {
     commands["opener"] = [this](const ScriptLine& l) {
         needWords(l, 2, "opener on|off");
         scriptedDevice(host).setOpenerPresent(onOff(l[1], "on", "off"));
+    };
+    // A disk that fills and frees on cue: while full, the store refuses every write.
+    commands["store"] = [this](const ScriptLine& l) {
+        needWords(l, 3, "store full on|off");
+        if (l[1] != "full") throw ScriptError("the store's only switch is full");
+        host.diskStore().refuseWrites(onOff(l[2], "on", "off"));
     };
 }
 

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -258,7 +259,9 @@ void ScriptRunner::registerGameCommands() {
     commands["rng"] = [this](const ScriptLine& l) {
         needWords(l, 3, "rng next VALUE | rng seed N");
         if (l[1] == "next")
-            host.engine().random().queueNext(scriptReal(l[2]));
+            // A draw returns a 32-bit integer or a float within its range: nothing beyond.
+            host.engine().random().queueNext(
+                scriptReal(l[2], std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
         else if (l[1] == "seed")
             // What --seed does, for a script whose figures depend on the bot's play.
             host.engine().random().seed(

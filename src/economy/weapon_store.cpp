@@ -237,6 +237,8 @@ void WeaponStore::closePermission() {
 void WeaponStore::_EquipButton(int index) {
     playStoreSound(engine(), &AudioManager::StoreButtonClick);
     index = validIndex(index);
+    // One weapon equipped, and its name beside it, whatever fails.
+    const Prefs::WriteGroup equip;
     for (int i = 0; i < static_cast<int>(weapons.size()); ++i)
         Prefs::setInt(keys::weaponEquippedKey(i), i == index ? 1 : 0);
     Prefs::setText(keys::weaponName, weapons[static_cast<std::size_t>(index)]._name);

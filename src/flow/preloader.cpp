@@ -44,6 +44,7 @@ bool Preloader::PrepareStore(const SaveState& record) {
 }
 
 void Preloader::writeFirstRunValues() {
+    const Prefs::WriteGroup firstRun;
     Prefs::setInt(keys::levelUnlockedKey(0), 1);
     Prefs::setInt(keys::currentLevel, 1);
     Prefs::setInt(keys::nextLevel, 1);
@@ -52,7 +53,10 @@ void Preloader::writeFirstRunValues() {
     Prefs::setText(keys::weaponName, "枪1");
 }
 
+// "Resources" lands with the balances it stands for, or neither does: a copy marked done
+// and lost half-way would never run again.
 void Preloader::copyFromRecord(const SaveState& record) {
+    const Prefs::WriteGroup copy;
     Prefs::setInt(keys::resources, 1);
     copyCount(keys::gold, record.cash);
     copyCount(keys::injection, record.medicKit);

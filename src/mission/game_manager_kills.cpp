@@ -41,8 +41,12 @@ void GameManager::OnEnemyKilled() {
         audio->backgroundMusicSouce->play();
     }
     isLevelCompleted = true;
-    CalculateScore();
-    UnlockNextLevel();
+    {
+        // The reward and the unlock it pays for are kept together or not at all.
+        const Prefs::WriteGroup reward;
+        CalculateScore();
+        UnlockNextLevel();
+    }
     startSequence(GiveReward());
 }
 

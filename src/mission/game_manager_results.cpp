@@ -22,6 +22,7 @@ namespace {
 
 // Grenades are written before injections, as the prize table lists them.
 void grantSpecialReward(const SpecialReward& reward) {
+    const Prefs::WriteGroup together;
     if (reward.grenades > 0) addToStoredCount(keys::grenade, reward.grenades);
     if (reward.injections > 0) addToStoredCount(keys::injection, reward.injections);
     if (reward.weapon) {

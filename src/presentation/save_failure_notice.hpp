@@ -3,14 +3,22 @@
 
 namespace mg {
 
-// Tells the player, once a run, that the store could not keep a change (a full disk): what
-// the screens show from then on may be gone after a restart, and saying nothing would let
-// them believe it is kept. Lives on a canvas kept across scenes; the first one wins.
+class Text;
+
+// Tells the player what became of their progress when the store could not keep it as usual,
+// each thing once a run: a damaged store salvaged at the start (how much came back), writes
+// that fail (a full disk: the changes wait in memory and are saved once space is free), or
+// the store's folder taken away (nothing of this run can be kept). While the card for
+// failing writes is up and a write succeeds again, it says so. Saying nothing would let the
+// player believe what the screens show is kept. Lives on a canvas kept across scenes; the
+// first one wins.
 class SaveFailureNotice : public Component {
 public:
     static inline SaveFailureNotice* Instance = nullptr;
 
-    SceneObject* notice = nullptr;  // the card, hidden until a write is lost
+    SceneObject* notice = nullptr;  // the card, hidden until there is something to tell
+    Text* title = nullptr;
+    Text* message = nullptr;
 
     void _CloseNoticeButton();
 
@@ -20,7 +28,15 @@ protected:
     void onDestroy() override;
 
 private:
-    bool told = false;
+    enum class Shown { Nothing, Salvage, WritesFailing, FolderGone };
+
+    void show(Shown what);
+    // The card's words for what it tells now.
+    void fillIn();
+
+    Shown shown = Shown::Nothing;
+    bool toldSalvage = false;
+    bool toldFailure = false;
 };
 
 }  // namespace mg

@@ -22,11 +22,11 @@ void addSaveFailureNotice(Engine& engine) {
     auto& controller = canvas.add<SaveFailureNotice>();
     SceneObject& notice = widgets::rect(canvas, "saveFailureNotice", Place::fill());
     card(notice, "Card", CardAt, CardSize);
-    titleRibbon(notice, CardAt, CardSize, "进度无法保存", palette::Red);
-    widgets::text(
-        notice, "Message", Place::at({0.5f, 0.5f}, CardAt + glm::vec2(0, 25), {980, 120}),
-        "设备存储空间已满：之后的进度在重启游戏后将会丢失。\n请释放存储空间后重新启动游戏。", 36.0f,
-        Text::Alignment::MiddleCenter, palette::Text);
+    // The controller writes the words of what it tells.
+    controller.title = &titleRibbon(notice, CardAt, CardSize, "", palette::Red);
+    controller.message = &widgets::text(
+        notice, "Message", Place::at({0.5f, 0.5f}, CardAt + glm::vec2(0, 25), {980, 120}), "",
+        36.0f, Text::Alignment::MiddleCenter, palette::Text);
     button(notice, "CloseNoticeButton",
            Place::at({0.5f, 0.5f}, CardAt + glm::vec2(0, -105), {360, ButtonHeight}), "知道了",
            "icon_close", palette::Blue, [&controller] { controller._CloseNoticeButton(); });

@@ -20,7 +20,9 @@ int Random::range(int min, int maxExclusive) {
     if (!forced.empty()) {
         const double value = forced.front();
         forced.pop_front();
-        return std::clamp(static_cast<int>(value), min, maxExclusive - 1);
+        // Clamped before it turns into an integer, which a value beyond int could not.
+        return static_cast<int>(
+            std::clamp(value, static_cast<double>(min), static_cast<double>(maxExclusive - 1)));
     }
     return std::uniform_int_distribution<int>(min, maxExclusive - 1)(engine);
 }

@@ -5,6 +5,13 @@
 
 namespace mg {
 
+// What came back from a damaged store when it opened: the rows copied into the fresh one,
+// and whether some could not be read.
+struct StoreSalvage {
+    int rowsKept = 0;
+    bool rowsLost = false;
+};
+
 // The three kinds of value a preference holds.
 enum class PreferenceType { Int, Float, Text };
 
@@ -34,14 +41,20 @@ public:
     // store may get to settle its files before the system ends the process.
     virtual void flush() {}
 
-    // Some write since the store opened could not be made (a full disk): the values read
-    // back are still the ones written, but they will be gone after a restart.
+    // Some change is not on disk yet, as a write could not be made (a full disk, an I/O
+    // error): the values read back are the ones written, and the store retries with each
+    // later write, but a restart before one succeeds would lose them.
     virtual bool writesLost() const { return false; }
+    // The store's file is no longer where it was opened (its folder deleted or moved away):
+    // no write of this run can reach the next one.
+    virtual bool fileTakenAway() const { return false; }
+    // Set when the store found its file damaged or of another shape at the start.
+    virtual std::optional<StoreSalvage> salvaged() const { return std::nullopt; }
 
     // The writes between beginGroup() and endGroup() reach the disk together or not at all:
-    // a process killed between two of them keeps none, never half a trade (a balance
-    // charged and the goods not given). Groups nest; the outermost endGroup() ends it.
-    // Reads inside a group see its writes at once.
+    // a process killed or a write failing between two of them keeps none, never half a trade
+    // (a balance charged and the goods not given). Groups nest; the outermost endGroup()
+    // ends it. Reads inside a group see its writes at once.
     virtual void beginGroup() {}
     virtual void endGroup() {}
 };

@@ -53,6 +53,10 @@ bool Prefs::writesLost() {
     return bound && bound->writesLost();
 }
 
+bool Prefs::fileTakenAway() {
+    return bound && bound->fileTakenAway();
+}
+
 Prefs::WriteGroup::WriteGroup() : store(bound) {
     if (store) store->beginGroup();
 }

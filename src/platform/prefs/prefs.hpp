@@ -24,6 +24,7 @@ public:
     static bool hasKey(std::string_view key);
     static void deleteKey(std::string_view key);
     static bool writesLost();
+    static bool fileTakenAway();
 
     // Holds the writes made while it lives to one group of the bound store (see
     // PreferenceStore::beginGroup): the writes of one trade are kept all or none.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/prefs/sqlite_error.hpp"
+#include "platform/prefs/store_salvage.hpp"
 
 namespace mg {
 
@@ -62,8 +63,8 @@ std::filesystem::path asideName(const std::filesystem::path& file) {
     return candidate;
 }
 
-void moveAside(const std::filesystem::path& file, std::string_view reason) {
-    const std::filesystem::path aside = asideName(file);
+std::filesystem::path moveAside(const std::filesystem::path& file, std::string_view reason) {
+    std::filesystem::path aside = asideName(file);
     std::error_code failed;
     std::filesystem::rename(file, aside, failed);
     if (failed) {
@@ -80,7 +81,22 @@ void moveAside(const std::filesystem::path& file, std::string_view reason) {
     std::string oneLine(reason);
     std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
     std::cerr << "marrowgate: preference store " << file.string() << " is unreadable (" << oneLine
-              << "); moved it to " << aside.string() << " and started an empty store\n";
+              << "); moved it to " << aside.string() << " and copied what reads into a new one\n";
+    return aside;
+}
+
+// The table as the store writes it: a view, or a table without one of the columns, is a
+// file of another shape, which no statement of the store could use.
+void checkShape(SqliteConnection& db) {
+    if (db.queryText("SELECT type FROM sqlite_schema WHERE name = 'preference'") != "table")
+        throw SqliteError(SQLITE_CORRUPT, "\"preference\" is not a table");
+    SqliteStatement columns(db.handle(), "SELECT name FROM pragma_table_info('preference')");
+    int found = 0;
+    while (columns.step()) {
+        const std::string name = columns.columnText(0);
+        if (name == "key" || name == "type" || name == "value") ++found;
+    }
+    if (found != 3) throw SqliteError(SQLITE_CORRUPT, "the preference table lacks a column");
 }
 
 SqliteConnection openStore(const std::filesystem::path& file) {
@@ -100,31 +116,34 @@ SqliteConnection openStore(const std::filesystem::path& file) {
         throw SqliteError(SQLITE_ERROR, "cannot switch to write-ahead logging");
     }
     // A commit in the log is not synced to the disk (a killed process loses nothing: the
-    // system holds every byte written). With syncing off, the writer also skips the sync of
-    // the log's header when the log starts afresh, and its own checkpoint of a long log
-    // syncs nothing: no write waits on the disk. The background checkpoints sync on their
-    // connection. The cost is on a power cut, not a kill: the writes since the last synced
-    // checkpoint may be lost, and in a rare order of the disk's writes a page damaged.
-    db.execute("PRAGMA synchronous = OFF");
+    // system holds every byte written); the log is synced before each checkpoint copies it
+    // back, and its header when it starts afresh, so that a power cut may lose the last
+    // commits but never leaves a damaged file.
+    db.execute("PRAGMA synchronous = NORMAL");
     db.execute("PRAGMA journal_size_limit = " + std::to_string(JournalSizeLimitBytes));
     // A damaged page may sit anywhere; the store is small, so look at all of it once.
     if (const std::string verdict = db.queryText("PRAGMA quick_check(1)"); verdict != "ok") {
         throw SqliteError(SQLITE_CORRUPT, "damaged: " + verdict);
     }
     db.execute(CreateTable);
+    checkShape(db);
     return db;
 }
 
-SqliteConnection openOrRecover(const std::filesystem::path& file) {
+SqliteConnection openOrRecover(const std::filesystem::path& file,
+                               std::optional<StoreSalvage>& salvage) {
     ensureDirectory(file);
     try {
+        std::filesystem::path aside;
         try {
             return openStore(file);
         } catch (const SqliteError& error) {
             if (!error.fileIsDamaged()) throw;
-            moveAside(file, error.what());
+            aside = moveAside(file, error.what());
         }
-        return openStore(file);
+        SqliteConnection db = openStore(file);
+        salvage = salvageRows(aside, db.handle());
+        return db;
     } catch (const SqliteError& error) {
         throw std::runtime_error("Cannot open the preference store " + file.string() + ": " +
                                  error.what());
@@ -145,11 +164,16 @@ void reportFailure(std::string_view doing, std::string_view key, const SqliteErr
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path databaseFile,
                                              WalCheckpointer::Policy checkpoints)
     : file(std::move(databaseFile)),
-      db(openOrRecover(this->file)),
+      db(openOrRecover(this->file, salvage)),
       upsertValue(db.handle(),
                   "INSERT INTO preference(key, type, value) VALUES(?1, ?2, ?3)"
                   " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"),
       deleteRow(db.handle(), "DELETE FROM preference WHERE key = ?1"),
+      // Takes the write lock at once, so no write of the group can find it taken.
+      beginWrite(db.handle(), "BEGIN IMMEDIATE"),
+      commitWrite(db.handle(), "COMMIT"),
+      rollBackWrite(db.handle(), "ROLLBACK"),
+      identity(this->file),
       checkpointer(this->file, checkpoints) {
     sqlite3_wal_hook(db.handle(), &WalCheckpointer::onCommit, &checkpointer);
     loadMirror();
@@ -162,7 +186,11 @@ void SqlitePreferenceStore::loadMirror() {
         const std::string key = all.columnText(0);
         switch (static_cast<ValueType>(all.columnInt(1))) {
             case ValueType::Int:
-                mirror.setInt(key, all.columnInt(2));
+                // A value beyond 32 bits (written by another tool) reads as the nearest one
+                // the game counts with, never as its low bits: 2^32 + 7 gold is not 7.
+                mirror.setInt(key, static_cast<int>(std::clamp<long long>(
+                                       all.columnInt64(2), std::numeric_limits<int>::min(),
+                                       std::numeric_limits<int>::max())));
                 break;
             case ValueType::Float:
                 // SQLite has no NaN: it stores one as NULL.
@@ -176,18 +204,86 @@ void SqlitePreferenceStore::loadMirror() {
     }
 }
 
-template <class T>
-void SqlitePreferenceStore::write(std::string_view key, ValueType type, const T& value) {
+void SqlitePreferenceStore::checkWritable() {
+    if (refusing) throw SqliteError(SQLITE_FULL, "database or disk is full");
+    takenAway = !identity.stillThere();
+    if (takenAway) throw SqliteError(SQLITE_CANTOPEN, "the file was deleted or moved away");
+}
+
+void SqlitePreferenceStore::writeRow(std::string_view key) {
+    const std::optional<PreferenceType> type = mirror.typeOf(key);
+    if (!type) {
+        SqliteStatement::Use use(deleteRow);
+        deleteRow.bind(1, key);
+        deleteRow.step();
+        return;
+    }
+    const std::string text = *type == PreferenceType::Text ? mirror.getText(key) : std::string();
+    SqliteStatement::Use use(upsertValue);  // resets before the text it borrows goes
+    upsertValue.bind(1, key);
+    switch (*type) {
+        case PreferenceType::Int:
+            upsertValue.bind(2, static_cast<int>(ValueType::Int));
+            upsertValue.bind(3, mirror.getInt(key));
+            break;
+        case PreferenceType::Float:
+            upsertValue.bind(2, static_cast<int>(ValueType::Float));
+            // Every float is exactly a double, so the round trip through SQLite's REAL is exact.
+            upsertValue.bind(3, static_cast<double>(mirror.getFloat(key)));
+            break;
+        case PreferenceType::Text:
+            upsertValue.bind(2, static_cast<int>(ValueType::Text));
+            upsertValue.bind(3, std::string_view(text));
+            break;
+    }
+    upsertValue.step();
+}
+
+void SqlitePreferenceStore::changed(std::string_view key) {
+    if (groupDepth > 0) {
+        groupKeys.emplace(key);
+        return;
+    }
+    if (!unsaved.empty()) {
+        commitTogether(KeySet{std::string(key)});
+        return;
+    }
     try {
-        if (refusing) throw SqliteError(SQLITE_FULL, "database or disk is full");
-        SqliteStatement::Use use(upsertValue);
-        upsertValue.bind(1, key);
-        upsertValue.bind(2, static_cast<int>(type));
-        upsertValue.bind(3, value);
-        upsertValue.step();
+        checkWritable();
+        writeRow(key);
     } catch (const SqliteError& error) {
-        lost = true;
         reportFailure("write", key, error);
+        unsaved.emplace(key);
+    }
+}
+
+void SqlitePreferenceStore::commitTogether(const KeySet& keys) {
+    try {
+        checkWritable();
+        SqliteStatement::Use beginning(beginWrite);
+        beginWrite.step();
+        for (const std::string& key : unsaved) writeRow(key);
+        for (const std::string& key : keys)
+            if (!unsaved.contains(key)) writeRow(key);
+        SqliteStatement::Use committing(commitWrite);
+        commitWrite.step();
+        unsaved.clear();
+    } catch (const SqliteError& error) {
+        rollBack();
+        // One line when the store starts failing, not one for every retry after it.
+        if (unsaved.empty()) reportFailure("write", *keys.begin(), error);
+        unsaved.insert(keys.begin(), keys.end());
+    }
+}
+
+void SqlitePreferenceStore::rollBack() {
+    // SQLite may have rolled a failed transaction back itself already.
+    if (sqlite3_get_autocommit(db.handle()) != 0) return;
+    try {
+        SqliteStatement::Use use(rollBackWrite);
+        rollBackWrite.step();
+    } catch (const SqliteError& error) {
+        reportFailure("roll back a failed write", error);
     }
 }
 
@@ -196,8 +292,8 @@ int SqlitePreferenceStore::getInt(std::string_view key) const {
 }
 
 void SqlitePreferenceStore::setInt(std::string_view key, int value) {
-    write(key, ValueType::Int, value);
     mirror.setInt(key, value);
+    changed(key);
 }
 
 float SqlitePreferenceStore::getFloat(std::string_view key) const {
@@ -205,9 +301,8 @@ float SqlitePreferenceStore::getFloat(std::string_view key) const {
 }
 
 void SqlitePreferenceStore::setFloat(std::string_view key, float value) {
-    // Every float is exactly a double, so the round trip through SQLite's REAL is exact.
-    write(key, ValueType::Float, static_cast<double>(value));
     mirror.setFloat(key, value);
+    changed(key);
 }
 
 std::string SqlitePreferenceStore::getText(std::string_view key) const {
@@ -215,8 +310,8 @@ std::string SqlitePreferenceStore::getText(std::string_view key) const {
 }
 
 void SqlitePreferenceStore::setText(std::string_view key, std::string_view value) {
-    write(key, ValueType::Text, value);
     mirror.setText(key, value);
+    changed(key);
 }
 
 bool SqlitePreferenceStore::hasKey(std::string_view key) const {
@@ -228,66 +323,38 @@ std::optional<PreferenceType> SqlitePreferenceStore::typeOf(std::string_view key
 }
 
 void SqlitePreferenceStore::deleteKey(std::string_view key) {
-    try {
-        if (refusing) throw SqliteError(SQLITE_FULL, "database or disk is full");
-        SqliteStatement::Use use(deleteRow);
-        deleteRow.bind(1, key);
-        deleteRow.step();
-    } catch (const SqliteError& error) {
-        lost = true;
-        reportFailure("delete", key, error);
-    }
     mirror.deleteKey(key);
+    changed(key);
 }
 
 void SqlitePreferenceStore::beginGroup() {
-    if (groupDepth++ > 0 || refusing) return;
-    try {
-        // Takes the write lock at once, so no write of the group can find it taken.
-        db.execute("BEGIN IMMEDIATE");
-        groupOpen = true;
-    } catch (const SqliteError& error) {
-        // The group's writes then commit one by one, as outside a group.
-        reportFailure("begin a group of writes", error);
-    }
+    ++groupDepth;
 }
 
 void SqlitePreferenceStore::endGroup() {
-    if (groupDepth == 0 || --groupDepth > 0 || !groupOpen) return;
-    groupOpen = false;
-    try {
-        db.execute("COMMIT");
-    } catch (const SqliteError& error) {
-        lost = true;
-        reportFailure("commit a group of writes", error);
-        try {
-            db.execute("ROLLBACK");
-        } catch (const SqliteError&) {
-            // No transaction is left open: SQLite rolled it back itself.
-        }
-    }
+    if (groupDepth == 0 || --groupDepth > 0) return;
+    KeySet keys = std::move(groupKeys);
+    groupKeys.clear();
+    if (!keys.empty()) commitTogether(keys);
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-    // Closing copies the log back through this connection: synced, like every checkpoint.
-    syncing(true);
+    // The last chance for changes a failed write left behind. Closing then copies the log
+    // back through this connection, synced like every checkpoint.
+    retryUnsaved();
 }
 
-void SqlitePreferenceStore::syncing(bool on) {
-    try {
-        db.execute(on ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
-    } catch (const SqliteError& error) {
-        std::cerr << "marrowgate: preference store: could not switch syncing: " << error.what()
-                  << '\n';
-    }
+void SqlitePreferenceStore::retryUnsaved() {
+    if (unsaved.empty()) return;
+    const KeySet keys = unsaved;
+    commitTogether(keys);
 }
 
 void SqlitePreferenceStore::flush() {
+    retryUnsaved();
     // Synced, so that what the game had is on the disk when it goes to the background. Busy
     // only while the background thread is checkpointing, which does the same work.
-    syncing(true);
     sqlite3_wal_checkpoint_v2(db.handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    syncing(false);
 }
 
 }  // namespace mg

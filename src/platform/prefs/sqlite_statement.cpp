@@ -22,6 +22,10 @@ void SqliteStatement::bind(int index, int value) {
     check(sqlite3_bind_int(statement, index, value), "binding an integer");
 }
 
+void SqliteStatement::bind(int index, long long value) {
+    check(sqlite3_bind_int64(statement, index, value), "binding an integer");
+}
+
 void SqliteStatement::bind(int index, double value) {
     check(sqlite3_bind_double(statement, index, value), "binding a number");
 }
@@ -42,6 +46,14 @@ bool SqliteStatement::step() {
 
 int SqliteStatement::columnInt(int column) const {
     return sqlite3_column_int(statement, column);
+}
+
+long long SqliteStatement::columnInt64(int column) const {
+    return sqlite3_column_int64(statement, column);
+}
+
+int SqliteStatement::columnType(int column) const {
+    return sqlite3_column_type(statement, column);
 }
 
 double SqliteStatement::columnDouble(int column) const {

@@ -30,6 +30,7 @@ public:
     };
 
     void bind(int index, int value);
+    void bind(int index, long long value);
     void bind(int index, double value);
     // The text is borrowed, not copied: it must stay alive until reset().
     void bind(int index, std::string_view text);
@@ -38,6 +39,9 @@ public:
     bool step();
 
     int columnInt(int column) const;
+    long long columnInt64(int column) const;
+    // The column's storage class as SQLite reports it (SQLITE_INTEGER, SQLITE_TEXT, ...).
+    int columnType(int column) const;
     double columnDouble(int column) const;
     bool columnIsNull(int column) const;
     std::string columnText(int column) const;

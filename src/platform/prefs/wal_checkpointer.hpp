@@ -24,13 +24,12 @@ namespace mg {
 // SQLite starts the log afresh only at a write that finds every frame copied back, which a
 // burst of writes never leaves a synced checkpoint of a few milliseconds time to do: the
 // log would grow without bound. So once the log reaches logLimitPages, the writing
-// connection copies it back itself, passive and unsynced (the log holds a few distinct
-// pages, so this takes microseconds), and its next write starts the log afresh. The log's
+// connection copies it back itself, passive (the log holds a few distinct pages, so this
+// takes little), and its next write starts the log afresh. The log's
 // file then keeps its size from one run of the log to the next, and a write into it no
 // longer waits for the file system to grow it. While the writer keeps copying the log
 // back, the thread leaves the files alone, as its sync would hold up the writes that land
-// on the pages it writes out; it syncs again a period after the burst. Until then a power
-// cut (not a killed process) may lose the burst's writes.
+// on the pages it writes out; it syncs again a period after the burst.
 class WalCheckpointer {
 public:
     struct Policy {
@@ -47,10 +46,8 @@ public:
 
     // Install as the writing connection's WAL hook (sqlite3_wal_hook) with the checkpointer
     // as its argument. Taking the hook also switches off SQLite's automatic checkpoint,
-    // which would run synced inside the write that crosses its threshold; the writer's own
-    // checkpoint at logLimitPages takes its place. The writing connection must not sync
-    // (synchronous OFF), or that checkpoint, and the start of every fresh log, would wait
-    // on the disk.
+    // which would run inside the write that crosses its threshold; the writer's own
+    // checkpoint at logLimitPages takes its place.
     static int onCommit(void* checkpointer, sqlite3* db, const char* schema, int walPages);
 
 private:

@@ -18,6 +18,8 @@ public:
 
     // The first column of the first row as text; nullopt when the query fails.
     std::optional<std::string> query(const std::string& sql);
+    // Runs statements whose rows nobody needs; false when one fails.
+    bool execute(const std::string& sql);
 
 private:
     sqlite3* db = nullptr;

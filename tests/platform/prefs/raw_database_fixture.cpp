@@ -27,4 +27,8 @@ std::optional<std::string> RawDatabase::query(const std::string& sql) {
     return result;
 }
 
+bool RawDatabase::execute(const std::string& sql) {
+    return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 }  // namespace mg

@@ -102,14 +102,16 @@ TEST_F(SqliteStore, UnopenablePlaceThrowsNamingIt) {
     }
 }
 
-TEST_F(SqliteStore, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
-    const auto validStoreWith = [this](auto&& damage) {
+// A file that is no store, or a damaged one, is kept aside as it was, and every row that
+// still reads comes back into the fresh store, each with its value; the store says how many
+// came back and whether some did not.
+TEST_F(SqliteStore, UnreadableFileIsMovedAsideAndWhatReadsIsSalvaged) {
+    constexpr int Rows = 400;
+    const auto rowText = [](int i) { return std::string(200, static_cast<char>('a' + i % 26)); };
+    const auto validStoreWith = [&](auto&& damage) {
         {
             SqlitePreferenceStore store(file);
-            for (int i = 0; i < 400; ++i) {
-                store.setText("key-" + std::to_string(i),
-                              std::string(200, static_cast<char>('a' + i % 26)));
-            }
+            for (int i = 0; i < Rows; ++i) store.setText("key-" + std::to_string(i), rowText(i));
         }
         std::string bytes = readFile(file);
         damage(bytes);
@@ -118,15 +120,18 @@ TEST_F(SqliteStore, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
     struct Case {
         const char* name;
         std::string bytes;
+        bool someRowsRead;
     };
     const Case cases[] = {
-        {"text", "This is a text file, not a database.\n"},
-        {"short", "SQLite"},
-        {"zeroed header", validStoreWith([](std::string& b) { b.replace(0, 100, 100, '\0'); })},
+        {"text", "This is a text file, not a database.\n", false},
+        {"short", "SQLite", false},
+        {"zeroed header", validStoreWith([](std::string& b) { b.replace(0, 100, 100, '\0'); }),
+         false},
         {"scribbled pages", validStoreWith([](std::string& b) {
              constexpr std::size_t Page = 4096;
              b.replace(2 * Page, 4 * Page, 4 * Page, '\x5a');
-         })},
+         }),
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,7 +141,22 @@ TEST_F(SqliteStore, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
         ::testing::internal::CaptureStderr();
         {
             SqlitePreferenceStore store(file);
-            EXPECT_FALSE(store.hasKey("key-1"));
+            ASSERT_TRUE(store.salvaged());
+            EXPECT_TRUE(store.salvaged()->rowsLost);
+            int kept = 0;
+            for (int i = 0; i < Rows; ++i) {
+                const std::string key = "key-" + std::to_string(i);
+                if (!store.hasKey(key)) continue;
+                ++kept;
+                EXPECT_EQ(store.getText(key), rowText(i)) << key;
+            }
+            EXPECT_EQ(store.salvaged()->rowsKept, kept);
+            if (c.someRowsRead) {
+                EXPECT_GT(kept, Rows / 2);
+                EXPECT_LT(kept, Rows);
+            } else {
+                EXPECT_EQ(kept, 0);
+            }
             store.setInt("gold", 7);
             EXPECT_EQ(store.getInt("gold"), 7);
         }
@@ -147,8 +167,68 @@ TEST_F(SqliteStore, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(readFile(aside[0]), c.bytes);
         EXPECT_NE(said.find(aside[0].string()), std::string::npos) << said;
-        EXPECT_EQ(SqlitePreferenceStore(file).getInt("gold"), 7);
+        SqlitePreferenceStore reopened(file);
+        EXPECT_EQ(reopened.getInt("gold"), 7);
+        EXPECT_FALSE(reopened.salvaged());
     }
+}
+
+// A file whose table another program reshaped (a column dropped, the table swapped for a
+// view) is no dead end: it is kept aside like a damaged one and its rows come back whole,
+// a value without its type column taking the type SQLite holds it in.
+TEST_F(SqliteStore, StoreOfAnotherShapeIsMovedAsideAndItsRowsKept) {
+    struct Case {
+        const char* name;
+        const char* reshape;
+    };
+    const Case cases[] = {
+        {"type column dropped",
+         "CREATE TABLE p2(key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+         "INSERT INTO p2 SELECT key, value FROM preference; DROP TABLE preference;"
+         "ALTER TABLE p2 RENAME TO preference"},
+        {"a view",
+         "ALTER TABLE preference RENAME TO kept; CREATE VIEW preference AS SELECT * FROM kept"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& old : fs::directory_iterator(dir.path())) fs::remove(old.path());
+        {
+            SqlitePreferenceStore store(file);
+            store.setInt("gold", 100'000'000);
+            store.setFloat("Val", 0.25f);
+            store.setText("WeaponName", "枪3");
+        }
+        ASSERT_TRUE(RawDatabase(file).execute(c.reshape));
+
+        ::testing::internal::CaptureStderr();
+        SqlitePreferenceStore store(file);
+        ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(store.salvaged());
+        EXPECT_EQ(store.salvaged()->rowsKept, 3);
+        EXPECT_FALSE(store.salvaged()->rowsLost);
+        EXPECT_EQ(store.getInt("gold"), 100'000'000);
+        EXPECT_EQ(store.getFloat("Val"), 0.25f);
+        EXPECT_EQ(store.getText("WeaponName"), "枪3");
+        EXPECT_EQ(filesStartingWith(dir.path(), "prefs.sqlite3.corrupt-").size(), 1u);
+        store.setInt("gold", 5);
+        EXPECT_EQ(store.getInt("gold"), 5);
+    }
+}
+
+// A count another tool stored beyond 32 bits reads as the nearest count the game holds,
+// never as its low bits.
+TEST_F(SqliteStore, CountsBeyondThirtyTwoBitsReadClamped) {
+    {
+        SqlitePreferenceStore store(file);
+        store.setInt("rich", 1);
+        store.setInt("poor", 1);
+    }
+    ASSERT_TRUE(
+        RawDatabase(file).execute("UPDATE preference SET value = 4294967303 WHERE key = 'rich';"
+                                  "UPDATE preference SET value = -4294967303 WHERE key = 'poor'"));
+    SqlitePreferenceStore store(file);
+    EXPECT_EQ(store.getInt("rich"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store.getInt("poor"), std::numeric_limits<int>::min());
 }
 
 TEST_F(SqliteStore, WritesLeaveTheDatabaseFileAloneUntilFlush) {
