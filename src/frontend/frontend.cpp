@@ -40,6 +40,9 @@ namespace {
 constexpr const char* TextLanguage = "zh-cn";
 constexpr float FrameTimeTextSize = 16.0f;  // pixels on a 720-pixel-high screen
 constexpr const char* FrameStatsVariable = "MG_FRAME_STATS";
+constexpr const char* NoChineseFont =
+    "no installed font draws Chinese, and every text would show as empty boxes: install "
+    "fonts-noto-cjk (or another Chinese font), or name its file as font_path in the settings";
 
 double secondsNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
@@ -52,9 +55,7 @@ std::unique_ptr<FontLibrary> openFonts(const std::string& fontPath) {
         return std::make_unique<FontLibrary>(face, face);
     }
     const auto regular = FontLocator::find(TextLanguage, false);
-    if (!regular)
-        throw std::runtime_error(
-            "no font found for Chinese text: install fonts-noto-cjk or set a font path");
+    if (!regular) throw std::runtime_error(NoChineseFont);
     auto bold = FontLocator::find(TextLanguage, true);
     if (!bold) bold = FontFace{regular->file, regular->index, true};
     return std::make_unique<FontLibrary>(*regular, *bold);

@@ -37,6 +37,11 @@ TEST(StartUp, StartUpErrorsSayWhatToFix) {
     const fs::path partial = work / "partial-assets";
     fs::create_directories(partial);
     std::ofstream(partial / "settings.toml") << "\n";
+    // A system with Latin fonts alone.
+    const fs::path latinFonts = work / "latin-fonts.conf";
+    std::ofstream(latinFonts) << "<?xml version=\"1.0\"?><fontconfig>"
+                                 "<dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>"
+                              << (work / "font-cache").string() << "</cachedir></fontconfig>\n";
     struct Case {
         std::string environment;
         std::string expected;
@@ -50,6 +55,9 @@ TEST(StartUp, StartUpErrorsSayWhatToFix) {
          "the assets folder " + partial.string() + " (from MARROWGATE_ASSETS) has no pictures/"},
         {"MARROWGATE_ASSETS=" + (work / "none").string(),
          "has no settings.toml; set MARROWGATE_ASSETS to a folder that holds"},
+        {"SDL_VIDEODRIVER=offscreen FONTCONFIG_FILE=" + latinFonts.string(),
+         "marrowgate: no installed font draws Chinese, and every text would show as empty "
+         "boxes: install fonts-noto-cjk"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.environment);

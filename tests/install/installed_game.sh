@@ -15,15 +15,16 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "installed_game: $*" >&2; exit 1; }
 game=$prefix/bin/marrowgate
-entry=$prefix/share/applications/marrowgate.desktop
+entry=$prefix/share/applications/com.marrowgate.game.desktop
 [ -x "$game" ] || fail "no bin/marrowgate"
 [ -f "$prefix/share/marrowgate/settings.toml" ] || fail "no assets in share/marrowgate"
 [ -d "$prefix/share/marrowgate/pictures" ] && [ -d "$prefix/share/marrowgate/sounds" ] ||
   fail "no pictures or sounds in share/marrowgate"
 [ -f "$entry" ] || fail "no desktop entry"
-grep -qx "Exec=$game" "$entry" || fail "the desktop entry does not start $game"
-icon=$(sed -n 's/^Icon=//p' "$entry")
-[ -f "$icon" ] && [[ $icon == "$prefix"/* ]] || fail "the desktop entry's icon $icon is not installed"
+grep -qxF "Exec=\"$game\"" "$entry" || fail "the desktop entry does not start $game"
+grep -qx "Icon=com.marrowgate.game" "$entry" || fail "the desktop entry's icon is not the theme's"
+[ -f "$prefix/share/icons/hicolor/256x256/apps/com.marrowgate.game.png" ] ||
+  fail "no icon in the hicolor theme"
 
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"

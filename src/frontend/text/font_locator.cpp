@@ -36,18 +36,32 @@ std::optional<FontFace> faceOf(const FcPattern& match) {
     return FontFace{reinterpret_cast<const char*>(file), index, false};
 }
 
+// Characters of the game's own texts, common and rarer ones: a font that has them all draws
+// Chinese; font matching returns some font even when none of them does.
+constexpr char32_t ChineseSample[] = {U'退', U'出', U'游', U'戏', U'设', U'置', U'商', U'店',
+                                      U'任', U'务', U'武', U'器', U'金', U'币', U'肾', U'榴'};
+
+bool drawsChinese(const FcPattern& match) {
+    FcCharSet* characters = nullptr;
+    if (FcPatternGetCharSet(&match, FC_CHARSET, 0, &characters) != FcResultMatch || !characters)
+        return false;
+    for (const char32_t c : ChineseSample)
+        if (!FcCharSetHasChar(characters, static_cast<FcChar32>(c))) return false;
+    return true;
+}
+
 int weightOf(const FcPattern& match) {
     int weight = FC_WEIGHT_REGULAR;
     FcPatternGetInteger(&match, FC_WEIGHT, 0, &weight);
     return weight;
 }
 
-std::optional<FontFace> match(Pattern pattern) {
+std::optional<FontFace> match(Pattern pattern, bool mustDrawChinese) {
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
     const Pattern found(FcFontMatch(nullptr, pattern.get(), &result));
-    if (!found) return std::nullopt;
+    if (!found || (mustDrawChinese && !drawsChinese(*found))) return std::nullopt;
     auto face = faceOf(*found);
     if (face) face->synthesizeBold = weightOf(*found) < FC_WEIGHT_DEMIBOLD;
     return face;
@@ -59,7 +73,7 @@ std::optional<FontFace> FontLocator::find(std::string_view language, bool bold) 
     if (!FcInit()) return std::nullopt;
     Pattern pattern = languagePattern(language);
     FcPatternAddInteger(pattern.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    auto face = match(std::move(pattern));
+    auto face = match(std::move(pattern), true);
     if (face && !bold) face->synthesizeBold = false;
     return face;
 }
@@ -69,7 +83,7 @@ FontFace FontLocator::inFile(const std::filesystem::path& file, std::string_view
     if (!FcInit()) return fallback;
     Pattern pattern = languagePattern(language);
     FcPatternAddString(pattern.get(), FC_FILE, fcText(file.string()));
-    auto face = match(std::move(pattern));
+    auto face = match(std::move(pattern), false);
     if (!face || face->file != file) return fallback;
     face->synthesizeBold = true;
     return *face;

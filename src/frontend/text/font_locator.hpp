@@ -13,7 +13,8 @@ namespace mg {
 class FontLocator {
 public:
     // The system's best regular or bold face for the language; nullopt when there is no
-    // font at all.
+    // font at all, or when the best one does not draw Chinese (a system with Latin fonts
+    // alone, where every text would show as empty boxes).
     static std::optional<FontFace> find(std::string_view language, bool bold);
     // The face of a given file that the font configuration prefers for the language (index
     // 0 when the file is unknown to it). Bold is always emboldened from that face.
