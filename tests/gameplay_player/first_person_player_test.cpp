@@ -78,11 +78,12 @@ TEST(FadeOverlay, FadeOutRevivesThePlayerAtTheStartThenClears) {
     player.fade->Fade(black, 1.5f, FadeOverlay::Mode::FadeOut);
     ASSERT_TRUE(player.fadeOverlayObject->activeInScene());
     Image* overlay = player.fadeOverlayObject->get<Image>();
-    scene.run(0.75);
-    EXPECT_NEAR(overlay->color.a, 0.5f, 0.03f);
+    scene.frames(45);
+    EXPECT_NEAR(overlay->color.a, 0.5f, 0.001f);
+    scene.frames(44);
     EXPECT_TRUE(player.dead()) << "nothing is restored before the screen is black";
 
-    scene.run(0.8);
+    scene.frames(1);  // 1.5 s at 60 frames a second: black on the 90th frame, not the 91st
     EXPECT_FLOAT_EQ(overlay->color.a, 1.0f);
     EXPECT_FLOAT_EQ(player.hitPoints, 100.0f);
     EXPECT_TRUE(player.look->enabled());

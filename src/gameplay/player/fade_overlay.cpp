@@ -6,6 +6,7 @@
 #include "gameplay/player/first_person_player.hpp"
 #include "gameplay/player/look_control.hpp"
 #include "gameplay/player/movement_control.hpp"
+#include "platform/engine/clock.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/ui/image.hpp"
 
@@ -23,11 +24,11 @@ void FadeOverlay::setOpacity(Color color, float opacity) {
 Sequence FadeOverlay::FadeOut(Color color, float seconds) {
     setOpacity(color, 0.0f);
     if (overlay) overlay->setActive(true);
-    float elapsed = 0.0f;
-    while (elapsed < seconds) {
+    double elapsed = 0.0;
+    while (!Clock::reached(elapsed, seconds)) {
         co_await nextFrame();
-        elapsed += static_cast<float>(engine().clock().frameDelta());
-        setOpacity(color, elapsed / seconds);
+        elapsed += engine().clock().frameDelta();
+        setOpacity(color, static_cast<float>(elapsed / seconds));
     }
     setOpacity(color, 1.0f);
     RestorePlayer();
@@ -39,11 +40,11 @@ Sequence FadeOverlay::FadeOut(Color color, float seconds) {
 Sequence FadeOverlay::FadeIn(Color color, float seconds) {
     setOpacity(color, 1.0f);
     if (overlay) overlay->setActive(true);
-    float elapsed = 0.0f;
-    while (elapsed < seconds) {
+    double elapsed = 0.0;
+    while (!Clock::reached(elapsed, seconds)) {
         co_await nextFrame();
-        elapsed += static_cast<float>(engine().clock().frameDelta());
-        setOpacity(color, 1.0f - elapsed / seconds);
+        elapsed += engine().clock().frameDelta();
+        setOpacity(color, static_cast<float>(1.0 - elapsed / seconds));
     }
     if (overlay) overlay->setActive(false);
 }

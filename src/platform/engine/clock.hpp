@@ -11,6 +11,11 @@ public:
     // A long stall (a debugger, a slow load) counts as this much at most, so the physics
     // does not try to catch up for seconds.
     static constexpr double MaxFrameDelta = 1.0 / 3.0;
+    // Frame times do not add up to round figures exactly (sixty sixtieths of a second fall
+    // a hair short of one second), so a moment counts as reached this close before it.
+    // Far below any frame, far above the rounding of hours of summed frames.
+    static constexpr double Tolerance = 1e-6;
+    static constexpr bool reached(double now, double moment) { return now + Tolerance >= moment; }
 
     double gameTime() const { return game; }
     double realTime() const { return real; }

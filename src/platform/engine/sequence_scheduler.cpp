@@ -93,9 +93,9 @@ bool SequenceScheduler::due(const SequenceRun& run, bool endOfFramePass) const {
         return false;
     switch (run.kind) {
         case WaitKind::GameTime:
-            return clock.gameTime() >= run.wakeAt;
+            return Clock::reached(clock.gameTime(), run.wakeAt);
         case WaitKind::RealTime:
-            return clock.realTime() >= run.wakeAt;
+            return Clock::reached(clock.realTime(), run.wakeAt);
         default:
             return true;
     }
@@ -111,7 +111,7 @@ void SequenceScheduler::resumeDue() {
     const std::size_t timerCount = timers.size();
     for (std::size_t i = 0; i < timerCount; ++i) {
         for (int fired = 0; fired < MaxCatchUp; ++fired) {
-            if (timers[i].stopped || clock.gameTime() < timers[i].nextAt) break;
+            if (timers[i].stopped || !Clock::reached(clock.gameTime(), timers[i].nextAt)) break;
             timers[i].nextAt += std::max(timers[i].interval, 1e-6);
             auto action = timers[i].action;  // the action may add timers and move the vector
             action();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 #include "platform/engine/animator.hpp"
 #include "platform/engine/engine.hpp"
 
@@ -148,6 +151,56 @@ TEST_F(Sequences, RepeatingTimerFiresOnScheduleAndStopsWithItsOwner) {
     frames(60);
     EXPECT_EQ(calls, 3);
     runner.stopRepeating(id);  // stopping a stopped timer is harmless
+}
+
+// Notes the frame on which each of its waits ended.
+class Stopwatch : public Component {
+public:
+    int frame = 0;  // the frame under way, counted by the test
+    Sequence EndOf(WaitAwaiter span, int* endedOn) {
+        co_await span;
+        *endedOn = frame;
+    }
+};
+
+// Frame times never add up to round figures (sixty sixtieths of a second sum to a hair
+// under one), yet a wait of N frames' worth of time ends on the Nth frame after it began:
+// game time, real time and a repeating timer's first call, at 30, 60 and 120 frames a
+// second, on a fresh clock and on one that has run for ten minutes.
+TEST(SequenceTiming, WaitsOfWholeFramesEndOnTheirFrame) {
+    constexpr int Lengths[] = {1, 15, 60, 61};
+    constexpr int Kinds = 3;  // game time, real time, timer
+    for (const int fps : {30, 60, 120}) {
+        for (const int framesBefore : {0, 600 * fps}) {
+            SCOPED_TRACE(std::to_string(fps) + " fps after " + std::to_string(framesBefore));
+            Engine engine;
+            auto& watch = engine.createObject("watch").add<Stopwatch>();
+            const double frame = 1.0 / fps;
+            for (int i = 0; i < framesBefore; ++i) engine.frame(frame);
+
+            int endedOn[std::size(Lengths)][Kinds] = {};
+            for (std::size_t i = 0; i < std::size(Lengths); ++i) {
+                const double span = Lengths[i] * frame;
+                watch.startSequence(watch.EndOf(wait(span), &endedOn[i][0]));
+                watch.startSequence(watch.EndOf(waitRealtime(span), &endedOn[i][1]));
+                int* timerEnd = &endedOn[i][2];
+                watch.startRepeating(
+                    [&watch, timerEnd] {
+                        if (*timerEnd == 0) *timerEnd = watch.frame;
+                    },
+                    span, 1000.0);
+            }
+            for (watch.frame = 1; watch.frame <= Lengths[std::size(Lengths) - 1] + 1; ++watch.frame)
+                engine.frame(frame);
+
+            for (std::size_t i = 0; i < std::size(Lengths); ++i) {
+                SCOPED_TRACE(std::to_string(Lengths[i]) + " frames");
+                EXPECT_EQ(endedOn[i][0], Lengths[i]) << "game time";
+                EXPECT_EQ(endedOn[i][1], Lengths[i]) << "real time";
+                EXPECT_EQ(endedOn[i][2], Lengths[i]) << "timer";
+            }
+        }
+    }
 }
 
 TEST_F(Sequences, AnimatorCallsEventHandlerAfterClipLength) {
