@@ -52,9 +52,10 @@ void PiggyBank::onPhysicsStep() {
     const bool goldFull = GoldTarget <= static_cast<float>(static_cast<int>(BankedGold));
     if (!spFull || !goldFull) return;
 
-    // The texts keep what the last step drew, which may lie a step above the snap.
+    // The last step may have drawn a step beyond the targets: the end shows what is stored.
     BankedSP = SPTarget;
     BankedGold = GoldTarget;
+    draw();
     if (CommonSource) CommonSource->stop();
     Prefs::setInt(keys::bankedGold, static_cast<int>(BankedGold));
     Prefs::setInt(keys::bankedSP, static_cast<int>(BankedSP));

@@ -44,8 +44,8 @@ struct BankRun {
 
 }  // namespace
 
-// The fill, step by step in 32-bit floats: where it ends, what the texts last drew and
-// what is stored.
+// The fill, step by step in 32-bit floats: where it ends, what the texts show at the end
+// (what is stored, though the last step may overshoot) and what is stored.
 TEST(PiggyBank, FillsToItsTargets) {
     struct Case {
         int bankedGold, bankedSp;  // -1: never stored
@@ -57,7 +57,7 @@ TEST(PiggyBank, FillsToItsTargets) {
     const Case cases[] = {
         {-1, -1, 8, 2, 61, "8/1000", "2/500", "0% 充满", 8, 2},
         {990, 495, 40, 10, 60, "1000/1000", "500/500", "100% 充满", 1000, 500},
-        {-1, -1, 200, 60, 61, "203/1000", "61/500", "17% 充满", 200, 60},
+        {-1, -1, 200, 60, 61, "200/1000", "60/500", "17% 充满", 200, 60},
         {1000, 500, 30, 9, 1, "1000/1000", "500/500", "100% 充满", 1000, 500},
         {0, 0, 0, 0, 1, "0/1000", "0/500", "0% 充满", 0, 0},
     };
