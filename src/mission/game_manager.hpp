@@ -235,9 +235,14 @@ private:
     // Back from the pause menu or the settings: time runs, the HUD and markers return.
     void backToPlay(SceneObject* menu);
     void playEffect(const AudioClip* clip) const;
+    // A menu over play takes the revive's black screen away, so that the menu can be seen;
+    // back in play the black screen returns for the rest of the revive.
+    void hideFadeUnderMenu();
     void placePlayer();
     void applySettings();
     void setHudIcons(bool enabled);
+
+    bool fadeUnderMenu = false;  // a menu hid the revive's black screen
 };
 
 }  // namespace mg

@@ -27,7 +27,7 @@ void GameManager::_PauseButton() {
     DisableHudIcons();
     playClick();
     ShowPanel(levelPausePanel);
-    fpsPlayer->fadeOverlayObject->setActive(false);
+    hideFadeUnderMenu();
     engine().clock().setTimeScale(0.0);
 }
 
@@ -36,7 +36,7 @@ void GameManager::_SettingButton() {
     mainCamera->farClip = MenuFarClip;
     DisableHudIcons();
     ShowPanel(settingPanel);
-    fpsPlayer->fadeOverlayObject->setActive(false);
+    hideFadeUnderMenu();
     engine().clock().setTimeScale(0.0);
 }
 
@@ -48,6 +48,12 @@ void GameManager::_ResumeButton() {
     backToPlay(levelPausePanel);
 }
 
+void GameManager::hideFadeUnderMenu() {
+    SceneObject* fade = fpsPlayer->fadeOverlayObject;
+    if (fade->activeSelf()) fadeUnderMenu = true;
+    fade->setActive(false);
+}
+
 void GameManager::backToPlay(SceneObject* menu) {
     engine().clock().setTimeScale(1.0);
     mainCamera->farClip = PlayFarClip;
@@ -55,6 +61,8 @@ void GameManager::backToPlay(SceneObject* menu) {
     EnableHudIcons();
     fpsUICanvasPanel->setActive(true);
     menu->setActive(false);
+    if (fadeUnderMenu) fpsPlayer->fadeOverlayObject->setActive(true);
+    fadeUnderMenu = false;
 }
 
 void GameManager::_RestartButton() {

@@ -86,6 +86,7 @@ TEST(FadeOverlay, FadeOutRevivesThePlayerAtTheStartThenClears) {
     scene.frames(1);  // 1.5 s at 60 frames a second: black on the 90th frame, not the 91st
     EXPECT_FLOAT_EQ(overlay->color.a, 1.0f);
     EXPECT_FLOAT_EQ(player.hitPoints, 100.0f);
+    EXPECT_FLOAT_EQ(scene.hooks.hitPointsAtRefresh.back(), 100.0f) << "the HUD shows it at once";
     EXPECT_TRUE(player.look->enabled());
     EXPECT_TRUE(player.rotationFrozen);
     EXPECT_NEAR(glm::distance(player.position(), start), 0.0f, 0.05f);
@@ -94,7 +95,6 @@ TEST(FadeOverlay, FadeOutRevivesThePlayerAtTheStartThenClears) {
     scene.run(FadeOverlay::ReviveHold);
     EXPECT_FALSE(player.fadeOverlayObject->activeInScene());
     EXPECT_EQ(scene.hooks.count("ReviveFinished"), 1);
-    EXPECT_EQ(scene.hooks.count("UpdateText"), 2) << "the revive leaves the HUD as it was";
 }
 
 }  // namespace

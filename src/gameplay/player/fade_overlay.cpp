@@ -53,6 +53,7 @@ void FadeOverlay::RestorePlayer() {
     FirstPersonPlayer* player = FirstPersonPlayer::find(engine());
     if (!player) return;
     player->hitPoints = FirstPersonPlayer::FullHitPoints;
+    if (MissionHooks* hooks = MissionHooks::live()) hooks->UpdateText();
     if (player->look) player->look->setEnabled(true);
     player->rotationFrozen = true;
     if (player->movement) player->movement->teleport(player->movement->startingPosition);

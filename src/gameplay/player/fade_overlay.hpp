@@ -8,8 +8,9 @@ class Image;
 class SceneObject;
 
 // Fades the screen through a full-screen overlay. A fade-out darkens it to the colour and
-// then completes the revive: the player is restored where the mission started it, and a
-// second later the overlay goes and play resumes. A fade-in clears it again.
+// then completes the revive: the player is restored where the mission started it, with the
+// HUD showing the full health, and a second later the overlay goes and play resumes. A
+// fade-in clears it again.
 class FadeOverlay : public Component {
 public:
     enum class Mode { FadeIn, FadeOut };
