@@ -12,8 +12,7 @@ namespace mg {
 
 const char* AutoplayReferee::failureCause(const GameManager& game) {
     if (GameManager::countdownOfLayout(game.levelIndex) > 0 && game.totalTime <= 0) return "time";
-    // Only the health floors above the last hit point give a reason of their own.
-    return game.levelFailReason.empty() ? "dead" : "health-floor";
+    return GameManager::hasHealthFloor(game.levelIndex) ? "health-floor" : "dead";
 }
 
 AutoplayReferee::Result AutoplayReferee::update(Engine& engine) {

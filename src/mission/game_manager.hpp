@@ -235,6 +235,7 @@ private:
     // Back from the pause menu or the settings: time runs, the HUD and markers return.
     void backToPlay(SceneObject* menu);
     void playEffect(const AudioClip* clip) const;
+    bool timeIsOut() const;  // a timed layout's countdown has run out
     // A menu over play takes the revive's black screen away, so that the menu can be seen;
     // back in play the black screen returns for the rest of the revive.
     void hideFadeUnderMenu();

@@ -39,11 +39,12 @@ std::string reasonText(const char* problem, const char* goal) {
 }
 
 const std::string TimeReason = reasonText("时间已经结束了。", "及时杀死所有敌人。");
+const std::string DeathReason = reasonText("你已阵亡。", "在生命耗尽前杀死所有敌人。");
 
 // A health floor of a layout and the reason shown when the player falls to it.
 struct HealthFloor {
     float health;
-    std::string reason;  // empty: the failure screen shows no reason of its own
+    std::string reason;
 };
 
 HealthFloor healthFloorOf(int layout) {
@@ -61,7 +62,7 @@ HealthFloor healthFloorOf(int layout) {
         case 29:
             return {20.0f, reasonText("你的健康低于20%", "以20%的生命值杀死所有敌人。")};
         default:
-            return {DeadHealth, {}};
+            return {DeadHealth, DeathReason};
     }
 }
 
@@ -106,15 +107,19 @@ void GameManager::CheckLevelFail() {
         playEffect(medicKit);
     }
 
-    if (countdownOfLayout(levelIndex) > 0 && totalTime <= 0) {
+    if (timeIsOut()) {
         levelFailReason = TimeReason;
         startSequence(LevelFail());
         return;
     }
     const HealthFloor floor = healthFloorOf(levelIndex);
     if (health > floor.health) return;
-    if (!floor.reason.empty()) levelFailReason = floor.reason;
+    levelFailReason = floor.reason;
     startSequence(LevelFail());
+}
+
+bool GameManager::timeIsOut() const {
+    return countdownOfLayout(levelIndex) > 0 && totalTime <= 0;
 }
 
 Sequence GameManager::LevelFail() {
@@ -125,6 +130,8 @@ Sequence GameManager::LevelFail() {
 
     mainCamera->farClip = MenuFarClip;
     DisableHudIcons();
+    // Once the time is out a revive could only fail again at once: no retry is offered.
+    freeRetryVideoButton->object().setActive(!timeIsOut());
     freeRetryVideoButton->interactable = RewardedVideo::ready();
     levelFailReasonText->text = levelFailReason;
     ShowPanel(levelFailPanel);

@@ -6,6 +6,7 @@
 #include "gameplay/player/first_person_player.hpp"
 #include "mission/game_manager.hpp"
 #include "mission_run.hpp"
+#include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 
@@ -20,6 +21,7 @@ const std::string Reason25 = "你的健康低于25%\n以25%的生命值杀死所
 const std::string Reason15 = "你的健康低于15%\n以15%的生命杀死所有敌人。";
 const std::string Reason20 = "你的健康低于20%\n以20%的生命值杀死所有敌人。";
 const std::string TimeReason = "时间已经结束了。\n及时杀死所有敌人。";
+const std::string DeathReason = "你已阵亡。\n在生命耗尽前杀死所有敌人。";
 
 // A mission of the level with the enemies standing still.
 void startQuietMission(MissionRun& run, int level) {
@@ -30,8 +32,8 @@ void startQuietMission(MissionRun& run, int level) {
 
 }  // namespace
 
-// Each layout fails at or below its own health floor, with its own reason or none, and
-// not a hair above it.
+// Each layout fails at or below its own health floor, with its own reason (the death's on
+// layouts without a floor above the last hit point), and not a hair above it.
 TEST(MissionFailure, HealthFloorsAndTheirReasons) {
     struct Case {
         int layout;
@@ -40,10 +42,12 @@ TEST(MissionFailure, HealthFloorsAndTheirReasons) {
         const std::string* reason;  // nullptr: none
     };
     const Case cases[] = {
-        {17, 70.0f, true, &Reason70}, {17, 70.1f, false, nullptr},  {20, 40.0f, true, &Reason40},
-        {23, 25.0f, true, &Reason25}, {26, 10.0f, true, &Reason10}, {26, 10.5f, false, nullptr},
-        {28, 15.0f, true, &Reason15}, {29, 20.0f, true, &Reason20}, {5, 1.0f, true, nullptr},
-        {5, 1.5f, false, nullptr},    {18, 1.0f, true, nullptr},    {1, -20.0f, true, nullptr},
+        {17, 70.0f, true, &Reason70},   {17, 70.1f, false, nullptr},
+        {20, 40.0f, true, &Reason40},   {23, 25.0f, true, &Reason25},
+        {26, 10.0f, true, &Reason10},   {26, 10.5f, false, nullptr},
+        {28, 15.0f, true, &Reason15},   {29, 20.0f, true, &Reason20},
+        {5, 1.0f, true, &DeathReason},  {5, 1.5f, false, nullptr},
+        {18, 1.0f, true, &DeathReason}, {1, -20.0f, true, &DeathReason},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.layout) + " at " + std::to_string(c.health));

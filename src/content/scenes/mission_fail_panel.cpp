@@ -63,9 +63,10 @@ void buildFailPanel(SceneObject& canvas, GameManager& game) {
     game.freeRetryVideoButton =
         &button(p, "freeRetryVideoButton", Place::at({0.5f, 0.5f}, {0, -75}, {700, 130}),
                 "免费复活", "icon_video", palette::Blue, [&game] { game._FreeRetryButton(); });
-    widgets::text(p, "RetryHint", Place::at({0.5f, 0.5f}, {0, -165}, {900, 50}),
-                  "观看视频,满血复活并继续任务", 34.0f, Text::Alignment::MiddleCenter,
-                  palette::Muted);
+    // Under its button, so that the promise goes with the offer when no retry is offered.
+    widgets::text(game.freeRetryVideoButton->object(), "RetryHint",
+                  Place::at({0.5f, 0.5f}, {0, -90}, {900, 50}), "观看视频,满血复活并继续任务",
+                  34.0f, Text::Alignment::MiddleCenter, palette::Muted);
     button(p, "HomeButton", Place::at({0.5f, 0.5f}, {-200, -280}, {360, ButtonHeight}), "主菜单",
            "icon_home", palette::Steel, [&game] { game._HomeButton(); });
     button(p, "RestartButton", Place::at({0.5f, 0.5f}, {200, -280}, {360, ButtonHeight}),
