@@ -79,6 +79,7 @@ public:
     Text* alertText = nullptr;
     Image* playerHealthFillImage = nullptr;
     Image* crossHair = nullptr;
+    Button* pauseButton = nullptr;
 
     // --- settings panel
     Toggle* autoShoot = nullptr;
@@ -235,6 +236,9 @@ private:
     // Back from the pause menu or the settings: time runs, the HUD and markers return.
     void backToPlay(SceneObject* menu);
     void playEffect(const AudioClip* clip) const;
+    // The win: victory music, the reward credited, the next level unlocked, the results on
+    // their way.
+    void completeMission();
     bool timeIsOut() const;  // a timed layout's countdown has run out
     // A menu over play takes the revive's black screen away, so that the menu can be seen;
     // back in play the black screen returns for the rest of the revive.

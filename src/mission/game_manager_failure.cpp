@@ -191,6 +191,8 @@ void GameManager::RevivePlayer() {
 
 void GameManager::ReviveFinished() {
     isLevelFailed = false;
+    // Every enemy fell while the failure ran: the revive brings the player back to the win.
+    if (enemyKilled >= totalEnemies && !isLevelCompleted) completeMission();
 }
 
 }  // namespace mg

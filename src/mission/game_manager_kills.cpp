@@ -5,6 +5,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/prefs/prefs.hpp"
 #include "platform/services/analytics.hpp"
+#include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 #include "player_data/preference_keys.hpp"
 #include "player_data/save_manager.hpp"
@@ -35,12 +36,21 @@ void GameManager::OnEnemyKilled() {
     ++enemyKilled;
     UpdateText();
     if (enemyKilled != totalEnemies) return;
+    // A failure under way stands: the screen and the store tell of the failure, and the win
+    // waits for a revive (ReviveFinished) to bring the player back to a field left empty.
+    if (isLevelFailed) return;
+    completeMission();
+}
 
-    if (audio) {
+void GameManager::completeMission() {
+    if (AudioManager* audio = audioManager()) {
         audio->backgroundMusicSouce->clip = gameplay_2;
         audio->backgroundMusicSouce->play();
     }
     isLevelCompleted = true;
+    // Nothing leaves a won mission before its rewards are stored: the pause menu's way home
+    // would skip the prize and the results.
+    pauseButton->interactable = false;
     {
         // The reward and the unlock it pays for are kept together or not at all.
         const Prefs::WriteGroup reward;

@@ -159,8 +159,9 @@ TEST(MissionFailure, ReviveAfterTimeOutFailsAgain) {
     EXPECT_EQ(game.levelFailReason, TimeReason);
 }
 
-// The last enemy falling while the failure sequence runs still wins the mission.
-TEST(MissionFailure, LastKillDuringTheFailureStillCompletes) {
+// The last enemy falling while the failure sequence runs does not win: the failure stands
+// and nothing is credited; the revive's end, with every enemy down, wins the mission.
+TEST(MissionFailure, LastKillDuringTheFailureWinsOnlyAfterARevive) {
     MissionRun run;
     startQuietMission(run, 1);
     run.player().hitPoints = 0.0f;
@@ -169,8 +170,20 @@ TEST(MissionFailure, LastKillDuringTheFailureStillCompletes) {
     ASSERT_TRUE(game.isLevelFailed);
     game.OnEnemyKilled();
     game.OnEnemyKilled();
+    run.runFor(1.0);
+    EXPECT_FALSE(game.isLevelCompleted);
+    EXPECT_TRUE(game.levelFailPanel->activeInScene());
+    EXPECT_FALSE(run.store.hasKey("levelUnlocked-1"));
+    EXPECT_FALSE(run.store.hasKey("Experience"));
+
+    game.RevivePlayer();
+    run.runFor(2.4);
+    EXPECT_FALSE(game.isLevelCompleted) << "not while the screen is still black";
+    run.runFor(0.2);
+    EXPECT_FALSE(game.isLevelFailed);
     EXPECT_TRUE(game.isLevelCompleted);
     EXPECT_EQ(run.store.getInt("levelUnlocked-1"), 1);
+    EXPECT_FALSE(game.pauseButton->interactable);
 }
 
 }  // namespace mg

@@ -192,8 +192,9 @@ void buildMissionHud(SceneObject& canvas, GameManager& game, FirstPersonPlayer& 
 
     // Top right: pause in the corner, the next weapon beside it, adrenaline under them.
     const glm::vec2 round(Small);
-    hudButton(hud, "PauseButton", inward({1.0f, 1.0f}, {CornerMargin, EdgeMargin}, round),
-              "icon_pause", [&game] { game._PauseButton(); });
+    game.pauseButton =
+        &hudButton(hud, "PauseButton", inward({1.0f, 1.0f}, {CornerMargin, EdgeMargin}, round),
+                   "icon_pause", [&game] { game._PauseButton(); });
     hudButton(hud, "NextWeaponButton",
               inward({1.0f, 1.0f}, {CornerMargin + Step, EdgeMargin}, round), "icon_swap",
               [&player] { player.inventory->_NextWeaponButton(); });
