@@ -15,8 +15,10 @@ void MissionOffersPanel::onLateFrame() {
 }
 
 bool MissionOffersPanel::mayOpen() const {
+    // Not while a failure or its revive runs (the black screen would lie over the offers),
+    // nor once the mission is won.
     return game->fpsUICanvasPanel->activeInScene() && engine().clock().timeScale() > 0.0 &&
-           !game->fpsPlayer->dead();
+           !game->fpsPlayer->dead() && !game->isLevelFailed && !game->isLevelCompleted;
 }
 
 void MissionOffersPanel::coverScene() {

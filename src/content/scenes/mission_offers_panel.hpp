@@ -7,8 +7,9 @@ class GameManager;
 
 // The mission's free-gadget offers. While they are open play stands still behind them, as
 // behind the pause menu: the HUD and the enemy markers are hidden and game time stops, so
-// nothing happens to the player during a video. They open only in play, from the HUD's
-// button and on the desktop the B key.
+// nothing happens to the player during a video. They open only in play (not during a
+// failure, a revive or a won mission's end), from the HUD's button and on the desktop the B
+// key.
 class MissionOffersPanel : public RewardedOffersPanel {
 public:
     GameManager* game = nullptr;
