@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
-# Frame times of every layout, windowed at 1280 x 720 on the software renderer under Xvfb.
-# Each layout plays for FRAMES frames from a fresh data directory; the game prints its
-# frame-time statistics at exit (MG_FRAME_STATS). "work" is a frame's game logic, drawing
-# and swap, without the frame-rate cap's sleep; "interval" is the time between frames.
+# Frame times of every layout, windowed on the software renderer under Xvfb. Each layout
+# plays for FRAMES frames from a fresh data directory; the game prints its frame-time
+# statistics at exit (MG_FRAME_STATS). "work" is a frame's game logic, drawing and swap,
+# without the frame-rate cap's sleep (median and 99th percentile); "interval" is the time
+# between frames; "scale" is the world's render scale at the end (the automatic quality's
+# choice). A layout holds 60 fps when both its median and its 99th percentile work fit in
+# the budget. The software renderer's threads are as the environment says
+# (LP_NUM_THREADS=2 for the smallest machine).
 #
-#   tools/frame_times.sh [GAME_BINARY] [FRAMES] [FIRST_LAYOUT] [LAST_LAYOUT]
+#   tools/frame_times.sh [GAME_BINARY] [FRAMES] [FIRST_LAYOUT] [LAST_LAYOUT] [WxH] [QUALITY]
 set -euo pipefail
 
 game=${1:-build/default/src/marrowgate}
 frames=${2:-600}
 first=${3:-1}
 last=${4:-30}
+size=${5:-1280x720}
+quality=${6:-auto}
 budget_ms=16.7
 
 if [[ ! -x $game ]]; then
@@ -20,6 +26,7 @@ fi
 game=$(realpath "$game")
 work_dir=$(mktemp -d)
 trap 'rm -rf "$work_dir"' EXIT
+printf '[graphics]\nquality = "%s"\n' "$quality" >"$work_dir/quality.toml"
 
 # One X server for all the runs.
 cat >"$work_dir/runs.sh" <<RUNS
@@ -28,18 +35,20 @@ for layout in \$(seq $first $last); do
     data="$work_dir/data_\$layout"
     mkdir -p "\$data"
     line=\$(MG_FRAME_STATS=1 SDL_AUDIODRIVER=dummy "$game" --data-dir "\$data" \
-        --level "\$layout" --frames $frames --window 1280x720 2>/dev/null | grep '^frame-times' || true)
+        --settings "$work_dir/quality.toml" --level "\$layout" --frames $frames \
+        --window $size 2>/dev/null | grep '^frame-times' || true)
     echo "\$layout \$line"
 done
 RUNS
-xvfb-run -a -s "-screen 0 1280x720x24" bash "$work_dir/runs.sh" >"$work_dir/results.txt"
+xvfb-run -a -s "-screen 0 ${size}x24" bash "$work_dir/runs.sh" >"$work_dir/results.txt"
 
 field() {  # field NAME LINE
     sed -n "s/.*$1=\([0-9.]*\).*/\1/p" <<<"$2"
 }
 
-printf '%-7s %12s %12s %16s %16s  %s\n' layout work-median work-worst interval-median \
-    interval-worst "60 fps"
+echo "$size, quality $quality, LP_NUM_THREADS=${LP_NUM_THREADS:-all}"
+printf '%-7s %12s %12s %12s %16s %6s  %s\n' layout work-median work-p99 work-worst \
+    interval-median scale "60 fps"
 misses=0
 while read -r layout line; do
     if [[ -z $line ]]; then
@@ -48,11 +57,12 @@ while read -r layout line; do
         continue
     fi
     wm=$(field work-median-ms "$line")
+    wp=$(field work-p99-ms "$line")
     ww=$(field work-worst-ms "$line")
     im=$(field interval-median-ms "$line")
-    iw=$(field interval-worst-ms "$line")
-    holds=$(awk -v m="$wm" -v b="$budget_ms" 'BEGIN { print (m < b) ? "yes" : "no" }')
+    sc=$(field render-scale "$line")
+    holds=$(awk -v m="$wm" -v p="$wp" -v b="$budget_ms" 'BEGIN { print (m < b && p < b) ? "yes" : "no" }')
     [[ $holds == yes ]] || misses=$((misses + 1))
-    printf '%-7s %9s ms %9s ms %13s ms %13s ms  %s\n' "$layout" "$wm" "$ww" "$im" "$iw" "$holds"
+    printf '%-7s %9s ms %9s ms %9s ms %13s ms %6s  %s\n' "$layout" "$wm" "$wp" "$ww" "$im" "$sc" "$holds"
 done <"$work_dir/results.txt"
-echo "budget: a median frame's work under $budget_ms ms; layouts over it: $misses"
+echo "budget: median and 99th-percentile work under $budget_ms ms; layouts over it: $misses"

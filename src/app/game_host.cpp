@@ -82,6 +82,7 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
         frontendOptions.programCacheDir = keptProgramsDirectory();
         frontendOptions.showFps = launch.showFps;
         frontendOptions.maxFps = launch.maxFps;
+        frontendOptions.quality = gameSettings.quality;
         window = openWindowSession(frontendOptions);
         gameEngine.setDrawHook([this] { window->draw(gameEngine); });
     } else {

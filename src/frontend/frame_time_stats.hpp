@@ -13,15 +13,15 @@ public:
 
     struct Summary {
         int frames = 0;
-        double workMedian = 0, workWorst = 0;          // seconds
-        double intervalMedian = 0, intervalWorst = 0;  // seconds
+        double workMedian = 0, workP99 = 0, workWorst = 0;  // seconds
+        double intervalMedian = 0, intervalWorst = 0;       // seconds
         int worstFrame = 0;  // the frame (counted from the first) whose work took longest
     };
 
     void add(double workSeconds, double intervalSeconds);
     Summary summary() const;
-    // One line: "frame-times frames=570 work-median-ms=4.10 work-worst-ms=9.80
-    // interval-median-ms=16.67 interval-worst-ms=18.02 worst-frame=212".
+    // One line: "frame-times frames=570 work-median-ms=4.10 work-p99-ms=8.20
+    // work-worst-ms=9.80 interval-median-ms=16.67 interval-worst-ms=18.02 worst-frame=212".
     std::string line() const;
 
 private:

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -43,6 +44,7 @@ constexpr const char* FrameStatsVariable = "MG_FRAME_STATS";
 constexpr const char* NoChineseFont =
     "no installed font draws Chinese, and every text would show as empty boxes: install "
     "fonts-noto-cjk (or another Chinese font), or name its file as font_path in the settings";
+constexpr double FrameBudget = 1.0 / 60.0;  // seconds: the automatic quality's aim
 
 double secondsNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
@@ -77,7 +79,15 @@ Frontend::Frontend(const FrontendOptions& opts)
       pacer(std::make_unique<FramePacer>(opts.maxFps)),
       frameTimes(std::make_unique<FrameTimeCounter>()),
       world(std::make_unique<WorldRenderer>(opts.assetsDir, *programs)),
-      letterbox(std::make_unique<CanvasTarget>()) {
+      letterbox(std::make_unique<CanvasTarget>()),
+      scaledWorld(std::make_unique<CanvasTarget>()),
+      quality(qualityPreset(opts.quality).value_or(*qualityPreset("auto"))) {
+    if (quality.adaptive) {
+        const glm::vec2 screen(drawableSize());
+        governor = std::make_unique<RenderScaleGovernor>(
+            FrameBudget, RenderScaleGovernor::startFor(static_cast<double>(screen.x * screen.y)));
+    }
+    setFrameCap(opts.maxFps);
     ui->setModelViewPainter(world.get());
     if (opts.fullscreen) window->setFullscreen(true);
     if (std::getenv(FrameStatsVariable)) frameStats = std::make_unique<FrameTimeStats>();
@@ -90,7 +100,8 @@ Frontend::Frontend(const FrontendOptions& opts)
 Frontend::~Frontend() = default;
 
 void Frontend::finishRun() {
-    if (frameStats) std::cout << frameStats->line() << std::endl;
+    if (frameStats)
+        std::cout << frameStats->line() << " render-scale=" << renderScale() << std::endl;
     frameStats.reset();
 }
 
@@ -107,7 +118,11 @@ int Frontend::displayRate() const {
 }
 
 void Frontend::setFrameCap(int maxFps) {
-    pacer->setCap(maxFps);
+    pacer->setCap(maxFps > 0 ? std::min(maxFps, quality.maxFps) : maxFps);
+}
+
+float Frontend::renderScale() const {
+    return governor ? governor->scale() : quality.renderScale;
 }
 
 glm::ivec2 Frontend::drawableSize() const {
@@ -181,7 +196,7 @@ void Frontend::draw(Engine& engine) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const bool letterboxed = area.letterboxed(drawable);
     if (letterboxed) letterbox->bind(size);
-    const bool worldDrawn = world->draw(engine, size);
+    const bool worldDrawn = drawWorld(engine, letterboxed ? letterbox->id() : 0, size);
     batch->begin(size);
     if (worldDrawn) world->drawMarkers(*batch, glm::vec2(size));
     if (worldDrawn)
@@ -207,6 +222,21 @@ void Frontend::draw(Engine& engine) {
     pictures->endFrame();
     if (letterboxed) letterbox->copyToWindow(area.offset, drawable);
     frameDrawn = true;
+}
+
+bool Frontend::drawWorld(Engine& engine, GLuint canvasTarget, glm::ivec2 size) {
+    const float scale = renderScale();
+    if (scale >= 1.0f) return world->draw(engine, size);
+    const glm::ivec2 reduced =
+        glm::max(glm::ivec2(glm::round(glm::vec2(size) * scale)), glm::ivec2(1));
+    scaledWorld->bind(reduced);
+    const bool drawn = world->draw(engine, reduced);
+    if (drawn) {
+        scaledWorld->stretchOnto(canvasTarget, size);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, canvasTarget);
+    }
+    return drawn;
 }
 
 void Frontend::drawFrameTime(glm::vec2 screen) {
@@ -235,6 +265,7 @@ void Frontend::present() {
     workStarted = secondsNow();
     frameTimes->frameDone(interval);
     if (frameStats && !screenshotTaken) frameStats->add(worked, interval);
+    if (governor) governor->frameDone(worked);
     screenshotTaken = false;
 }
 

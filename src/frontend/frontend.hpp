@@ -1,4 +1,6 @@
 #pragma once
+#include <GLES3/gl3.h>
+
 #include <chrono>
 #include <filesystem>
 #include <glm/glm.hpp>
@@ -6,6 +8,7 @@
 #include <optional>
 
 #include "frontend/frontend_options.hpp"
+#include "frontend/render_quality.hpp"
 
 namespace mg {
 
@@ -27,6 +30,7 @@ class TextRenderer;
 class UiEventSystem;
 class UiRenderer;
 class WorldRenderer;
+class RenderScaleGovernor;
 struct CanvasArea;
 struct FrameCapture;
 
@@ -71,7 +75,10 @@ public:
     bool fullscreen() const;
     // The display's refresh rate; 0 when the system does not say.
     int displayRate() const;
-    void setFrameCap(int maxFps);  // 0: no cap
+    // 0: no cap. The low quality holds the rate at 30 whatever the cap asked for.
+    void setFrameCap(int maxFps);
+    // The fraction of the canvas's resolution the world is drawn at.
+    float renderScale() const;
 
     glm::ivec2 drawableSize() const;
     // Where the game's landscape screen sits in the drawable (a band when the window is
@@ -83,6 +90,9 @@ private:
     void followFocus(const InputField* field);
     void applyPointerLock(bool locked);
     void drawFrameTime(glm::vec2 screen);
+    // Draws the world into the canvas (framebuffer canvasTarget, of this size) at the
+    // render scale; false when the scene shows no world.
+    bool drawWorld(Engine& engine, GLuint canvasTarget, glm::ivec2 size);
 
     FrontendOptions options;
     std::unique_ptr<GlWindow> window;
@@ -97,9 +107,12 @@ private:
     std::unique_ptr<FramePacer> pacer;
     std::unique_ptr<FrameTimeCounter> frameTimes;
     std::unique_ptr<WorldRenderer> world;
-    std::unique_ptr<CanvasTarget> letterbox;     // drawn into while the window is portrait
-    std::unique_ptr<FrameTimeStats> frameStats;  // only when asked for
-    double workStarted = 0.0;                    // seconds on the pacer's clock
+    std::unique_ptr<CanvasTarget> letterbox;    // drawn into while the window is portrait
+    std::unique_ptr<CanvasTarget> scaledWorld;  // the world below full resolution
+    QualityPreset quality;
+    std::unique_ptr<RenderScaleGovernor> governor;  // the automatic quality only
+    std::unique_ptr<FrameTimeStats> frameStats;     // only when asked for
+    double workStarted = 0.0;                       // seconds on the pacer's clock
     bool screenshotTaken = false;  // this frame's time includes writing a picture: not counted
     bool frameDrawn = false;       // the back buffer holds a frame not yet presented
     bool quitAsked = false;

@@ -11,7 +11,8 @@ struct FrontendOptions {
     std::filesystem::path assetsDir;        // pictures are read from its "pictures" folder
     std::filesystem::path programCacheDir;  // linked GL programs kept here; empty: none kept
     bool showFps = false;
-    int maxFps = 60;  // 0: no cap
+    int maxFps = 60;               // 0: no cap
+    std::string quality = "auto";  // a quality preset's name (frontend/render_quality.hpp)
     bool fullscreen = false;
 };
 

@@ -45,4 +45,13 @@ void CanvasTarget::copyToWindow(glm::ivec2 offset, glm::ivec2 drawable) const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void CanvasTarget::stretchOnto(GLuint target, glm::ivec2 size) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, allocated.x, allocated.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+}
+
 }  // namespace mg

@@ -161,6 +161,7 @@ std::optional<std::array<WorldRenderer::ListRanges, 4>> WorldRenderer::prepareFr
     const Engine& engine, glm::ivec2 target) {
     calls = 0;
     gatherer.gather(engine, glm::vec2(target), frame);
+    frameTarget = glm::max(glm::vec2(target), glm::vec2(1.0f));
     if (!frame.hasCamera) return std::nullopt;
     makeReady();
     const auto ranges = uploadInstances(frame);
@@ -312,14 +313,16 @@ void WorldRenderer::drawInstances(const MeshBuffers& mesh, Range range) {
 
 void WorldRenderer::drawMarkers(QuadBatch& batch, glm::vec2 screen) const {
     const float unit = screen.y / 720.0f;
+    const glm::vec2 stretch = screen / frameTarget;
     for (const WorldFrame::Marker& marker : frame.markers) {
         const MarkerPlacement& m = marker.placement;
+        const glm::vec2 at = m.position * stretch;
         // A chevron pointing down at the head; at the edge it points toward the enemy.
         const glm::vec2 tip = m.onScreen ? glm::vec2(0.0f, 1.0f) : m.pointing;
         const glm::vec2 side(-tip.y, tip.x);
         const float length = 16.0f * unit, width = 9.0f * unit;
-        const glm::vec2 point = m.position + tip * (0.5f * length);
-        const glm::vec2 back = m.position - tip * (0.5f * length);
+        const glm::vec2 point = at + tip * (0.5f * length);
+        const glm::vec2 back = at - tip * (0.5f * length);
         const float outline = 2.0f * unit;
         const std::array<glm::vec2, 3> uvs{};
         const std::array<glm::vec2, 3> shadow{point + tip * outline,

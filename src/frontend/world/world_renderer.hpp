@@ -51,7 +51,8 @@ public:
     // Only the weapon in hand, over whatever the target already holds (pictures of the
     // weapons are made this way, on a clear background); false when there is no camera.
     bool drawHeldOnly(const Engine& engine, glm::ivec2 target);
-    // The markers of the frame drawn last.
+    // The markers of the frame drawn last, over a screen of this size: the frame may have
+    // been drawn smaller (a reduced render scale) and stretched over it.
     void drawMarkers(QuadBatch& batch, glm::vec2 screen) const;
     // A model view's subject in its rectangle, on a depth buffer cleared there alone.
     void paint(const ModelView& view, const UiBox& rect, const UiBox& visible, glm::ivec2 target,
@@ -101,7 +102,8 @@ private:
     GLuint skyArray = 0;  // no attributes: the sky's triangle makes its own corners
     WorldGatherer gatherer;
     WorldFrame frame;
-    WorldFrame modelFrame;  // a model view's, apart from the world's last frame
+    glm::vec2 frameTarget{1.0f};  // the pixels the frame drawn last was drawn at
+    WorldFrame modelFrame;        // a model view's, apart from the world's last frame
     std::vector<WorldInstance> staging;
     int calls = 0;
 };

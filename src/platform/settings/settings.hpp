@@ -65,6 +65,10 @@ struct Settings {
 
     // [ui] font_path: the font file for all texts; empty asks fontconfig for a CJK face.
     std::string fontPath;
+
+    // [graphics] quality: "auto" (the world's render scale follows the frame time), "low",
+    // "medium" or "high".
+    std::string quality = "auto";
 };
 
 }  // namespace mg

@@ -51,6 +51,7 @@ constexpr std::array Fields = {
     Field{"desktop", "stand_in_ads", &Settings::standInAds},
     Field{"desktop", "house_banner", &Settings::houseBanner},
     Field{"ui", "font_path", &Settings::fontPath},
+    Field{"graphics", "quality", &Settings::quality, isQualityName, "auto, low, medium or high"},
 };
 
 std::string fullKey(const Field& field) {
@@ -199,6 +200,10 @@ std::vector<std::string> settingKeys() {
     keys.reserve(std::size(Fields));
     for (const Field& field : Fields) keys.push_back(fullKey(field));
     return keys;
+}
+
+bool isQualityName(std::string_view text) {
+    return text == "auto" || text == "low" || text == "medium" || text == "high";
 }
 
 bool isPassPhrase(std::string_view text) {

@@ -27,4 +27,7 @@ std::vector<std::string> settingKeys();
 // in that order: the form of the save pass phrase.
 bool isPassPhrase(std::string_view text);
 
+// One of the graphics qualities: "auto", "low", "medium", "high".
+bool isQualityName(std::string_view text);
+
 }  // namespace mg

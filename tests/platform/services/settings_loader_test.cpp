@@ -96,6 +96,8 @@ TEST_F(SettingsFiles, BadUserInputIsReportedAndIgnored) {
         {"unknown table", "[sound]\nvolume = 1\n", "unknown setting sound", "Shipped"},
         {"short pass phrase", "[save]\nhash = \"12345!?abc\"\n", "save.hash must be six digits",
          "Shipped"},
+        {"unknown quality", "[graphics]\nquality = \"ultra\"\n",
+         "graphics.quality must be auto, low, medium or high", "Shipped"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,6 +108,7 @@ TEST_F(SettingsFiles, BadUserInputIsReportedAndIgnored) {
         EXPECT_NE(report.str().find(user.string()), std::string::npos) << report.str();
         EXPECT_EQ(loaded.applicationName, c.keptName);
         EXPECT_EQ(loaded.hash, TestHash);
+        EXPECT_EQ(loaded.quality, "auto");
     }
 }
 
