@@ -192,6 +192,11 @@ public:
     static long long MultiPliyer(long long val);
     // The experience beyond which player level n is reached.
     static long long levelThreshold(long long n);
+    // The player level that experience gives: the highest whose threshold it passes.
+    static int levelOfExperience(long long experience);
+    // "LastLevel" as play can have left it: from 0 up to the level that "Experience"
+    // gives; a stored level outside that (an edited store) reads as that level.
+    static int storedPlayerLevel();
 
     // --- in-mission menus and settings
     void _PauseButton();

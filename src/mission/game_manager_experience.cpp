@@ -11,17 +11,6 @@ namespace {
 constexpr long long ExperiencePerLevel = 640;
 constexpr long long ExperienceGrowth = 340;
 
-// Stored levels and experience are 32-bit; the sums here are 64-bit so that no stored
-// value overflows them. A stored level below 0 or beyond any that 32-bit experience
-// reaches (about 3,500) is read as the nearest sane one, so the level loop stays short and
-// its thresholds stay far inside 64 bits.
-constexpr long long HighestLevel = 1'000'000;
-
-int storedLevel() {
-    const long long level = Prefs::getInt(keys::lastLevel);
-    return static_cast<int>(level < 0 ? 0 : level > HighestLevel ? HighestLevel : level);
-}
-
 }  // namespace
 
 long long GameManager::MultiPliyer(long long val) {
@@ -33,9 +22,25 @@ long long GameManager::levelThreshold(long long n) {
     return ExperiencePerLevel * n + ExperienceGrowth * MultiPliyer(n);
 }
 
+// Stored levels and experience are 32-bit and the thresholds 64-bit, so no stored value
+// overflows them; 32-bit experience reaches no level above about 3,500, so the loop is short.
+int GameManager::levelOfExperience(long long experience) {
+    int level = 0;
+    while (levelThreshold(level + 1) < experience) ++level;
+    return level;
+}
+
+int GameManager::storedPlayerLevel() {
+    const int reached = levelOfExperience(Prefs::getInt(keys::experience));
+    const int stored = Prefs::getInt(keys::lastLevel);
+    return stored >= 0 && stored <= reached ? stored : reached;
+}
+
 void GameManager::ShowLevelUp() {
     if (!Prefs::hasKey(keys::experience)) return;
-    LastLevel = storedLevel();
+    LastLevel = storedPlayerLevel();
+    // A level no play could have stored is mended here, so that every display agrees.
+    if (Prefs::getInt(keys::lastLevel) != LastLevel) Prefs::setInt(keys::lastLevel, LastLevel);
     CurrentExp = Prefs::getInt(keys::experience);
     Prefs::setInt(keys::previousLevel, LastLevel);
 

@@ -34,9 +34,11 @@ TEST(PlayerExperience, LevelAdvance) {
         {4700, 0, 4, 0, 100, 2000, 0.05f, true},
         {1620, 1, 1, 1, 980, 980, 1.0f, false},
         {640, 0, 0, 0, 640, 640, 1.0f, false},
-        // A damaged store: the level stays reachable and the loop short.
-        {INT_MAX, INT_MAX, INT_MAX, 1000000, INT_MIN, 340000640, -1.0f, false},
-        {1000, -7, 1, 0, 360, 980, 360.0f / 980, true},
+        // A damaged store: a level no experience reaches counts as the one the experience
+        // gives, and is stored so.
+        {INT_MAX, INT_MAX, 3552, 3552, 974527, 1208320, 974527.0f / 1208320, false},
+        {5000, 2000000000, 4, 4, 400, 2000, 0.2f, false},
+        {1000, -7, 1, 1, 360, 980, 360.0f / 980, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.experience) + " from " + std::to_string(c.lastLevel));
@@ -90,6 +92,41 @@ TEST(PlayerExperience, BadgeBeforeAndAfterTheFirstWin) {
         EXPECT_EQ(experience.text, c.experience);
         EXPECT_FLOAT_EQ(fill.fillAmount(), c.fill);
         EXPECT_EQ(run.store.getInt("LastLevel"), 0);
+    }
+}
+
+}  // namespace mg
+
+namespace mg {
+
+// A stored level that no play reaches with the stored experience (an edited store) shows on
+// the badge as the level that experience gives, with the experience inside it.
+TEST(PlayerExperience, BadgeShowsASaneLevel) {
+    struct Case {
+        int lastLevel;
+        const char* level;
+        const char* experience;
+    };
+    const Case cases[] = {{2000000000, "4", "400/ 2000"}, {-3, "4", "400/ 2000"}, {4, "4", "7/ 9"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastLevel);
+        MissionRun run;
+        run.store.setInt("currentLevel", 4);
+        run.store.setInt("Experience", 5000);
+        run.store.setInt("LastLevel", c.lastLevel);
+        run.store.setInt("CurrentExp", 7);
+        run.store.setInt("Next", 9);
+        run.startGame();
+        auto& level = run.engine.createObject("level").add<Text>();
+        auto& experience = run.engine.createObject("experience").add<Text>();
+        auto& fill = run.engine.createObject("fill").add<Image>();
+        auto& player = run.engine.createObject("PlayerLevel").add<PlayerLevel>();
+        player.level = &level;
+        player.experience = &experience;
+        player.fillImage = &fill;
+        run.runFor(MissionRun::Frame);
+        EXPECT_EQ(level.text, c.level);
+        EXPECT_EQ(experience.text, c.experience);
     }
 }
 
