@@ -54,7 +54,16 @@ int LevelSelection::shownWeaponIndex() {
     return stored >= 0 && stored < WeaponCount ? stored : 0;
 }
 
+bool LevelSelection::campaignComplete() const {
+    return levelCount() > 0 && levelUnlocked(levelCount());
+}
+
 void LevelSelection::onEnable() {
+    // Next from the last level stores the level after it, which the map does not have:
+    // the moment the campaign ends. The screen then stores the last level as its choice,
+    // so the notice is that moment's only.
+    const bool campaignJustEnded =
+        campaignComplete() && Prefs::getInt(keys::currentLevel) > levelCount();
     if (levelUnlocked(1)) {
         setActive(tutorialPanel, false);
         setActive(highlightImage, false);
@@ -69,6 +78,7 @@ void LevelSelection::onEnable() {
     HideAllWeapons();
     if (weaponNameText) weaponNameText->text = Prefs::getText(keys::weaponName);
     setActive(weapons[static_cast<std::size_t>(shownWeaponIndex())], true);
+    if (campaignJustEnded) setActive(campaignCompletePanel, true);
 }
 
 void LevelSelection::onDisable() {
@@ -78,6 +88,8 @@ void LevelSelection::onDisable() {
 void LevelSelection::InitLevel() {
     if (!content) return;
     const int furthest = preselectedIndex();
+    // With every level won there is no furthest level to mark: all of them are open.
+    const bool everyLevelWon = campaignComplete();
     const auto& buttons = content->children();
     for (std::size_t slot = 0; slot < buttons.size(); ++slot) {
         SceneObject& level = *buttons[slot];
@@ -88,8 +100,9 @@ void LevelSelection::InitLevel() {
         if (auto* label = level.child("Text"))
             if (auto* text = label->get<Text>()) text->text = std::to_string(i + 1);
 
-        const bool open = levelUnlocked(i) && i != furthest;
-        const bool locked = !levelUnlocked(i) && i != furthest;
+        const bool markerWithheld = i == furthest && !everyLevelWon;
+        const bool open = levelUnlocked(i) && !markerWithheld;
+        const bool locked = !levelUnlocked(i) && !markerWithheld;
         setActive(level.child("Locked"), locked);
         setActive(level.child("Unlocked"), open);
 

@@ -51,6 +51,9 @@ public:
     Text* adrenaline_25Text = nullptr;
     SceneObject* tutorialPanel = nullptr;
     SceneObject* highlightImage = nullptr;
+    // The notice that the campaign is over, shown when Next from the last level opens the
+    // screen.
+    SceneObject* campaignCompletePanel = nullptr;
     const AudioClip* mainMenu = nullptr;
     const AudioClip* gameplay_3 = nullptr;
     // Layout number n's description is entry n - 1.
@@ -77,6 +80,8 @@ public:
     // The level index that the screen opens on: "nextLevel" - 1, kept to the buttons
     // the map has (a "nextLevel" past the last button, or 0, would index no button).
     int preselectedIndex() const;
+    // Every level of the map has been won: the one after the last is unlocked.
+    bool campaignComplete() const;
     // The weapon whose model the screen shows: "selectedWeaponIndex", or weapon 0 for a
     // stored index outside the catalogue, as a mission would arm the player.
     static int shownWeaponIndex();

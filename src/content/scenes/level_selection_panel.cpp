@@ -178,6 +178,24 @@ void buildBottomBar(SceneObject& panel, LevelSelection& levels) {
     levels.playButton->object().child("Text")->get<Text>()->fontSize = 56.0f;
 }
 
+// Over the map when the campaign has just ended: it says so, and that every level stays
+// open to play again.
+void buildCampaignComplete(SceneObject& panel, LevelSelection& levels) {
+    SceneObject& notice =
+        mw::dialog(panel, "campaignCompletePanel", "战役完成", palette::Amber, {1100, 600});
+    widgets::text(notice, "Message", Place::at({0.5f, 0.5f}, {0, 90}, {1000, 80}),
+                  "恭喜！全部 " + std::to_string(LevelButtonCount) + " 关都已完成", 56.0f,
+                  Text::Alignment::MiddleCenter, palette::Amber)
+        .bold = true;
+    widgets::text(notice, "Hint", Place::at({0.5f, 0.5f}, {0, -10}, {1000, 60}),
+                  "每一关都可以随时重玩", 40.0f, Text::Alignment::MiddleCenter, palette::Text);
+    button(notice, "CloseCampaignCompleteButton",
+           Place::at({0.5f, 0.5f}, {0, -160}, {440, ButtonHeight}), "好的", "icon_play",
+           palette::Green, [&notice] { notice.setActive(false); });
+    notice.setActive(false);
+    levels.campaignCompletePanel = &notice;
+}
+
 }  // namespace
 
 LevelSelection& buildLevelSelectionPanel(SceneObject& canvas, ConstantUpdate& currency) {
@@ -192,6 +210,7 @@ LevelSelection& buildLevelSelectionPanel(SceneObject& canvas, ConstantUpdate& cu
     buildBottomBar(panel, levels);
     currency.levelSelectionAdrenaline_25 = levels.adrenaline_25Text;
     currency.levelSelectionExplosive_G65 = levels.explosive_G65Text;
+    buildCampaignComplete(panel, levels);
     levels.tutorialPanel =
         &mw::bubble(panel, "tutorialPanel", Place::at({1, 0}, {-380, 290}, {720, 90}),
                     "第一关已经选好，点击开始任务！")
