@@ -13,6 +13,7 @@
 #include "app/game_host.hpp"
 #include "app/script_errors.hpp"
 #include "app/script_numbers.hpp"
+#include "flow/direct_start.hpp"
 #include "gameplay/autoplay/autoplay_bot.hpp"
 #include "gameplay/enemies/enemy_ai.hpp"
 #include "gameplay/enemies/enemy_health.hpp"
@@ -28,6 +29,7 @@
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/toggle.hpp"
+#include "presentation/scene_names.hpp"
 
 namespace mg {
 
@@ -95,6 +97,7 @@ int ScriptRunner::run(const std::filesystem::path& script) {
         return 1;
     }
     host.start();
+    bootPending = host.options().scene.empty() && host.options().level <= 0;
     std::error_code failed;
     including.push_back(std::filesystem::weakly_canonical(script, failed));
     if (!runLines(file, script)) return 1;
@@ -159,6 +162,7 @@ void ScriptRunner::runFrames(int count) {
 }
 
 void ScriptRunner::runFramesOf(int count, double seconds) {
+    if (count > 0) bootPending = false;
     for (int i = 0; i < count && !host.quitRequested(); ++i) host.step(seconds);
 }
 
@@ -202,6 +206,12 @@ void ScriptRunner::registerTimeCommands() {
     commands["scene"] = [this](const ScriptLine& l) {
         needWords(l, 2, "scene NAME");
         if (!host.engine().hasScene(l[1])) throw ScriptError("no scene \"" + l[1] + "\"");
+        const bool prepare = bootPending && l[1] != scenes::boot;
+        bootPending = false;
+        if (prepare) {
+            prepareStoreForDirectStart();
+            for (const ScriptLine& pref : prefsBeforeFirstScene) prefCommand(pref);
+        }
         host.engine().loadScene(l[1]);
         runFrames(1);
     };
@@ -319,6 +329,7 @@ void ScriptRunner::registerReportCommands() {
     commands["screenshot"] = [this](const ScriptLine& l) {
         needWords(l, 2, "screenshot FILE");
         if (!host.frontend()) throw ScriptError("screenshot needs --window");
+        bootPending = false;
         if (!host.stepAndCapture(frameSeconds, l[1])) throw ScriptError("cannot write " + l[1]);
     };
 }
@@ -359,6 +370,7 @@ void ScriptRunner::touchCommand(const ScriptLine& l) {
 }
 
 void ScriptRunner::prefCommand(const ScriptLine& l) {
+    if (bootPending) prefsBeforeFirstScene.push_back(l);
     PreferenceStore& store = host.store();
     needWords(l, 3, "pref set KEY int|float|text VALUE | pref del KEY");
     if (l[1] == "del") {

@@ -105,6 +105,12 @@ private:
     std::map<std::string, Command> commands;
     double frameSeconds;
     int failures = 0;
+    // The game starts in the boot and no frame has run yet: a first scene command that
+    // loads another scene then prepares the store as the boot would, as --scene does.
+    bool bootPending = false;
+    // The pref commands run meanwhile, run again after that preparation so that they hold
+    // over it, as they would over --scene's.
+    std::vector<ScriptLine> prefsBeforeFirstScene;
     // The last pose written by print pose, for expect moved and expect turned.
     std::map<std::string, Pose> printedPoses;
     // The scripts being run, the top one first and the innermost include last, so that a
