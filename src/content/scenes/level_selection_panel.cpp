@@ -210,11 +210,12 @@ LevelSelection& buildLevelSelectionPanel(SceneObject& canvas, ConstantUpdate& cu
     buildBottomBar(panel, levels);
     currency.levelSelectionAdrenaline_25 = levels.adrenaline_25Text;
     currency.levelSelectionExplosive_G65 = levels.explosive_G65Text;
-    buildCampaignComplete(panel, levels);
     levels.tutorialPanel =
         &mw::bubble(panel, "tutorialPanel", Place::at({1, 0}, {-380, 290}, {720, 90}),
                     "第一关已经选好，点击开始任务！")
              .object();
+    // Last, so that the notice lies over everything on the screen, the first-time hint too.
+    buildCampaignComplete(panel, levels);
     return levels;
 }
 
