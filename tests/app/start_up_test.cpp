@@ -55,7 +55,11 @@ TEST(StartUp, StartUpErrorsSayWhatToFix) {
          "the assets folder " + partial.string() + " (from MARROWGATE_ASSETS) has no pictures/"},
         {"MARROWGATE_ASSETS=" + (work / "none").string(),
          "has no settings.toml; set MARROWGATE_ASSETS to a folder that holds"},
-        {"SDL_VIDEODRIVER=offscreen FONTCONFIG_FILE=" + latinFonts.string(),
+        // This case opens a window; the GL driver's modules are unloaded before the leak
+        // checker of the sanitizer build reads them, so it cannot tell their allocations
+        // from the game's: leak checking is off for this run alone.
+        {"SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 FONTCONFIG_FILE=" +
+             latinFonts.string(),
          "marrowgate: no installed font draws Chinese, and every text would show as empty "
          "boxes: install fonts-noto-cjk"},
     };
