@@ -3,6 +3,7 @@
 
 namespace mg {
 
+class ReferenceList;
 class SceneObject;
 class Text;
 
@@ -10,6 +11,7 @@ class Text;
 // and shows the message that tells what was received.
 class RewardedAds : public Component {
 public:
+    void listReferences(ReferenceList& list) const override;
     static inline RewardedAds* Instance = nullptr;
 
     SceneObject* rewardPanel = nullptr;

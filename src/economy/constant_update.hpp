@@ -6,6 +6,7 @@
 
 namespace mg {
 
+class ReferenceList;
 class Text;
 
 // The gold, SP and gadget counters of the main-menu scene's screens, redrawn from the
@@ -13,6 +14,7 @@ class Text;
 // second display removes itself and the first stays Instance.
 class ConstantUpdate : public Component {
 public:
+    void listReferences(ReferenceList& list) const override;
     static inline ConstantUpdate* Instance = nullptr;
 
     Text* mainMenuGold = nullptr;

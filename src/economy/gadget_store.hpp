@@ -7,6 +7,7 @@
 
 namespace mg {
 
+class ReferenceList;
 class NewStoreManager;
 class Text;
 
@@ -15,6 +16,7 @@ class Text;
 // shown; the counts bought live in the preference store.
 class GadgetStore : public Component {
 public:
+    void listReferences(ReferenceList& list) const override;
     static constexpr int OfferCount = GadgetOfferCount;
     static constexpr int FirstGrenadeOffer = FirstGrenadeGadgetOffer;
 

@@ -5,6 +5,7 @@
 
 namespace mg {
 
+class ReferenceList;
 class Image;
 class Text;
 
@@ -13,6 +14,7 @@ class Text;
 // when a balance falls short.
 class NewStoreManager : public Component {
 public:
+    void listReferences(ReferenceList& list) const override;
     static constexpr const char* NotEnoughGoldMessage = "你的金币不够";
     static constexpr const char* NotEnoughSpMessage = "你的硬币不够";
     static constexpr const char* AdrenalineFullMessage = "你的肾上腺素已经带不下了";

@@ -3,6 +3,7 @@
 
 namespace mg {
 
+class ReferenceList;
 class AudioClip;
 class AudioSource;
 class Image;
@@ -15,6 +16,7 @@ class Text;
 // so that the fill ends on the step players have always seen.
 class PiggyBank : public Component {
 public:
+    void listReferences(ReferenceList& list) const override;
     static constexpr int SPTHRESH = 500;
     static constexpr int GOLDTHRESH = 1000;
     static constexpr int Total = SPTHRESH + GOLDTHRESH;

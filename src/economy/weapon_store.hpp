@@ -8,6 +8,7 @@
 
 namespace mg {
 
+class ReferenceList;
 class Image;
 class NewStoreManager;
 class Slider;
@@ -19,6 +20,7 @@ class Text;
 // time the store panel is shown.
 class WeaponStore : public Component {
 public:
+    void listReferences(ReferenceList& list) const override;
     template <class T>
     using PerWeapon = std::array<T, WeaponCount>;
 

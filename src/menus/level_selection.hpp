@@ -8,6 +8,7 @@
 
 namespace mg {
 
+class ReferenceList;
 class AudioClip;
 class AudioManager;
 class Button;
@@ -22,6 +23,7 @@ class Text;
 // loading panel. Each opening of the panel rebuilds the screen from the store.
 class LevelSelection : public Component {
 public:
+    void listReferences(ReferenceList& list) const override;
     static constexpr int LayoutCount = 30;
     static constexpr int WeaponCount = 10;
     // Where the chosen level's button comes to rest: this far right of the map's anchor.

@@ -6,6 +6,7 @@
 
 namespace mg {
 
+class ReferenceList;
 class AudioManager;
 class NewStoreManager;
 class SceneObject;
@@ -23,6 +24,7 @@ class WeaponStore;
 // buttons, sliders and toggle.
 class MainMenuManager : public Component {
 public:
+    void listReferences(ReferenceList& list) const override;
     static constexpr int WeaponCount = 10;
     // The random name of a player who gave none: "玩家" and 1 to 9998.
     static constexpr int LowestNameNumber = 1;

@@ -7,6 +7,7 @@
 
 namespace mg {
 
+class ReferenceList;
 class SceneObject;
 
 // The rating panel that the mission offers at some completed levels until the player has
@@ -16,6 +17,7 @@ class SceneObject;
 // the system has opened the store page or the mail.
 class RateUs : public Component {
 public:
+    void listReferences(ReferenceList& list) const override;
     static constexpr int StarCount = 5;
     static constexpr double StarStep = 0.25;  // seconds between the animation's steps
     static constexpr int LowestGoodRating = 4;

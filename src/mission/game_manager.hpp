@@ -8,6 +8,7 @@
 
 namespace mg {
 
+class ReferenceList;
 class AudioClip;
 class AudioManager;
 class Button;
@@ -29,6 +30,7 @@ class Toggle;
 // failure, layouts, then mission state.
 class GameManager : public Component, public MissionHooks {
 public:
+    void listReferences(ReferenceList& list) const override;
     static constexpr int LayoutCount = 30;
     static constexpr int FullHealth = 100;
     static constexpr int RewardDisplayCount = 8;

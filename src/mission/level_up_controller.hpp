@@ -3,6 +3,7 @@
 
 namespace mg {
 
+class ReferenceList;
 class AudioClip;
 class AudioSource;
 class Canvas;
@@ -14,6 +15,7 @@ class Text;
 // the presentation's three sounds when the presentation asks for them.
 class LevelUpController : public Component {
 public:
+    void listReferences(ReferenceList& list) const override;
     Text* previousText = nullptr;
     Text* nextText = nullptr;
     Canvas* _canvas = nullptr;

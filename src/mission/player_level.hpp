@@ -3,6 +3,7 @@
 
 namespace mg {
 
+class ReferenceList;
 class Image;
 class Text;
 
@@ -10,6 +11,7 @@ class Text;
 // from the stored values once, when the badge starts.
 class PlayerLevel : public Component {
 public:
+    void listReferences(ReferenceList& list) const override;
     Text* level = nullptr;
     Text* experience = nullptr;
     Image* fillImage = nullptr;

@@ -7,6 +7,7 @@
 namespace mg {
 
 class Engine;
+class ReferenceList;
 class SceneObject;
 struct Services;
 
@@ -47,6 +48,10 @@ public:
     // until stopRepeating or until this component's object is deactivated.
     int startRepeating(std::function<void()> action, double firstDelay, double interval);
     void stopRepeating(int timerId);
+
+    // Names into list each reference that the builder of its scene must set (see
+    // platform/engine/references.hpp); a component that needs none lists nothing.
+    virtual void listReferences(ReferenceList& /*list*/) const {}
 
 protected:
     virtual void onCreate() {}
