@@ -96,5 +96,20 @@ TEST(EnemyLook, ADeadSoldiersRifleEndsFlatOnTheGroundBesideHim) {
     EXPECT_FALSE(soldier.get<RenderShape>()->muzzle.has_value()) << "it fires no more";
 }
 
+// A pose whose body is missing (a soldier built without his shape) has nothing to move:
+// it starts and runs through his death without touching the rifle or reaching for a body.
+TEST(EnemyLook, APoseWithoutABodyLeavesTheRifleAlone) {
+    EnemyScene scene([](Engine&, SceneObject& level) {
+        addSoldier(level, "Enemy", {0.0f, 0.0f, -8.0f}, 180.0f, Olive).get<SoldierPose>()->body =
+            nullptr;
+    });
+    SceneObject& soldier = scene.find("Enemy");
+    const glm::vec3 rifleAt = soldier.child("Rifle")->transform.position;
+    scene.run(0.1);
+    soldier.get<EnemyHealth>()->Die();
+    scene.run(SoldierPose::DropSeconds + 0.1);
+    EXPECT_EQ(soldier.child("Rifle")->transform.position, rifleAt);
+}
+
 }  // namespace
 }  // namespace mg

@@ -8,6 +8,7 @@
 #include "gameplay/enemies/enemy_health.hpp"
 #include "gameplay/physics/rigid_body.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/engine/references.hpp"
 #include "platform/engine/scene_object.hpp"
 
 namespace mg {
@@ -53,10 +54,17 @@ RenderPart swung(const RenderPart& rest, const glm::quat& turn) {
 
 }  // namespace
 
+void SoldierPose::listReferences(ReferenceList& list) const {
+    list("body", body);
+    list("rifle", rifle);
+}
+
 void SoldierPose::onStart() {
     ai = object().get<EnemyAi>();
     health = object().get<EnemyHealth>();
-    if (body) restArms = {body->parts[rightArm], body->parts[leftArm]};
+    // Without a body there is nothing to pose, and the rifle's muzzle has nowhere to go.
+    if (!body) return;
+    restArms = {body->parts[rightArm], body->parts[leftArm]};
     poseRifle(0.0f);
     atRest = true;
 }

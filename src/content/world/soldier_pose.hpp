@@ -12,6 +12,7 @@ namespace mg {
 
 class EnemyAi;
 class EnemyHealth;
+class ReferenceList;
 class SceneObject;
 
 // How an enemy soldier holds himself, for the eye only: on patrol his rifle points at the
@@ -28,6 +29,7 @@ public:
 
     RenderShape* body = nullptr;
     SceneObject* rifle = nullptr;
+    void listReferences(ReferenceList& list) const override;
     glm::vec3 rifleMuzzle{0.0f};            // in the rifle's frame
     std::size_t rightArm = 0, leftArm = 0;  // the arms' parts in the body's shape
 
