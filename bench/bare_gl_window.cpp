@@ -6,11 +6,27 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <charconv>
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+// WIDTHxHEIGHT, both positive, and nothing after them; false for anything else (an
+// overflowing number included, which sscanf would have taken as some other size).
+bool readSize(const char* text, int& width, int& height) {
+    const char* end = text + std::strlen(text);
+    const auto w = std::from_chars(text, end, width);
+    if (w.ec != std::errc() || w.ptr == end || *w.ptr != 'x') return false;
+    const auto h = std::from_chars(w.ptr + 1, end, height);
+    return h.ec == std::errc() && h.ptr == end && width > 0 && height > 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     int width = 1280, height = 720;
-    if (argc > 1 && std::sscanf(argv[1], "%dx%d", &width, &height) != 2) {
+    if (argc > 1 && !readSize(argv[1], width, height)) {
         std::fprintf(stderr, "usage: marrowgate_bare_window [WIDTHxHEIGHT]\n");
         return 2;
     }

@@ -17,7 +17,7 @@ class Local {
 public:
     Local(JNIEnv* owner, T held) : env(owner), ref(held) {}
     ~Local() {
-        if (ref) env->DeleteLocalRef(ref);
+        if (env && ref) env->DeleteLocalRef(ref);
     }
     Local(const Local&) = delete;
     Local& operator=(const Local&) = delete;

@@ -2,6 +2,7 @@
 
 #include "flow/level_changer.hpp"
 #include "flow/loading_manager.hpp"
+#include "frame_count.hpp"
 #include "platform/engine/animator.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/prefs/memory_preference_store.hpp"
@@ -41,7 +42,7 @@ protected:
     ~SceneLoading() override { Prefs::bind(nullptr); }
 
     void runFor(double seconds) {
-        for (double t = 0.0; t < seconds - 1e-9; t += Frame) engine.frame(Frame);
+        for (int i = 0, frames = framesIn(seconds, Frame); i < frames; ++i) engine.frame(Frame);
     }
 
     static constexpr double FadeSeconds = 1.0;

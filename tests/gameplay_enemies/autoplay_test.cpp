@@ -86,9 +86,9 @@ struct BotAgainstOne {
     }
     // Plays until the enemy is dead or the time is up; the seconds it took.
     double playUpTo(double seconds) {
-        double played = 0.0;
-        for (; played < seconds && scene.mission.kills == 0; played += 0.5) scene.run(0.5);
-        return played;
+        int halves = 0;
+        for (; 0.5 * halves < seconds && scene.mission.kills == 0; ++halves) scene.run(0.5);
+        return 0.5 * halves;
     }
 
     EnemyScene scene;

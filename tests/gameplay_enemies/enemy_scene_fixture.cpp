@@ -1,4 +1,5 @@
 #include "gameplay_enemies/enemy_scene_fixture.hpp"
+#include "frame_count.hpp"
 
 #include <stdexcept>
 
@@ -52,7 +53,7 @@ EnemyScene::~EnemyScene() {
 }
 
 void EnemyScene::run(double seconds) {
-    for (double t = 0.0; t < seconds; t += Frame) engine.frame(Frame);
+    for (int i = 0, frames = framesIn(seconds, Frame); i < frames; ++i) engine.frame(Frame);
 }
 
 SceneObject& EnemyScene::find(std::string_view path) const {

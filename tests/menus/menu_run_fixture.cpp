@@ -5,6 +5,7 @@
 
 #include "content/scenes/scenes.hpp"
 #include "flow/preloader.hpp"
+#include "frame_count.hpp"
 #include "menu_run.hpp"
 #include "menus/level_selection.hpp"
 #include "menus/main_menu_manager.hpp"
@@ -56,7 +57,7 @@ void MenuRun::frame() {
 }
 
 void MenuRun::runFor(double seconds) {
-    for (double t = 0.0; t < seconds - 1e-9; t += Frame) frame();
+    for (int i = 0, frames = framesIn(seconds, Frame); i < frames; ++i) frame();
 }
 
 void MenuRun::press(std::string_view buttonPath) {

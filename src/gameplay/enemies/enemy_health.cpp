@@ -54,10 +54,11 @@ void EnemyHealth::fall(glm::vec3 force) {
 
 Sequence EnemyHealth::Settle() {
     auto* body = object().get<RigidBody>();
-    // At least one check after the push, so that the body has started to fall.
-    for (double waited = 0.0; waited < MaxFallTime; waited += SettleCheck) {
+    // The first two looks are always let pass, so that the body has started to fall.
+    constexpr int Checks = static_cast<int>(MaxFallTime / SettleCheck);
+    for (int check = 0; check < Checks; ++check) {
         co_await wait(SettleCheck);
-        if (glm::length(body->velocity()) < RestingSpeed && waited > SettleCheck) break;
+        if (glm::length(body->velocity()) < RestingSpeed && check > 1) break;
     }
     body->setEnabled(false);
 }

@@ -61,6 +61,14 @@ RectTransform& sunAtDusk(SceneObject& art) {
     return *sun.get<RectTransform>();
 }
 
+// The grid of a tower's windows, in reference pixels from its lower left corner.
+constexpr float windowY(int row) {
+    return 40.0f + 46.0f * static_cast<float>(row);
+}
+constexpr float windowX(int column) {
+    return 24.0f + 36.0f * static_cast<float>(column);
+}
+
 // Far hills, then the broken towers of the city; the city is wider than the screen so that
 // it can drift.
 RectTransform& city(SceneObject& art) {
@@ -94,10 +102,11 @@ RectTransform& city(SceneObject& art) {
         advert::block(body, "Ruin", Spot::pinned({0.25f, 1.0f}, {0, 22}, {tower.width * 0.35f, 44}),
                       Ruins);
         // A few lit windows, scattered by a fixed pattern.
-        for (float y = 40; y < tower.height - 40; y += 46)
-            for (float x = 24; x < tower.width - 24; x += 36)
+        for (int row = 0; windowY(row) < tower.height - 40; ++row)
+            for (int column = 0; windowX(column) < tower.width - 24; ++column)
                 if (++window % 7 == 0)
-                    advert::block(body, "Window", Spot::pinned({0, 0}, {x, y}, {14, 18}),
+                    advert::block(body, "Window",
+                                  Spot::pinned({0, 0}, {windowX(column), windowY(row)}, {14, 18}),
                                   LitWindow);
     }
     return *skyline.get<RectTransform>();

@@ -101,7 +101,8 @@ std::optional<UiBox> HouseBanner::freePlace(glm::vec2 size) const {
     const UiBox canvas = UiLayout::canvasBox(screen());
     const float middle = canvas.center().x;
     const float reach = 0.5f * (canvas.size().x - size.x);
-    for (float shift = 0.0f; shift <= reach; shift += SearchStep) {
+    for (int step = 0; static_cast<float>(step) * SearchStep <= reach; ++step) {
+        const float shift = static_cast<float>(step) * SearchStep;
         for (const float side : {1.0f, -1.0f}) {
             const float x = middle + side * shift;
             const UiBox box{{x - 0.5f * size.x, canvas.max.y - size.y},
