@@ -3,12 +3,12 @@
 #include <stdexcept>
 
 #include "content/scenes/audio_manager_object.hpp"
-#include "content/widgets/widget_factory.hpp"
 #include "economy/new_store_manager.hpp"
 #include "platform/prefs/prefs.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/widget_factory.hpp"
 #include "store_run.hpp"
 
 namespace mg {

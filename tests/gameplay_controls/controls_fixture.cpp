@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "balance/weapon_catalogue.hpp"
-#include "content/widgets/widget_factory.hpp"
 #include "content/world/player_object.hpp"
 #include "gameplay/physics/collider.hpp"
 #include "gameplay/physics/physics_world.hpp"
@@ -13,6 +12,7 @@
 #include "platform/engine/service_set.hpp"
 #include "platform/prefs/prefs.hpp"
 #include "platform/ui/ui_layout.hpp"
+#include "platform/ui/widget_factory.hpp"
 
 namespace mg::test {
 

@@ -2,9 +2,9 @@
 
 #include "content/scenes/audio_manager_object.hpp"
 #include "content/scenes/mission_panels.hpp"
-#include "content/widgets/widget_factory.hpp"
 #include "menu_run.hpp"
 #include "menus/rate_us.hpp"
+#include "platform/ui/widget_factory.hpp"
 #include "presentation/sound_names.hpp"
 
 namespace mg {

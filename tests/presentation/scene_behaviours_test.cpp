@@ -2,7 +2,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "content/widgets/widget_factory.hpp"
 #include "frontend/world/world_view.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
@@ -10,6 +9,7 @@
 #include "platform/input/input.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/scroll_view.hpp"
+#include "platform/ui/widget_factory.hpp"
 #include "presentation/bg_scroll.hpp"
 #include "presentation/camera_culling.hpp"
 #include "presentation/destroy_after_time.hpp"

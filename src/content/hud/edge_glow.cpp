@@ -1,6 +1,6 @@
 #include "content/hud/edge_glow.hpp"
 
-#include "content/widgets/widget_factory.hpp"
+#include "platform/ui/widget_factory.hpp"
 
 namespace mg {
 

@@ -9,11 +9,11 @@
 #include "content/hud/kill_confirmation.hpp"
 #include "content/hud/low_health_warning.hpp"
 #include "content/hud/weapon_name_banner.hpp"
-#include "content/widgets/widget_factory.hpp"
 #include "gameplay/player/first_person_player.hpp"
 #include "mission/game_manager.hpp"
 #include "platform/audio/audio_backend.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/ui/widget_factory.hpp"
 #include "presentation/sound_names.hpp"
 
 namespace mg {

@@ -1,7 +1,7 @@
 #include "content/scenes/long_lived_objects.hpp"
 #include "content/scenes/scenes.hpp"
-#include "content/widgets/widget_factory.hpp"
 #include "flow/preloader.hpp"
+#include "platform/ui/widget_factory.hpp"
 
 namespace mg {
 

@@ -7,7 +7,6 @@
 #include "content/scenes/game_scene_parts.hpp"
 #include "content/scenes/rewarded_offers.hpp"
 #include "content/scenes/scenes.hpp"
-#include "content/widgets/widget_factory.hpp"
 #include "content/world/level_layouts.hpp"
 #include "content/world/player_object.hpp"
 #include "gameplay/autoplay/autoplay_bot.hpp"
@@ -17,6 +16,7 @@
 #include "platform/audio/audio_backend.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/ui/widget_factory.hpp"
 #include "presentation/sound_names.hpp"
 
 namespace mg {

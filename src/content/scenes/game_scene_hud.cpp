@@ -6,13 +6,13 @@
 #include "content/hud/hud_feedback.hpp"
 #include "content/hud/hud_layout.hpp"
 #include "content/scenes/game_scene_parts.hpp"
-#include "content/widgets/widget_factory.hpp"
 #include "gameplay/player/desktop_controls.hpp"
 #include "gameplay/player/first_person_player.hpp"
 #include "gameplay/player/touch_controls.hpp"
 #include "gameplay/weapons/weapon_inventory.hpp"
 #include "mission/game_manager.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/widget_factory.hpp"
 #include "presentation/destroy_after_time.hpp"
 
 namespace mg {

@@ -2,11 +2,11 @@
 #include "content/scenes/main_menu_parts.hpp"
 #include "content/scenes/scenes.hpp"
 #include "content/scenes/store_panel.hpp"
-#include "content/widgets/widget_factory.hpp"
 #include "economy/constant_update.hpp"
 #include "menus/level_selection.hpp"
 #include "menus/main_menu_manager.hpp"
 #include "platform/audio/audio_backend.hpp"
+#include "platform/ui/widget_factory.hpp"
 #include "presentation/sound_names.hpp"
 
 namespace mg {

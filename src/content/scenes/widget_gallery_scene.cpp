@@ -1,6 +1,6 @@
 #include "content/scenes/scenes.hpp"
-#include "content/widgets/widget_factory.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/widget_factory.hpp"
 
 namespace mg {
 

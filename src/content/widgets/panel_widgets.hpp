@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "content/widgets/widget_factory.hpp"
+#include "platform/ui/widget_factory.hpp"
 
 namespace mg {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/widgets/store_style.hpp"
-#include "content/widgets/widget_factory.hpp"
+#include "platform/ui/widget_factory.hpp"
 
 namespace mg {
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "content/widgets/widget_factory.hpp"
 #include "content/world/weapon_models.hpp"
 #include "gameplay/physics/collider.hpp"
 #include "gameplay/player/desktop_controls.hpp"
@@ -15,6 +14,7 @@
 #include "gameplay/weapons/weapon_inventory.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/ui/widget_factory.hpp"
 #include "player_data/weapon.hpp"
 #include "presentation/camera_culling.hpp"
 #include "presentation/scene_names.hpp"

@@ -1,4 +1,4 @@
-#include "content/widgets/widget_factory.hpp"
+#include "platform/ui/widget_factory.hpp"
 
 #include "platform/ui/rect_transform.hpp"
 
