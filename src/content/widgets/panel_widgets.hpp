@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/ui/theme.hpp"
 #include "platform/ui/widget_factory.hpp"
 
 namespace mg {
@@ -13,21 +14,8 @@ class ButtonFace;
 // number. The pictures are the nine-patches and icons of assets/pictures.
 namespace panels {
 
-namespace palette {
-inline constexpr Color Backdrop = Color::bytes(6, 10, 16, 225);
-inline constexpr Color Text = Color::bytes(238, 242, 246);
-inline constexpr Color Muted = Color::bytes(150, 166, 182);
-inline constexpr Color Amber = Color::bytes(255, 176, 32);
-inline constexpr Color Gold = Color::bytes(255, 202, 64);
-inline constexpr Color Sp = Color::bytes(96, 206, 255);
-inline constexpr Color Green = Color::bytes(62, 170, 80);
-inline constexpr Color Blue = Color::bytes(44, 122, 224);
-inline constexpr Color Red = Color::bytes(214, 64, 56);
-inline constexpr Color Steel = Color::bytes(84, 100, 120);
-inline constexpr Color Well = Color::bytes(0, 0, 0, 80);    // sunk boxes on a card
-inline constexpr Color Track = Color::bytes(0, 0, 0, 130);  // bars' and sliders' grooves
-inline constexpr Color Disabled = Color::bytes(120, 120, 120, 190);
-}  // namespace palette
+// The panels take their colours from the interface's one palette.
+namespace palette = theme;
 
 // The panels' ordinary buttons, well above the 96-pixel touch minimum.
 inline constexpr float ButtonHeight = 120.0f;

@@ -12,8 +12,6 @@ namespace mg {
 
 namespace {
 
-using advert::Spot;
-
 constexpr float Horizon = 0.22f;  // the ground's top, as a fraction of the screen height
 constexpr float SoldierX = 0.8f;  // the soldier's building, as a fraction of the width
 constexpr float RoofHeight = 380.0f;
@@ -28,13 +26,12 @@ constexpr float TracerLength = 140.0f;
 void disc(SceneObject& parent, std::string name, glm::vec2 centre, float radius, int strips,
           Color colour) {
     SceneObject& holder =
-        advert::rect(parent, std::move(name), Spot::pinned({0.5f, 0.5f}, centre, {0, 0}));
+        widgets::rect(parent, std::move(name), Place::at({0.5f, 0.5f}, centre, {0, 0}));
     const float strip = 2.0f * radius / static_cast<float>(strips);
     for (int i = 0; i < strips; ++i) {
         const float y = -radius + strip * (static_cast<float>(i) + 0.5f);
         const float width = 2.0f * std::sqrt(radius * radius - y * y);
-        advert::block(holder, "Strip", Spot::pinned({0.5f, 0.5f}, {0, y}, {width, strip + 1}),
-                      colour);
+        advert::block(holder, "Strip", Place::at({0.5f, 0.5f}, {0, y}, {width, strip + 1}), colour);
     }
 }
 
@@ -49,12 +46,12 @@ void sky(SceneObject& art) {
     for (int i = 0; i < Count; ++i) {
         const float top = 1.0f - (1.0f - Horizon) * static_cast<float>(i) / Count;
         const float bottom = 1.0f - (1.0f - Horizon) * static_cast<float>(i + 1) / Count;
-        advert::block(art, "Sky", Spot::spanning({0.0f, bottom}, {1.0f, top}), bands[i]);
+        advert::block(art, "Sky", Place::spanning({0.0f, bottom}, {1.0f, top}), bands[i]);
     }
 }
 
 RectTransform& sunAtDusk(SceneObject& art) {
-    SceneObject& sun = advert::rect(art, "Sun", Spot::pinned({0.6f, Horizon}, {0, 250}, {0, 0}));
+    SceneObject& sun = widgets::rect(art, "Sun", Place::at({0.6f, Horizon}, {0, 250}, {0, 0}));
     disc(sun, "Glow", {0, 0}, 260, 13, Color::bytes(255, 200, 110, 45));
     disc(sun, "Halo", {0, 0}, 190, 11, Color::bytes(255, 210, 120, 80));
     disc(sun, "Disc", {0, 0}, 140, 14, Color::bytes(255, 222, 140));
@@ -79,12 +76,12 @@ RectTransform& city(SceneObject& art) {
     constexpr Shape Hills[] = {
         {0.05f, 620, 90}, {0.3f, 540, 140}, {0.55f, 700, 70}, {0.82f, 520, 120}, {1.05f, 600, 100}};
     for (const Shape& hill : Hills)
-        advert::block(
-            art, "Hill",
-            Spot::pinned({hill.x, Horizon}, {0, hill.height / 2}, {hill.width, hill.height}),
-            Color::bytes(58, 30, 66));
+        advert::block(art, "Hill",
+                      Place::at({hill.x, Horizon}, {0, hill.height / 2}, {hill.width, hill.height}),
+                      Color::bytes(58, 30, 66));
 
-    SceneObject& skyline = advert::rect(art, "Skyline", Spot::spanning({0, Horizon}, {1, Horizon}));
+    SceneObject& skyline =
+        widgets::rect(art, "Skyline", Place::spanning({0, Horizon}, {1, Horizon}));
     constexpr Shape Towers[] = {
         {0.02f, 150, 300}, {0.1f, 110, 420},  {0.17f, 170, 250}, {0.26f, 90, 360},
         {0.33f, 200, 200}, {0.42f, 120, 470}, {0.5f, 160, 290},  {0.58f, 100, 380},
@@ -94,19 +91,19 @@ RectTransform& city(SceneObject& art) {
     int window = 0;
     for (const Shape& tower : Towers) {
         SceneObject& body = advert::block(skyline, "Tower",
-                                          Spot::pinned({tower.x, 0.0f}, {0, tower.height / 2},
-                                                       {tower.width, tower.height}),
+                                          Place::at({tower.x, 0.0f}, {0, tower.height / 2},
+                                                    {tower.width, tower.height}),
                                           Ruins)
                                 .object();
         // A broken top: one corner stands higher than the rest.
-        advert::block(body, "Ruin", Spot::pinned({0.25f, 1.0f}, {0, 22}, {tower.width * 0.35f, 44}),
+        advert::block(body, "Ruin", Place::at({0.25f, 1.0f}, {0, 22}, {tower.width * 0.35f, 44}),
                       Ruins);
         // A few lit windows, scattered by a fixed pattern.
         for (int row = 0; windowY(row) < tower.height - 40; ++row)
             for (int column = 0; windowX(column) < tower.width - 24; ++column)
                 if (++window % 7 == 0)
                     advert::block(body, "Window",
-                                  Spot::pinned({0, 0}, {windowX(column), windowY(row)}, {14, 18}),
+                                  Place::at({0, 0}, {windowX(column), windowY(row)}, {14, 18}),
                                   LitWindow);
     }
     return *skyline.get<RectTransform>();
@@ -115,21 +112,21 @@ RectTransform& city(SceneObject& art) {
 // The ground, and the near building that the soldier holds, its roof above the city's
 // streets.
 void ground(SceneObject& art) {
-    advert::block(art, "Ground", Spot::spanning({0, 0}, {1, Horizon}), Color::bytes(10, 8, 16));
-    advert::block(art, "Building",
-                  Spot::pinned({SoldierX, 0}, {0, RoofHeight / 2}, {660, RoofHeight}), Silhouette);
-    advert::block(art, "Parapet", Spot::pinned({SoldierX, 0}, {-300, RoofHeight + 30}, {60, 60}),
+    advert::block(art, "Ground", Place::spanning({0, 0}, {1, Horizon}), Color::bytes(10, 8, 16));
+    advert::block(art, "Building", Place::at({SoldierX, 0}, {0, RoofHeight / 2}, {660, RoofHeight}),
                   Silhouette);
-    advert::block(art, "Antenna", Spot::pinned({SoldierX, 0}, {280, RoofHeight + 90}, {8, 180}),
+    advert::block(art, "Parapet", Place::at({SoldierX, 0}, {-300, RoofHeight + 30}, {60, 60}),
+                  Silhouette);
+    advert::block(art, "Antenna", Place::at({SoldierX, 0}, {280, RoofHeight + 90}, {8, 180}),
                   Silhouette);
     // Windows of the near building, dark but for a few.
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 6; ++column)
             advert::block(art, "Window",
-                          Spot::pinned({SoldierX, 0},
-                                       {-250.0f + 100.0f * static_cast<float>(column),
-                                        RoofHeight - 70.0f - 70.0f * static_cast<float>(row)},
-                                       {40, 36}),
+                          Place::at({SoldierX, 0},
+                                    {-250.0f + 100.0f * static_cast<float>(column),
+                                     RoofHeight - 70.0f - 70.0f * static_cast<float>(row)},
+                                    {40, 36}),
                           (row * 6 + column) % 5 == 2 ? LitWindow : Color::bytes(20, 16, 28));
 }
 
@@ -140,7 +137,7 @@ void shade(SceneObject& art) {
     for (int i = 0; i < Strips; ++i) {
         const float left = Width * static_cast<float>(i);
         const float alpha = 0.7f * (1.0f - static_cast<float>(i) / Strips);
-        advert::block(art, "Shade", Spot::spanning({left, 0}, {left + Width, 1}),
+        advert::block(art, "Shade", Place::spanning({left, 0}, {left + Width, 1}),
                       Color{0, 0, 0, alpha});
     }
 }
@@ -148,7 +145,7 @@ void shade(SceneObject& art) {
 }  // namespace
 
 HouseAdvertArt& HouseAdvertArt::build(SceneObject& parent) {
-    SceneObject& art = advert::rect(parent, "Art", Spot::spanning({0, 0}, {1, 1}));
+    SceneObject& art = widgets::rect(parent, "Art", Place::spanning({0, 0}, {1, 1}));
     auto& self = art.add<HouseAdvertArt>();
     sky(art);
     self.sun = &sunAtDusk(art);
@@ -157,7 +154,7 @@ HouseAdvertArt& HouseAdvertArt::build(SceneObject& parent) {
 
     // The soldier, facing left, his feet on the roof: each part is a centre and a size.
     SceneObject& soldier =
-        advert::rect(art, "Soldier", Spot::pinned({SoldierX, 0}, {60, RoofHeight}, {0, 0}));
+        widgets::rect(art, "Soldier", Place::at({SoldierX, 0}, {60, RoofHeight}, {0, 0}));
     struct Part {
         glm::vec2 centre, size;
     };
@@ -170,25 +167,24 @@ HouseAdvertArt& HouseAdvertArt::build(SceneObject& parent) {
         {{-40, 264}, {24, 44}},  {{-70, 322}, {80, 16}}, {{-150, 298}, {60, 20}},
     };
     for (const Part& part : Body)
-        advert::block(soldier, "Part", Spot::pinned({0.5f, 0.5f}, part.centre, part.size),
-                      Silhouette);
+        advert::block(soldier, "Part", Place::at({0.5f, 0.5f}, part.centre, part.size), Silhouette);
     disc(soldier, "Head", {-4, 350}, 32, 8, Silhouette);
 
     const Color tracer = Color::bytes(255, 236, 170);
     for (RectTransform*& t : self.tracers) {
-        t = advert::block(soldier, "Tracer", Spot::pinned({0.5f, 0.5f}, Muzzle, {TracerLength, 4}),
+        t = advert::block(soldier, "Tracer", Place::at({0.5f, 0.5f}, Muzzle, {TracerLength, 4}),
                           tracer)
                 .object()
                 .get<RectTransform>();
         t->object().setActive(false);
     }
     SceneObject& flash =
-        advert::rect(soldier, "MuzzleFlash", Spot::pinned({0.5f, 0.5f}, Muzzle, {0, 0}));
-    advert::block(flash, "Glow", Spot::pinned({0.5f, 0.5f}, {0, 0}, {130, 76}),
+        widgets::rect(soldier, "MuzzleFlash", Place::at({0.5f, 0.5f}, Muzzle, {0, 0}));
+    advert::block(flash, "Glow", Place::at({0.5f, 0.5f}, {0, 0}, {130, 76}),
                   Color::bytes(255, 170, 60, 90));
-    advert::block(flash, "Streak", Spot::pinned({0.5f, 0.5f}, {-30, 0}, {120, 12}), tracer);
-    advert::block(flash, "Spike", Spot::pinned({0.5f, 0.5f}, {0, 0}, {12, 64}), tracer);
-    advert::block(flash, "Core", Spot::pinned({0.5f, 0.5f}, {0, 0}, {44, 28}),
+    advert::block(flash, "Streak", Place::at({0.5f, 0.5f}, {-30, 0}, {120, 12}), tracer);
+    advert::block(flash, "Spike", Place::at({0.5f, 0.5f}, {0, 0}, {12, 64}), tracer);
+    advert::block(flash, "Core", Place::at({0.5f, 0.5f}, {0, 0}, {44, 28}),
                   Color::bytes(255, 250, 230));
     flash.setActive(false);
     self.muzzleFlash = &flash;

@@ -17,8 +17,6 @@ namespace mg {
 
 namespace {
 
-using advert::Spot;
-
 const Color Gold = Color::bytes(255, 200, 70);
 const Color Ink = Color::bytes(20, 14, 8);
 const Color Pale = Color::bytes(235, 235, 240);
@@ -38,12 +36,12 @@ int secondsLeft(double until, double now) {
 // call to play.
 void pitch(SceneObject& card) {
     SceneObject& block =
-        advert::rect(card, "Pitch", Spot::pinned({0.0f, 0.5f}, {560, 40}, {920, 720}));
+        widgets::rect(card, "Pitch", Place::at({0.0f, 0.5f}, {560, 40}, {920, 720}));
     const auto line = [&block](std::string name, float y, std::string text, float size,
                                Color colour) -> Text& {
         return advert::label(block, std::move(name),
-                             Spot::pinned({0.5f, 0.5f}, {0, y}, {920, size * 1.4f}),
-                             std::move(text), size, colour, Text::Alignment::MiddleLeft);
+                             Place::at({0.5f, 0.5f}, {0, y}, {920, size * 1.4f}), std::move(text),
+                             size, colour, Text::Alignment::MiddleLeft);
     };
     for (const bool shadow : {true, false}) {
         Text& title = line(shadow ? "TitleShadow" : "Title", 246, "MARROWGATE", 140,
@@ -57,20 +55,20 @@ void pitch(SceneObject& card) {
                             "手雷与肾上腺素，随时扭转战局"};
     float y = 10;
     for (const char* point : points) {
-        advert::block(block, "Bullet", Spot::pinned({0.0f, 0.5f}, {14, y}, {18, 18}), Gold);
+        advert::block(block, "Bullet", Place::at({0.0f, 0.5f}, {14, y}, {18, 18}), Gold);
         auto& text = line("Point", y, point, 42, Pale);
         text.object().get<RectTransform>()->anchoredPosition.x += 44;
         y -= 74;
     }
     Image& call =
-        advert::block(block, "PlayNow", Spot::pinned({0.0f, 0.5f}, {240, -290}, {480, 124}), Gold);
+        advert::block(block, "PlayNow", Place::at({0.0f, 0.5f}, {240, -290}, {480, 124}), Gold);
     call.picture = ButtonPicture;
     Image& play =
-        advert::block(call.object(), "Icon", Spot::pinned({0.0f, 0.5f}, {70, 4}, {56, 56}), Ink);
+        advert::block(call.object(), "Icon", Place::at({0.0f, 0.5f}, {70, 4}, {56, 56}), Ink);
     play.picture = "icon_play";
     play.preserveAspect = true;
-    advert::label(call.object(), "Text", Spot::pinned({0.5f, 0.5f}, {36, 4}, {360, 110}),
-                  "立即出击", 60, Ink)
+    advert::label(call.object(), "Text", Place::at({0.5f, 0.5f}, {36, 4}, {360, 110}), "立即出击",
+                  60, Ink)
         .bold = true;
 }
 
@@ -85,34 +83,34 @@ HouseAdvertCard& HouseAdvertCard::build(Engine& engine) {
     root.add<ClosesOnBack>().onBack = [&card] { card.skip(); };
 
     // Opaque and a touch target: nothing of the scene behind shows through or takes a tap.
-    auto& backdrop = advert::block(root, "Backdrop", Spot::spanning({0, 0}, {1, 1}), Ink);
+    auto& backdrop = advert::block(root, "Backdrop", Place::spanning({0, 0}, {1, 1}), Ink);
     backdrop.raycastTarget = true;
     card.art = &HouseAdvertArt::build(root);
     pitch(root);
 
     // Top left: the advert's tag. Top right: the reward's countdown, then the skip.
-    Image& tag = advert::block(root, "AdTag", Spot::pinned({0, 1}, {110, -70}, {120, 56}), Plate);
+    Image& tag = advert::block(root, "AdTag", Place::at({0, 1}, {110, -70}, {120, 56}), Plate);
     tag.picture = PillPicture;
-    advert::label(tag.object(), "Text", Spot::spanning({0, 0}, {1, 1}), "广告", 34, Muted);
+    advert::label(tag.object(), "Text", Place::spanning({0, 0}, {1, 1}), "广告", 34, Muted);
 
     Image& reward =
-        advert::block(root, "Reward", Spot::pinned({1, 1}, {-300, -80}, {520, 104}), Plate);
+        advert::block(root, "Reward", Place::at({1, 1}, {-300, -80}, {520, 104}), Plate);
     reward.picture = BoxPicture;
     card.rewardCountdown = &advert::label(
-        reward.object(), "Countdown", Spot::pinned({0.5f, 0.5f}, {0, 12}, {500, 56}), "", 44, Gold);
-    advert::label(reward.object(), "Hint", Spot::pinned({0.5f, 0.5f}, {0, -28}, {500, 36}),
+        reward.object(), "Countdown", Place::at({0.5f, 0.5f}, {0, 12}, {500, 56}), "", 44, Gold);
+    advert::label(reward.object(), "Hint", Place::at({0.5f, 0.5f}, {0, -28}, {500, 36}),
                   "看完广告即可领取奖励", 28, Muted);
 
-    const Spot skipSpot = Spot::pinned({1, 1}, {-170, -210}, {260, 104});
+    const Place skipSpot = Place::at({1, 1}, {-170, -210}, {260, 104});
     card.skipCountdown = &advert::label(root, "SkipCountdown", skipSpot, "", 34, Muted,
                                         Text::Alignment::MiddleRight);
     Image& skipFace = advert::block(root, "SkipButton", skipSpot, Color::bytes(0, 0, 0, 190));
     skipFace.picture = PillPicture;
     skipFace.raycastTarget = true;
-    advert::label(skipFace.object(), "Text", Spot::pinned({0.5f, 0.5f}, {-22, 0}, {180, 90}),
-                  "跳过", 44, Pale);
-    Image& next = advert::block(skipFace.object(), "Icon",
-                                Spot::pinned({1.0f, 0.5f}, {-62, 0}, {44, 44}), Gold);
+    advert::label(skipFace.object(), "Text", Place::at({0.5f, 0.5f}, {-22, 0}, {180, 90}), "跳过",
+                  44, Pale);
+    Image& next =
+        advert::block(skipFace.object(), "Icon", Place::at({1.0f, 0.5f}, {-62, 0}, {44, 44}), Gold);
     next.picture = "icon_next";
     next.preserveAspect = true;
     auto& skipButton = skipFace.object().add<Button>();
@@ -121,11 +119,11 @@ HouseAdvertCard& HouseAdvertCard::build(Engine& engine) {
     card.skipButton = &skipFace.object();
 
     // Bottom edge: how far the advert has played.
-    advert::block(root, "Track", Spot::spanning({0, 0}, {1, 0}), Color::bytes(255, 255, 255, 40))
+    advert::block(root, "Track", Place::spanning({0, 0}, {1, 0}), Color::bytes(255, 255, 255, 40))
         .object()
         .get<RectTransform>()
         ->sizeDelta.y = 12;
-    Image& bar = advert::block(root, "Progress", Spot::spanning({0, 0}, {1, 0}), Gold);
+    Image& bar = advert::block(root, "Progress", Place::spanning({0, 0}, {1, 0}), Gold);
     bar.object().get<RectTransform>()->sizeDelta.y = 12;
     card.progress = &bar;
 

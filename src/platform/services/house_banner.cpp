@@ -13,18 +13,15 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/theme.hpp"
 #include "platform/ui/ui_layout.hpp"
 
 namespace mg {
 
 namespace {
 
-using advert::Spot;
-
 const Color Plate = Color::bytes(10, 14, 20, 215);
-const Color Gold = Color::bytes(255, 202, 64);
 const Color Ink = Color::bytes(20, 14, 8);
-const Color Pale = Color::bytes(238, 242, 246);
 
 // The game's modes, as the banner tells of them.
 constexpr std::array Lines = {
@@ -60,16 +57,17 @@ HouseBanner& HouseBanner::build(Engine& engine, const LocalBannerAds& ads) {
     auto& banner = root.add<HouseBanner>();
     banner.ads = &ads;
 
-    Image& plate = advert::block(root, "Banner", Spot::pinned({0.5f, 1.0f}, {0, 0}, {0, 0}), Plate);
+    Image& plate = advert::block(root, "Banner", Place::at({0.5f, 1.0f}, {0, 0}, {0, 0}), Plate);
     plate.picture = "rounded.9";
     banner.face = &plate.object();
     banner.rect = plate.object().get<RectTransform>();
-    Image& tag = advert::block(plate.object(), "Tag", Spot::spanning({0, 0}, {0.24f, 1}), Gold);
+    Image& tag =
+        advert::block(plate.object(), "Tag", Place::spanning({0, 0}, {0.24f, 1}), theme::Gold);
     tag.picture = "rounded.9";
-    advert::label(tag.object(), "Text", Spot::spanning({0, 0}, {1, 1}), "新玩法", 20, Ink).bold =
+    advert::label(tag.object(), "Text", Place::spanning({0, 0}, {1, 1}), "新玩法", 20, Ink).bold =
         true;
-    Text& text = advert::label(plate.object(), "Line", Spot::spanning({0.26f, 0}, {1, 1}), Lines[0],
-                               20, Pale, Text::Alignment::MiddleLeft);
+    Text& text = advert::label(plate.object(), "Line", Place::spanning({0.26f, 0}, {1, 1}),
+                               Lines[0], 20, theme::Text, Text::Alignment::MiddleLeft);
     text.horizontalOverflow = Text::Overflow::Overflow;
     banner.line = &text;
     banner.face->setActive(false);

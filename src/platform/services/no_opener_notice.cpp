@@ -7,17 +7,13 @@
 #include "platform/ui/closes_on_back.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/theme.hpp"
 
 namespace mg {
 
 namespace {
 
-using advert::Spot;
-
 const Color Dim = Color::bytes(6, 10, 16, 200);
-const Color Pale = Color::bytes(238, 242, 246);
-const Color Muted = Color::bytes(150, 166, 182);
-const Color Steel = Color::bytes(84, 100, 120);
 
 }  // namespace
 
@@ -31,29 +27,29 @@ NoOpenerNotice& NoOpenerNotice::of(Engine& engine) {
     auto& notice = root.add<NoOpenerNotice>();
     root.add<ClosesOnBack>().onBack = [&notice] { notice.close(); };
     // Takes every touch that misses the card, so that nothing behind it reacts.
-    advert::block(root, "Backdrop", Spot::spanning({0, 0}, {1, 1}), Dim).raycastTarget = true;
+    advert::block(root, "Backdrop", Place::spanning({0, 0}, {1, 1}), Dim).raycastTarget = true;
 
     Image& card =
-        advert::block(root, "Card", Spot::pinned({0.5f, 0.5f}, {0, 0}, {1100, 520}), Color{});
+        advert::block(root, "Card", Place::at({0.5f, 0.5f}, {0, 0}, {1100, 520}), Color{});
     card.picture = "panel.9";
     card.raycastTarget = true;
-    advert::label(card.object(), "Title", Spot::pinned({0.5f, 0.5f}, {0, 150}, {1000, 80}),
-                  "无法打开链接", 56, Pale)
+    advert::label(card.object(), "Title", Place::at({0.5f, 0.5f}, {0, 150}, {1000, 80}),
+                  "无法打开链接", 56, theme::Text)
         .bold = true;
-    advert::label(card.object(), "Message", Spot::pinned({0.5f, 0.5f}, {0, 40}, {1000, 70}),
-                  Message, 40, Pale);
-    advert::label(card.object(), "Hint", Spot::pinned({0.5f, 0.5f}, {0, -30}, {1000, 60}),
-                  "装上浏览器后，这些按钮就能打开网页", 32, Muted);
+    advert::label(card.object(), "Message", Place::at({0.5f, 0.5f}, {0, 40}, {1000, 70}), Message,
+                  40, theme::Text);
+    advert::label(card.object(), "Hint", Place::at({0.5f, 0.5f}, {0, -30}, {1000, 60}),
+                  "装上浏览器后，这些按钮就能打开网页", 32, theme::Muted);
 
     Image& face = advert::block(card.object(), "CloseNoOpenerButton",
-                                Spot::pinned({0.5f, 0.5f}, {0, -165}, {420, 120}), Steel);
+                                Place::at({0.5f, 0.5f}, {0, -165}, {420, 120}), theme::Steel);
     face.picture = "button.9";
     face.raycastTarget = true;
     auto& button = face.object().add<Button>();
     button.targetGraphic = &face;
     button.onClick.addListener([&notice] { notice.close(); });
-    advert::label(face.object(), "Text", Spot::spanning({0, 0}, {1, 1}), "知道了", 44, Pale).bold =
-        true;
+    advert::label(face.object(), "Text", Place::spanning({0, 0}, {1, 1}), "知道了", 44, theme::Text)
+        .bold = true;
 
     engine.keepAcrossScenes(root);
     root.setActive(false);

@@ -10,25 +10,17 @@
 #include "platform/ui/closes_on_back.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/theme.hpp"
 
 namespace mg {
 
 namespace {
 
-using advert::Spot;
-
-const Color Dim = Color::bytes(6, 10, 16, 225);
-const Color Pale = Color::bytes(238, 242, 246);
-const Color Muted = Color::bytes(150, 166, 182);
-const Color Amber = Color::bytes(255, 176, 32);
-const Color Green = Color::bytes(62, 170, 80);
-const Color Steel = Color::bytes(84, 100, 120);
-const Color Well = Color::bytes(0, 0, 0, 80);
 constexpr const char* CopyText = "复制链接";
 constexpr const char* CopiedText = "已复制";
 
 // A raised button with a centred label; returns the label.
-Text& sheetButton(SceneObject& parent, std::string name, const Spot& spot, const char* label,
+Text& sheetButton(SceneObject& parent, std::string name, const Place& spot, const char* label,
                   Color colour, std::function<void()> onClick) {
     Image& face = advert::block(parent, std::move(name), spot, colour);
     face.picture = "button.9";
@@ -36,8 +28,8 @@ Text& sheetButton(SceneObject& parent, std::string name, const Spot& spot, const
     auto& button = face.object().add<Button>();
     button.targetGraphic = &face;
     button.onClick.addListener(std::move(onClick));
-    Text& text =
-        advert::label(face.object(), "Text", Spot::spanning({0, 0}, {1, 1}), label, 44, Pale);
+    Text& text = advert::label(face.object(), "Text", Place::spanning({0, 0}, {1, 1}), label, 44,
+                               theme::Text);
     text.bold = true;
     return text;
 }
@@ -55,42 +47,42 @@ ShareSheet& ShareSheet::of(Engine& engine, Device& device) {
     sheet.device = &device;
     root.add<ClosesOnBack>().onBack = [&sheet] { sheet.close(); };
     // Takes every touch that misses the card, so that nothing behind it reacts.
-    advert::block(root, "Backdrop", Spot::spanning({0, 0}, {1, 1}), Dim).raycastTarget = true;
+    advert::block(root, "Backdrop", Place::spanning({0, 0}, {1, 1}), theme::Backdrop)
+        .raycastTarget = true;
 
     Image& card =
-        advert::block(root, "Card", Spot::pinned({0.5f, 0.5f}, {0, 0}, {1100, 640}), Color{});
+        advert::block(root, "Card", Place::at({0.5f, 0.5f}, {0, 0}, {1100, 640}), Color{});
     card.picture = "panel.9";
     card.raycastTarget = true;
     Image& ribbon = advert::block(card.object(), "Ribbon",
-                                  Spot::pinned({0.5f, 1.0f}, {0, 0}, {560, 110}), Amber);
+                                  Place::at({0.5f, 1.0f}, {0, 0}, {560, 110}), theme::Amber);
     ribbon.picture = "ribbon.9";
-    sheet.title =
-        &advert::label(ribbon.object(), "ShareTitle", Spot::spanning({0, 0}, {1, 1}), "", 52, Pale);
+    sheet.title = &advert::label(ribbon.object(), "ShareTitle", Place::spanning({0, 0}, {1, 1}), "",
+                                 52, theme::Text);
     sheet.title->bold = true;
 
-    advert::label(card.object(), "SubjectCaption", Spot::pinned({0.5f, 0.5f}, {0, 190}, {980, 44}),
-                  "分享", 32, Muted, Text::Alignment::MiddleLeft);
-    sheet.subject = &advert::label(card.object(), "ShareSubject",
-                                   Spot::pinned({0.5f, 0.5f}, {0, 130}, {980, 70}), "", 52, Pale,
-                                   Text::Alignment::MiddleLeft);
+    advert::label(card.object(), "SubjectCaption", Place::at({0.5f, 0.5f}, {0, 190}, {980, 44}),
+                  "分享", 32, theme::Muted, Text::Alignment::MiddleLeft);
+    sheet.subject =
+        &advert::label(card.object(), "ShareSubject", Place::at({0.5f, 0.5f}, {0, 130}, {980, 70}),
+                       "", 52, theme::Text, Text::Alignment::MiddleLeft);
     sheet.subject->bold = true;
     Image& box = advert::block(card.object(), "LinkBox",
-                               Spot::pinned({0.5f, 0.5f}, {0, 10}, {1000, 120}), Well);
+                               Place::at({0.5f, 0.5f}, {0, 10}, {1000, 120}), theme::Well);
     box.picture = "rounded.9";
     sheet.link =
-        &advert::label(box.object(), "ShareLink", Spot::pinned({0.5f, 0.5f}, {0, 0}, {950, 100}),
-                       "", 30, Pale, Text::Alignment::MiddleLeft);
+        &advert::label(box.object(), "ShareLink", Place::at({0.5f, 0.5f}, {0, 0}, {950, 100}), "",
+                       30, theme::Text, Text::Alignment::MiddleLeft);
     // The text comes from the settings; it is shown as it is, never read as markup.
     sheet.link->richText = false;
     sheet.subject->richText = false;
     sheet.title->richText = false;
 
     sheet.copyLabel = &sheetButton(card.object(), "CopyLinkButton",
-                                   Spot::pinned({0.5f, 0.5f}, {-230, -180}, {420, 120}), CopyText,
-                                   Green, [&sheet] { sheet.copyLink(); });
-    sheetButton(card.object(), "CloseShareButton",
-                Spot::pinned({0.5f, 0.5f}, {230, -180}, {420, 120}), "关闭", Steel,
-                [&sheet] { sheet.close(); });
+                                   Place::at({0.5f, 0.5f}, {-230, -180}, {420, 120}), CopyText,
+                                   theme::Green, [&sheet] { sheet.copyLink(); });
+    sheetButton(card.object(), "CloseShareButton", Place::at({0.5f, 0.5f}, {230, -180}, {420, 120}),
+                "关闭", theme::Steel, [&sheet] { sheet.close(); });
 
     engine.keepAcrossScenes(root);
     root.setActive(false);

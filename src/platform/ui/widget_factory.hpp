@@ -28,6 +28,10 @@ struct Place {
     static Place at(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
         return {anchor, anchor, position, size, glm::vec2(0.5f)};
     }
+    // Stretched between two points of the parent.
+    static Place spanning(glm::vec2 min, glm::vec2 max) {
+        return {min, max, glm::vec2(0.0f), glm::vec2(0.0f), glm::vec2(0.5f)};
+    }
     // Stretched over the parent, inset on every side.
     static Place fill(float inset = 0.0f) {
         return {glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(0.0f), glm::vec2(-2.0f * inset),

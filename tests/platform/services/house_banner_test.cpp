@@ -13,8 +13,6 @@
 namespace mg {
 namespace {
 
-using advert::Spot;
-
 // A screen of buttons along the top edge under a loaded top banner, on a 1920 x 1080
 // screen (reference pixels and screen pixels are the same).
 class HouseBannerScreen : public testing::Test {
@@ -26,8 +24,8 @@ protected:
             SceneObject& canvas = e.createObject("Canvas");
             canvas.add<RectTransform>().stretchToParent();
             canvas.add<Canvas>();
-            for (const Spot& spot : buttons) {
-                SceneObject& b = advert::rect(canvas, "Button", spot);
+            for (const Place& spot : buttons) {
+                SceneObject& b = widgets::rect(canvas, "Button", spot);
                 b.add<Button>();
             }
         });
@@ -48,12 +46,12 @@ protected:
     Input input;
     LocalBannerAds ads{true};
     Engine engine;
-    std::vector<Spot> buttons;
+    std::vector<Place> buttons;
     HouseBanner* banner = nullptr;
 };
 
 TEST_F(HouseBannerScreen, StandsAtTheTopCentreWhenNothingIsThere) {
-    buttons = {Spot::pinned({0, 1}, {100, -60}, {120, 120})};
+    buttons = {Place::at({0, 1}, {100, -60}, {120, 120})};
     start();
     ASSERT_NE(banner, nullptr);
     const auto box = banner->standing();
@@ -65,7 +63,7 @@ TEST_F(HouseBannerScreen, StandsAtTheTopCentreWhenNothingIsThere) {
 
 TEST_F(HouseBannerScreen, MovesAsideFromAButtonAtTheTopAndHidesWhereThereIsNoRoom) {
     // A button at the top centre, 400 wide.
-    buttons = {Spot::pinned({0.5f, 1}, {0, -60}, {400, 120})};
+    buttons = {Place::at({0.5f, 1}, {0, -60}, {400, 120})};
     start();
     ASSERT_NE(banner, nullptr);
     const auto box = banner->standing();
@@ -74,7 +72,7 @@ TEST_F(HouseBannerScreen, MovesAsideFromAButtonAtTheTopAndHidesWhereThereIsNoRoo
     EXPECT_LE(std::abs(box->center().x - 960), 160 + 200 + HouseBanner::SearchStep);
 
     // The whole top edge taken by buttons.
-    buttons = {Spot::spanning({0, 0.9f}, {1, 1})};
+    buttons = {Place::spanning({0, 0.9f}, {1, 1})};
     start();
     ASSERT_NE(banner, nullptr);
     EXPECT_FALSE(banner->standing());
