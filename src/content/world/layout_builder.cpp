@@ -76,7 +76,7 @@ void LayoutBuilder::ground(glm::vec2 size, Paint paint, Paint fencePaint, float 
     const bool wooden = fencePaint.surface == RenderPart::Surface::Wood;
     const auto side = [&](glm::vec2 from, glm::vec2 to) {
         if (metal)
-            fence(from, to, fenceHeight, palette::Netting, 1.0f);
+            fence(from, to, fenceHeight, paints::Netting, 1.0f);
         else if (wooden)
             fence(from, to, fenceHeight, fencePaint, 1.0f);
         else

@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "content/world/layout_palette.hpp"
+#include "content/world/layout_paints.hpp"
 
 namespace mg {
 

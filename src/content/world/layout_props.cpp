@@ -44,7 +44,7 @@ glm::quat about(glm::vec3 axis, float degrees) {
 }  // namespace
 
 void sandbags(RenderShape& shape, glm::vec3 size) {
-    const Paint sack = palette::Sandbag;
+    const Paint sack = paints::Sandbag;
     // One bag through the wall's thickness: the back of a second row never shows.
     const int rows = std::max(1, static_cast<int>(size.x / BagDepth));
     const float depth = size.x / static_cast<float>(rows);
@@ -77,7 +77,7 @@ void sandbags(RenderShape& shape, glm::vec3 size) {
 }
 
 void crate(RenderShape& shape, glm::vec3 size) {
-    const Paint boards = palette::CrateWood;
+    const Paint boards = paints::CrateWood;
     const Color frame = shade(boards.color, 0.7f);
     const glm::vec3 half = 0.5f * size;
     shape.box(glm::vec3(0.0f), size - glm::vec3(0.04f), boards.color).madeOf(boards.surface);
@@ -108,8 +108,8 @@ void crate(RenderShape& shape, glm::vec3 size) {
 }
 
 void barrels(RenderShape& shape, glm::vec3 size) {
-    const Color paints[] = {palette::Barrel.color, Color::bytes(45, 70, 110),
-                            Color::bytes(130, 60, 35), Color::bytes(150, 40, 35)};
+    const Color drumColours[] = {paints::Barrel.color, Color::bytes(45, 70, 110),
+                                 Color::bytes(130, 60, 35), Color::bytes(150, 40, 35)};
     const int across = std::max(1, static_cast<int>(size.x / DrumDiameter));
     const int along = std::max(1, static_cast<int>(size.z / DrumDiameter));
     const float pitchX = size.x / static_cast<float>(across);
@@ -120,8 +120,8 @@ void barrels(RenderShape& shape, glm::vec3 size) {
         for (int j = 0; j < along; ++j, ++k) {
             const glm::vec3 at(-0.5f * size.x + (static_cast<float>(i) + 0.5f) * pitchX, 0.0f,
                                -0.5f * size.z + (static_cast<float>(j) + 0.5f) * pitchZ);
-            const Color paint =
-                shade(paints[static_cast<int>(jitter(k, 5) * 3.99f)], 0.85f + 0.25f * jitter(k, 6));
+            const Color paint = shade(drumColours[static_cast<int>(jitter(k, 5) * 3.99f)],
+                                      0.85f + 0.25f * jitter(k, 6));
             shape.cylinder(at, radius, size.y, paint).madeOf(Surface::Metal);
             for (const float hoop : {-1.0f / 6.0f, 1.0f / 6.0f})
                 shape.cylinder(at + glm::vec3(0.0f, hoop * size.y, 0.0f), radius * 1.04f, 0.04f,
@@ -133,7 +133,7 @@ void barrels(RenderShape& shape, glm::vec3 size) {
 
 void fence(RenderShape& shape, glm::vec3 size, Paint panel) {
     const Color post =
-        shade(panel.surface == Surface::Netting ? palette::Fence.color : panel.color, 0.75f);
+        shade(panel.surface == Surface::Netting ? paints::Fence.color : panel.color, 0.75f);
     const bool twoFaced = size.x > 0.3f;
     const float thickness = twoFaced ? PanelThickness : size.x;
     const float inset = twoFaced ? 0.5f * size.x - 0.5f * PanelThickness : 0.0f;

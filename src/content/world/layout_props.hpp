@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "content/world/layout_palette.hpp"
+#include "content/world/layout_paints.hpp"
 
 namespace mg {
 

@@ -1,5 +1,5 @@
 #include "content/world/layout_builder.hpp"
-#include "content/world/layout_palette.hpp"
+#include "content/world/layout_paints.hpp"
 #include "content/world/level_layouts.hpp"
 
 // Layouts 1 to 10: small fields with a few squads, the player's first missions.
@@ -8,8 +8,8 @@ namespace mg::layouts {
 using B = LayoutBuilder;
 
 void trainingYard(LayoutBuilder& b) {
-    b.ground({50, 50}, palette::Grass, palette::Fence);
-    b.building({0, -16}, {10, 3, 6}, palette::Wood, B::South);
+    b.ground({50, 50}, paints::Grass, paints::Fence);
+    b.building({0, -16}, {10, 3, 6}, paints::Wood, B::South);
     b.crates({-6, 8}, 4);
     b.crates({5, 4}, 3, 90);
     b.sandbags({-10, -4}, {-4, -4});
@@ -19,18 +19,18 @@ void trainingYard(LayoutBuilder& b) {
 }
 
 void walledCompound(LayoutBuilder& b) {
-    b.ground({70, 70}, palette::Dirt, palette::Fence);
+    b.ground({70, 70}, paints::Dirt, paints::Fence);
     // The compound's wall, with its gate on the south side.
-    b.wall({-14, -14}, {14, -14}, 3, palette::Concrete);
-    b.wall({-14, -14}, {-14, 14}, 3, palette::Concrete);
-    b.wall({14, -14}, {14, 14}, 3, palette::Concrete);
-    b.wall({-14, 14}, {-2, 14}, 3, palette::Concrete);
-    b.wall({2, 14}, {14, 14}, 3, palette::Concrete);
-    b.building({-5, -5}, {8, 3, 7}, palette::Plaster, B::South | B::East);
-    b.building({7, -6}, {6, 3, 6}, palette::Plaster, B::West);
+    b.wall({-14, -14}, {14, -14}, 3, paints::Concrete);
+    b.wall({-14, -14}, {-14, 14}, 3, paints::Concrete);
+    b.wall({14, -14}, {14, 14}, 3, paints::Concrete);
+    b.wall({-14, 14}, {-2, 14}, 3, paints::Concrete);
+    b.wall({2, 14}, {14, 14}, 3, paints::Concrete);
+    b.building({-5, -5}, {8, 3, 7}, paints::Plaster, B::South | B::East);
+    b.building({7, -6}, {6, 3, 6}, paints::Plaster, B::West);
     b.tower({10, 10}, 4);
     b.crates({-8, 22}, 4);
-    b.truck({12, 24}, palette::Olive, 90);
+    b.truck({12, 24}, paints::Olive, 90);
     b.sandbags({-4, 18}, {-1, 18});
     b.player({0, 31}, {0, 0});
     b.squad({0, 19}, 2, {0, 31}, {{-9, 19}, {9, 19}});
@@ -38,17 +38,17 @@ void walledCompound(LayoutBuilder& b) {
 }
 
 void village(LayoutBuilder& b) {
-    b.ground({80, 80}, palette::Grass, palette::Wood);
-    b.building({-18, -10}, {7, 3, 6}, palette::Plaster, B::South | B::East);
-    b.building({-5, -18}, {6, 3, 6}, palette::Brick, B::South);
-    b.building({10, -12}, {8, 3.5f, 6}, palette::Plaster, B::South | B::West);
-    b.building({20, 4}, {6, 3, 7}, palette::Brick, B::West);
-    b.building({-20, 10}, {6, 3, 6}, palette::Plaster, B::East);
-    b.block("Well", {0, 0}, {2, 1, 2}, palette::Rock);
-    b.wall({-30, 20}, {-10, 20}, 1.2f, palette::Wood, 0.2f);
-    b.wall({10, 22}, {30, 22}, 1.2f, palette::Wood, 0.2f);
+    b.ground({80, 80}, paints::Grass, paints::Wood);
+    b.building({-18, -10}, {7, 3, 6}, paints::Plaster, B::South | B::East);
+    b.building({-5, -18}, {6, 3, 6}, paints::Brick, B::South);
+    b.building({10, -12}, {8, 3.5f, 6}, paints::Plaster, B::South | B::West);
+    b.building({20, 4}, {6, 3, 7}, paints::Brick, B::West);
+    b.building({-20, 10}, {6, 3, 6}, paints::Plaster, B::East);
+    b.block("Well", {0, 0}, {2, 1, 2}, paints::Rock);
+    b.wall({-30, 20}, {-10, 20}, 1.2f, paints::Wood, 0.2f);
+    b.wall({10, 22}, {30, 22}, 1.2f, paints::Wood, 0.2f);
     b.crates({6, 12}, 2);
-    b.truck({-8, 26}, palette::Rust, 70);
+    b.truck({-8, 26}, paints::Rust, 70);
     b.player({0, 34}, {0, 0});
     b.squad({-8, 8}, 2, {0, 34}, {{-8, 8}, {8, 8}});
     b.squad({4, -4}, 2, {0, 20});
@@ -57,16 +57,16 @@ void village(LayoutBuilder& b) {
 
 // Two storage halls with an alley between them: each hall holds one squad among its shelves.
 void warehouse(LayoutBuilder& b) {
-    b.ground({60, 60}, palette::Concrete, palette::Fence);
-    b.building({-11, -4}, {16, 7, 26}, palette::Metal, B::North | B::South | B::West);
-    b.building({11, -4}, {16, 7, 26}, palette::Metal, B::North | B::South | B::East);
+    b.ground({60, 60}, paints::Concrete, paints::Fence);
+    b.building({-11, -4}, {16, 7, 26}, paints::Metal, B::North | B::South | B::West);
+    b.building({11, -4}, {16, 7, 26}, paints::Metal, B::North | B::South | B::East);
     for (const float x : {-15.0f, -7.0f, 7.0f, 15.0f})
-        b.block("Shelf", {x, -10}, {2, 4, 10}, palette::Rust);
+        b.block("Shelf", {x, -10}, {2, 4, 10}, paints::Rust);
     b.crates({-1, -20}, 2, 90);
     b.crates({-14, 14}, 4);
     b.crates({8, 14}, 3);
-    b.truck({-2, 20}, palette::White, 90);
-    b.container({22, 19}, palette::Navy, 90);
+    b.truck({-2, 20}, paints::White, 90);
+    b.container({22, 19}, paints::Navy, 90);
     b.player({0, 26}, {0, 0});
     b.squad({-11, 2}, 2, {-11, 9});
     b.squad({11, 2}, 2, {11, 9});
@@ -74,18 +74,18 @@ void warehouse(LayoutBuilder& b) {
 }
 
 void checkpoint(LayoutBuilder& b) {
-    b.ground({70, 100}, palette::Sand, palette::Fence);
-    b.stripe({0, 0}, {10, 100}, palette::Asphalt);
-    b.building({7, -2}, {3, 2.6f, 3}, palette::White, B::West);
+    b.ground({70, 100}, paints::Sand, paints::Fence);
+    b.stripe({0, 0}, {10, 100}, paints::Asphalt);
+    b.building({7, -2}, {3, 2.6f, 3}, paints::White, B::West);
     // Drums filled with sand block the lanes before the barrier.
     b.barrels({-3, -6}, {3, 1, 0.6f});
     b.barrels({3, -10}, {3, 1, 0.6f});
-    b.block("Barrier", {-3, 12}, {3, 1, 0.6f}, palette::Concrete);
+    b.block("Barrier", {-3, 12}, {3, 1, 0.6f}, paints::Concrete);
     b.sandbags({-9, -14}, {-5, -14});
     b.sandbags({5, -18}, {9, -18});
     b.sandbags({-8, 20}, {-4, 20});
-    b.truck({-8, -26}, palette::Olive);
-    b.container({9, -32}, palette::Rust);
+    b.truck({-8, -26}, paints::Olive);
+    b.container({9, -32}, paints::Rust);
     b.tower({-11, -2}, 4);
     b.player({0, 40}, {0, 0});
     b.squad({0, -1}, 2, {0, 40});
@@ -93,16 +93,16 @@ void checkpoint(LayoutBuilder& b) {
 }
 
 void fuelDepot(LayoutBuilder& b) {
-    b.ground({90, 70}, palette::Dirt, palette::Fence);
-    b.tank({-20, -15}, 6, 5, palette::White);
-    b.tank({-10, -20}, 6, 5, palette::White);
-    b.tank({20, -20}, 7, 6, palette::Red);
-    b.truck({0, -5}, palette::Olive, 90);
-    b.truck({12, 2}, palette::Rust);
-    b.container({-30, 10}, palette::Navy, 90);
-    b.container({-30, 17}, palette::Rust, 90);
+    b.ground({90, 70}, paints::Dirt, paints::Fence);
+    b.tank({-20, -15}, 6, 5, paints::White);
+    b.tank({-10, -20}, 6, 5, paints::White);
+    b.tank({20, -20}, 7, 6, paints::Red);
+    b.truck({0, -5}, paints::Olive, 90);
+    b.truck({12, 2}, paints::Rust);
+    b.container({-30, 10}, paints::Navy, 90);
+    b.container({-30, 17}, paints::Rust, 90);
     b.crates({6, 14}, 6);
-    b.building({26, 10}, {8, 3, 6}, palette::Plaster, B::West);
+    b.building({26, 10}, {8, 3, 6}, paints::Plaster, B::West);
     b.sandbags({-6, 22}, {0, 22});
     b.player({0, 30}, {0, -10});
     b.squad({-10, 5}, 2, {0, 30});
@@ -111,7 +111,7 @@ void fuelDepot(LayoutBuilder& b) {
 }
 
 void ridge(LayoutBuilder& b) {
-    b.ground({60, 110}, palette::Grass, palette::Rock, 6);
+    b.ground({60, 110}, paints::Grass, paints::Rock, 6);
     // The valley's flanks.
     for (int i = 0; i < 6; ++i) {
         const float z = -45.0f + 18.0f * static_cast<float>(i);
@@ -131,20 +131,20 @@ void ridge(LayoutBuilder& b) {
 }
 
 void port(LayoutBuilder& b) {
-    b.ground({80, 80}, palette::Concrete, palette::Fence);
-    b.stripe({0, -34}, {80, 12}, palette::Water);
+    b.ground({80, 80}, paints::Concrete, paints::Fence);
+    b.stripe({0, -34}, {80, 12}, paints::Water);
     for (const float x : {-30.0f, -20.0f, -10.0f, 0.0f, 10.0f, 20.0f, 30.0f})
-        b.block("Bollard", {x, -27}, {0.6f, 0.8f, 0.6f}, palette::Metal);
-    b.container({-22, -10}, palette::Rust);
-    b.container({-19, -10}, palette::Navy);
-    b.box("Container", {-20.5f, 3.9f, -10}, {2.4f, 2.6f, 6.1f}, palette::Olive);
-    b.container({10, -15}, palette::Red, 90);
-    b.container({10, -5}, palette::Navy, 90);
-    b.container({22, 8}, palette::Rust);
-    b.container({-8, 10}, palette::Olive, 90);
+        b.block("Bollard", {x, -27}, {0.6f, 0.8f, 0.6f}, paints::Metal);
+    b.container({-22, -10}, paints::Rust);
+    b.container({-19, -10}, paints::Navy);
+    b.box("Container", {-20.5f, 3.9f, -10}, {2.4f, 2.6f, 6.1f}, paints::Olive);
+    b.container({10, -15}, paints::Red, 90);
+    b.container({10, -5}, paints::Navy, 90);
+    b.container({22, 8}, paints::Rust);
+    b.container({-8, 10}, paints::Olive, 90);
     // The quay crane's legs and boom.
-    for (const float x : {-4.0f, 4.0f}) b.block("CraneLeg", {x, -22}, {1, 12, 1}, palette::Red);
-    b.box("CraneBoom", {0, 12.5f, -24}, {10, 1, 14}, palette::Red);
+    for (const float x : {-4.0f, 4.0f}) b.block("CraneLeg", {x, -22}, {1, 12, 1}, paints::Red);
+    b.box("CraneBoom", {0, 12.5f, -24}, {10, 1, 14}, paints::Red);
     b.crates({-26, 14}, 4);
     b.player({0, 32}, {0, -10});
     b.squad({-5, -6}, 2, {0, 30}, {{-5, -6}, {4, -20}});
@@ -152,30 +152,30 @@ void port(LayoutBuilder& b) {
 }
 
 void radarOutpost(LayoutBuilder& b) {
-    b.ground({60, 60}, palette::Snow, palette::Fence);
-    b.building({0, -10}, {8, 3, 8}, palette::White, B::South);
-    b.box("RadarDish", {0, 5, -10}, {5, 3, 0.3f}, palette::Metal);
-    b.box("RadarMast", {0, 3.5f, -10}, {0.4f, 1.5f, 0.4f}, palette::Metal);
+    b.ground({60, 60}, paints::Snow, paints::Fence);
+    b.building({0, -10}, {8, 3, 8}, paints::White, B::South);
+    b.box("RadarDish", {0, 5, -10}, {5, 3, 0.3f}, paints::Metal);
+    b.box("RadarMast", {0, 3.5f, -10}, {0.4f, 1.5f, 0.4f}, paints::Metal);
     b.tower({15, 5}, 5);
     b.tower({-15, 5}, 5);
     b.sandbags({-6, 2}, {-1, 2});
     b.sandbags({3, 4}, {8, 4});
     b.crates({10, -20}, 3);
-    b.truck({-18, -18}, palette::White, 30);
+    b.truck({-18, -18}, paints::White, 30);
     b.player({0, 25}, {0, -5});
     b.squad({-11, -2}, 1, {0, 25});
     b.squad({9, -17}, 2, {0, 10}, {{9, -17}, {-9, -17}});
 }
 
 void farm(LayoutBuilder& b) {
-    b.ground({80, 80}, palette::Grass, palette::Wood);
-    b.building({-15, -12}, {12, 5, 9}, palette::Red, B::South | B::East);
-    b.building({15, -15}, {7, 3, 7}, palette::Plaster, B::South);
+    b.ground({80, 80}, paints::Grass, paints::Wood);
+    b.building({-15, -12}, {12, 5, 9}, paints::Red, B::South | B::East);
+    b.building({15, -15}, {7, 3, 7}, paints::Plaster, B::South);
     b.crates({-1, 0}, 3);
-    b.wall({-30, 5}, {-5, 5}, 1.2f, palette::Wood, 0.2f);
-    b.wall({5, 5}, {30, 5}, 1.2f, palette::Wood, 0.2f);
-    b.truck({8, -2}, palette::Olive, 30);
-    b.tank({26, -28}, 4, 7, palette::Metal);
+    b.wall({-30, 5}, {-5, 5}, 1.2f, paints::Wood, 0.2f);
+    b.wall({5, 5}, {30, 5}, 1.2f, paints::Wood, 0.2f);
+    b.truck({8, -2}, paints::Olive, 30);
+    b.tank({26, -28}, 4, 7, paints::Metal);
     b.player({0, 30}, {0, -10});
     b.squad({-15, -2}, 2, {0, 30}, {{-15, -2}, {-3, -4}});
     b.squad({15, -6}, 2, {0, 20});

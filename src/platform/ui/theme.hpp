@@ -3,7 +3,7 @@
 
 // The interface's colours by what they are for, one palette for every screen: the mission's
 // panels, the menus, the share sheet and the notices take their look from here. The world's
-// surfaces have paints of their own (content/world/layout_palette.hpp).
+// surfaces have paints of their own (`paints::`, content/world/layout_paints.hpp).
 namespace mg::theme {
 
 inline constexpr Color Backdrop = Color::bytes(6, 10, 16, 225);  // the dimmed screen behind

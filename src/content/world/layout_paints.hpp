@@ -18,7 +18,7 @@ struct Paint {
 }  // namespace mg
 
 // The paints the level layouts are built with, by material.
-namespace mg::palette {
+namespace mg::paints {
 
 using Surface = RenderPart::Surface;
 
@@ -46,4 +46,4 @@ inline constexpr Paint Sandbag{Color::bytes(150, 130, 90), Surface::Sand};
 inline constexpr Paint CrateWood{Color::bytes(140, 100, 55), Surface::Wood};
 inline constexpr Paint Barrel{Color::bytes(60, 85, 60), Surface::Metal};
 
-}  // namespace mg::palette
+}  // namespace mg::paints
