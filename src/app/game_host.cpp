@@ -7,6 +7,7 @@
 
 #include "app/assets_directory.hpp"
 #include "app/data_directory.hpp"
+#include "app/data_folder_lock.hpp"
 #include "app/system_device.hpp"
 #include "content/scenes/scenes.hpp"
 #include "flow/direct_start.hpp"
@@ -89,6 +90,7 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
         touchInput.setScreenSize(HeadlessScreen);
     }
     const auto dataDir = prepareDataDirectory(dataPath);
+    folderLock = std::make_unique<DataFolderLock>(dataDir);
     auto store = std::make_unique<SqlitePreferenceStore>(dataDir / "prefs.sqlite3");
     // QA: a store whose disk is full, to see what the player is told.
     if (const char* full = std::getenv("MARROWGATE_STORE_FULL"); full && std::string(full) == "1")

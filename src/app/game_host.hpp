@@ -16,6 +16,7 @@ namespace mg {
 class Analytics;
 class AudioBackend;
 class NullAudioBackend;
+class DataFolderLock;
 class PreferenceStore;
 class SqlitePreferenceStore;
 class RecordingAnalytics;
@@ -77,6 +78,8 @@ private:
     LaunchOptions launch;
     std::filesystem::path assets;
     Settings gameSettings;
+    // Held until the store has closed: this run is the data folder's only writer.
+    std::unique_ptr<DataFolderLock> folderLock;
     std::unique_ptr<PreferenceStore> preferences;
     SqlitePreferenceStore* sqliteStore = nullptr;  // the same store as preferences
     std::unique_ptr<AudioBackend> audio;

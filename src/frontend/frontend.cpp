@@ -52,7 +52,10 @@ double secondsNow() {
 }
 
 std::unique_ptr<FontLibrary> openFonts(const std::string& fontPath) {
-    if (!fontPath.empty()) {
+    if (!fontPath.empty() && !FontLocator::isFontFile(fontPath)) {
+        std::cerr << "marrowgate: the font path " << fontPath
+                  << " is not a font file; the system's font is used\n";
+    } else if (!fontPath.empty()) {
         FontFace face = FontLocator::inFile(fontPath, TextLanguage);
         return std::make_unique<FontLibrary>(face, face);
     }

@@ -3,6 +3,7 @@
 #include "menus/rate_us.hpp"
 #include "platform/engine/service_set.hpp"
 #include "platform/settings/settings.hpp"
+#include "platform/settings/settings_loader.hpp"
 
 namespace mg {
 
@@ -43,8 +44,15 @@ std::string RateUs::MyEscapeURL(std::string_view url) {
 bool RateUs::SendEmail() {
     const Settings* settings = services().settings;
     if (!settings) return false;
-    return openUrl("mailto:" + settings->supportMail + "?subject=" +
-                   MyEscapeURL(settings->feedbackSubject) + "&body=" + MyEscapeURL(""));
+    // Checked when the settings load, and again here for settings made any other way; then
+    // escaped each side of its "@", so that nothing in it can end the address.
+    const std::string& address = settings->supportMail;
+    if (!isMailAddress(address)) return false;
+    const std::size_t at = address.find('@');
+    const std::string recipient =
+        MyEscapeURL(address.substr(0, at)) + "@" + MyEscapeURL(address.substr(at + 1));
+    return openUrl("mailto:" + recipient + "?subject=" + MyEscapeURL(settings->feedbackSubject) +
+                   "&body=" + MyEscapeURL(""));
 }
 
 }  // namespace mg

@@ -2,9 +2,29 @@
 
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
 
 namespace mg {
 namespace {
+
+// A font path from the settings is taken only when it names a plain file: a FIFO would hang
+// the start in the font reader, a folder or a missing file would fail it.
+TEST(FontLocator, OnlyAPlainFileIsAFontFile) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("mg-font-file-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "font.ttf") << "bytes";
+    ASSERT_EQ(::mkfifo((dir / "font.fifo").c_str(), 0600), 0);
+    EXPECT_TRUE(FontLocator::isFontFile(dir / "font.ttf"));
+    EXPECT_FALSE(FontLocator::isFontFile(dir / "font.fifo"));
+    EXPECT_FALSE(FontLocator::isFontFile(dir));
+    EXPECT_FALSE(FontLocator::isFontFile(dir / "missing.ttf"));
+    std::filesystem::remove_all(dir);
+}
 
 TEST(FontLocator, TheFaceFoundForChineseDrawsChinese) {
     ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();

@@ -125,6 +125,17 @@ TEST_F(RatingPanel, FeedbackWritesAMailTitledMarrowgateWithAnEmptyBody) {
               "mailto:support@marrowgate.example?subject=Marrowgate&body=");
 }
 
+// The address goes into the link escaped: a plus of the address's name stays a plus.
+TEST_F(RatingPanel, FeedbackMailAddressIsEscaped) {
+    run.settings.supportMail = "help+game@mail.example";
+    show();
+    run.press("StarButton2");
+    run.press("feedbackButton");
+    ASSERT_EQ(run.device.openedUrls().size(), 1u);
+    EXPECT_EQ(run.device.openedUrls()[0],
+              "mailto:help%2bgame@mail.example?subject=Marrowgate&body=");
+}
+
 TEST_F(RatingPanel, ALinkTheSystemTurnsDownRecordsNoRating) {
     struct Case {
         const char* why;

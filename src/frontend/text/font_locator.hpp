@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 #include "frontend/text/font_face.hpp"
 
@@ -19,6 +20,12 @@ public:
     // The face of a given file that the font configuration prefers for the language (index
     // 0 when the file is unknown to it). Bold is always emboldened from that face.
     static FontFace inFile(const std::filesystem::path& file, std::string_view language);
+    // Whether a font path from the settings names a file that can be read to its end: a FIFO
+    // or a device in its place would hold the start up for ever.
+    static bool isFontFile(const std::filesystem::path& file) {
+        std::error_code failed;
+        return std::filesystem::is_regular_file(file, failed);
+    }
 };
 
 }  // namespace mg

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 #include <variant>
 
 namespace mg {
@@ -14,6 +15,14 @@ namespace {
 using GameLinks = std::array<std::string, 4>;
 using Member = std::variant<std::string Settings::*, bool Settings::*, GameLinks Settings::*>;
 
+// The longest text a setting holds: an address or an identifier, never a document.
+constexpr std::size_t LongestText = 2048;
+// The longest of the texts the game shows (its name on the share sheet, the sheet's title,
+// the mail's subject): a line of a dialog.
+constexpr std::size_t LongestShownText = 120;
+// Unknown keys named one by one in each file; the rest are only counted.
+constexpr int UnknownKeysNamed = 5;
+
 struct Field {
     std::string_view table;
     std::string_view key;
@@ -21,7 +30,35 @@ struct Field {
     // For a text setting with a required form: the test and its description.
     bool (*validText)(std::string_view) = nullptr;
     std::string_view form = {};
+    std::size_t longest = LongestText;  // in bytes; a longer text is cut at a whole character
 };
+
+}  // namespace
+
+bool isMailAddress(std::string_view text) {
+    const std::size_t at = text.find('@');
+    if (at == 0 || at == std::string_view::npos || at + 1 == text.size()) return false;
+    const auto allowed = [](std::string_view part, std::string_view punctuation) {
+        return std::all_of(part.begin(), part.end(), [&](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                   punctuation.find(c) != std::string_view::npos;
+        });
+    };
+    const std::string_view domain = text.substr(at + 1);
+    return allowed(text.substr(0, at), "._+-") && allowed(domain, ".-") && domain.front() != '.' &&
+           domain.back() != '.' && domain.find("..") == std::string_view::npos;
+}
+
+namespace {
+
+// text cut to at most bytes, at the start of a UTF-8 character.
+std::string cutToWholeCharacters(std::string text, std::size_t bytes) {
+    if (text.size() <= bytes) return text;
+    std::size_t end = bytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.resize(end);
+    return text;
+}
 
 // Where each setting lives in the files. The defaults themselves are the initialisers
 // of Settings.
@@ -29,12 +66,13 @@ constexpr std::array Fields = {
     Field{"save", "hash", &Settings::hash, isPassPhrase,
           "six digits, two punctuation characters and three lower-case letters"},
     Field{"app", "id", &Settings::applicationId},
-    Field{"app", "name", &Settings::applicationName},
+    Field{"app", "name", &Settings::applicationName, nullptr, {}, LongestShownText},
     Field{"store", "address", &Settings::storeAddress},
     Field{"store", "publisher_page", &Settings::publisherPageUrl},
-    Field{"feedback", "mail", &Settings::supportMail},
-    Field{"feedback", "subject", &Settings::feedbackSubject},
-    Field{"share", "chooser_title", &Settings::shareChooserTitle},
+    Field{"feedback", "mail", &Settings::supportMail, isMailAddress,
+          "a mail address, name@domain, of letters, digits and . _ + -"},
+    Field{"feedback", "subject", &Settings::feedbackSubject, nullptr, {}, LongestShownText},
+    Field{"share", "chooser_title", &Settings::shareChooserTitle, nullptr, {}, LongestShownText},
     Field{"links", "privacy_policy", &Settings::privacyPolicyUrl},
     Field{"links", "website", &Settings::websiteUrl},
     Field{"links", "facebook", &Settings::facebookUrl},
@@ -80,7 +118,7 @@ bool assign(const Field& field, const toml::node& node, Settings& settings) {
         bool operator()(std::string Settings::*member) const {
             const toml::value<std::string>* text = node.as_string();
             if (!text || (field.validText && !field.validText(text->get()))) return false;
-            settings.*member = text->get();
+            settings.*member = cutToWholeCharacters(text->get(), field.longest);
             return true;
         }
         bool operator()(bool Settings::*member) const {
@@ -132,6 +170,10 @@ public:
             const toml::node* node = document[field.table][field.key].node();
             if (node && !assign(field, *node, settings)) {
                 warn(fullKey(field) + " must be " + std::string(expected(field)) + "; ignored");
+            } else if (const toml::value<std::string>* text = node ? node->as_string() : nullptr;
+                       text && text->get().size() > field.longest) {
+                warn(fullKey(field) + " is longer than " + std::to_string(field.longest) +
+                     " bytes; cut there");
             }
         }
         reportUnknownKeys(document);
@@ -142,21 +184,26 @@ public:
     }
 
 private:
-    // A misspelt key would otherwise leave its setting at the default without a word.
+    // A misspelt key would otherwise leave its setting at the default without a word. The
+    // first few are named; a file of thousands is summed up in one line, not one each.
     void reportUnknownKeys(const toml::table& document) const {
+        long unknown = 0;
+        const auto name = [&](const std::string& setting) {
+            if (++unknown <= UnknownKeysNamed) warn("unknown setting " + setting + "; ignored");
+        };
         for (const auto& [tableName, node] : document) {
             const toml::table* table = node.as_table();
             if (!table || !knownTable(tableName.str())) {
-                warn("unknown setting " + std::string(tableName.str()) + "; ignored");
+                name(std::string(tableName.str()));
                 continue;
             }
             for (const auto& [key, value] : *table) {
-                if (!known(tableName.str(), key.str())) {
-                    warn("unknown setting " + std::string(tableName.str()) + "." +
-                         std::string(key.str()) + "; ignored");
-                }
+                if (!known(tableName.str(), key.str()))
+                    name(std::string(tableName.str()) + "." + std::string(key.str()));
             }
         }
+        if (unknown > UnknownKeysNamed)
+            warn(std::to_string(unknown - UnknownKeysNamed) + " more unknown settings; ignored");
     }
 
     const std::filesystem::path& file;

@@ -30,4 +30,9 @@ bool isPassPhrase(std::string_view text);
 // One of the graphics qualities: "auto", "low", "medium", "high".
 bool isQualityName(std::string_view text);
 
+// A plain mail address, "name@domain" of ASCII letters, digits and "._+-" ("." and "-" in
+// the domain): it goes into the mail link as it stands, so that no character of it can add
+// a header or another recipient.
+bool isMailAddress(std::string_view text);
+
 }  // namespace mg

@@ -4,6 +4,7 @@
 #include <toml++/toml.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -110,6 +111,63 @@ TEST_F(SettingsFiles, BadUserInputIsReportedAndIgnored) {
         EXPECT_EQ(loaded.hash, TestHash);
         EXPECT_EQ(loaded.quality, "auto");
     }
+}
+
+// A mail address that could add headers or recipients to the feedback mail is refused.
+TEST_F(SettingsFiles, OnlyAPlainMailAddressIsTaken) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* reported;
+        bool mailSet;  // the mail address taken
+    };
+    const Case cases[] = {
+        {"mail with a header", "[feedback]\nmail = \"a@b.example?cc=all@b.example\"\n",
+         "feedback.mail must be a mail address", false},
+        {"mail with a line break", "[feedback]\nmail = \"a@b.example\\r\\nBcc: c@d\"\n",
+         "feedback.mail must be a mail address", false},
+        {"mail without a domain", "[feedback]\nmail = \"nobody@\"\n",
+         "feedback.mail must be a mail address", false},
+        {"plain mail", "[feedback]\nmail = \"help+game@mail.example\"\n", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        report.str("");
+        const auto user = write("user.toml", c.text);
+        const Settings loaded = loadSettings(defaults(), &user, report);
+        if (*c.reported)
+            EXPECT_NE(report.str().find(c.reported), std::string::npos) << report.str();
+        else
+            EXPECT_EQ(report.str(), "");
+        EXPECT_EQ(loaded.supportMail != Settings{}.supportMail, c.mailSet);
+    }
+}
+
+TEST_F(SettingsFiles, LongTextsAreCutAtAWholeCharacter) {
+    std::string name;
+    while (name.size() < std::size_t{1024} * 1024) name += "指挥官";
+    report.str("");
+    const auto user = write("user.toml", "[app]\nname = \"" + name + "\"\n");
+    const Settings loaded = loadSettings(defaults(), &user, report);
+    EXPECT_LE(loaded.applicationName.size(), 120u);
+    EXPECT_GE(loaded.applicationName.size(), 117u);
+    EXPECT_EQ(name.compare(0, loaded.applicationName.size(), loaded.applicationName), 0);
+    EXPECT_EQ(loaded.applicationName.size() % 3, 0u);  // three bytes a character: none cut
+    EXPECT_NE(report.str().find("app.name is longer than 120 bytes; cut there"), std::string::npos)
+        << report.str();
+}
+
+// Thousands of unknown keys name a few and count the rest, on one line.
+TEST_F(SettingsFiles, UnknownKeysAreNamedUpToAFewThenCounted) {
+    std::string text = "[app]\n";
+    for (int i = 0; i < 2000; ++i) text += "unknown" + std::to_string(i) + " = 1\n";
+    report.str("");
+    const auto user = write("user.toml", text);
+    loadSettings(defaults(), &user, report);
+    const std::string said = report.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 6) << said;
+    EXPECT_NE(said.find("unknown setting app.unknown0; ignored"), std::string::npos);
+    EXPECT_NE(said.find("1995 more unknown settings; ignored"), std::string::npos) << said;
 }
 
 TEST_F(SettingsFiles, NoUsablePassPhraseRefusesToStart) {
