@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -58,6 +59,15 @@ std::optional<std::string> findOnPath(std::string_view program) {
     return std::nullopt;
 }
 
+// xdg-open exits with 3 when it finds no program for the address (no browser, no mail
+// client): nothing opened.
+constexpr int OpenerFoundNoProgram = 3;
+// How long a press waits for the opener's verdict. A refusal comes within a tenth of a
+// second; an opener still running after this has started a program that stays in the
+// foreground with the page (a browser started by its generic path), so the link opened.
+constexpr auto VerdictWindow = std::chrono::milliseconds(500);
+constexpr auto VerdictPoll = std::chrono::milliseconds(5);
+
 void reapWhenDone(pid_t child) {
     std::thread([child] {
         while (waitpid(child, nullptr, 0) == -1 && errno == EINTR) {
@@ -91,10 +101,30 @@ bool LocalDevice::networkReachable() const {
     return up;
 }
 
+// Whether the started opener took the address: its exit status if it ends within the
+// verdict window, else taken; a child still running is reaped by a waiting thread.
+Device::Launch LocalDevice::verdictOf(pid_t child) {
+    const auto deadline = std::chrono::steady_clock::now() + VerdictWindow;
+    while (std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        const pid_t done = waitpid(child, &status, WNOHANG);
+        if (done == -1 && errno != EINTR) return Launch::Opened;  // reaped elsewhere
+        if (done == child) {
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return Launch::Opened;
+            if (WIFEXITED(status) && WEXITSTATUS(status) == OpenerFoundNoProgram)
+                return Launch::NoOpener;
+            return Launch::Failed;
+        }
+        std::this_thread::sleep_for(VerdictPoll);
+    }
+    reapWhenDone(child);
+    return Launch::Opened;
+}
+
 Device::Launch LocalDevice::launchUrl(const std::string& url) {
     const auto program = findOnPath(Opener);
     if (!program) {
-        std::cerr << "device: no " << Opener << " on PATH\n";
+        std::cerr << "marrowgate: no " << Opener << " on PATH\n";
         return Launch::NoOpener;
     }
     char* const argv[] = {const_cast<char*>(Opener), const_cast<char*>(url.c_str()), nullptr};
@@ -109,8 +139,7 @@ Device::Launch LocalDevice::launchUrl(const std::string& url) {
         std::cerr << "marrowgate: cannot start " << Opener << ": " << std::strerror(failed) << '\n';
         return failed == ENOENT || failed == EACCES ? Launch::NoOpener : Launch::Failed;
     }
-    reapWhenDone(child);
-    return Launch::Opened;
+    return verdictOf(child);
 }
 
 }  // namespace mg

@@ -140,6 +140,25 @@ TEST_F(FakeOpener, ShareShowsTheShareAndOpensAMailDraft) {
                             "store%2Fapps%2Fdetails%3Fid%3Da%26b"});
 }
 
+// An opener that finds no program for the address (xdg-open's exit 3) or fails opened
+// nothing; one that is still running after the moment a press waits has started a program
+// in the foreground with the page.
+TEST_F(FakeOpener, TheOpenersExitSaysWhetherTheLinkOpened) {
+    struct Case {
+        const char* body;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"exit 0", true}, {"exit 3", false}, {"exit 4", false}, {"exec sleep 3", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        const auto script = dir / "xdg-open";
+        std::ofstream(script) << "#!/bin/sh\n" << c.body << "\n";
+        LocalDevice device("com.marrowgate.game", "Marrowgate");
+        EXPECT_EQ(device.openUrl("https://example.com"), c.opened);
+    }
+}
+
 TEST_F(FakeOpener, NoOpenerOnPathIsAFailureNotACrash) {
     setenv("PATH", "/nonexistent-dir", 1);
     LocalDevice device("com.marrowgate.game", "Marrowgate");
