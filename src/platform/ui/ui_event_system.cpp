@@ -143,20 +143,7 @@ void UiEventSystem::update(Input& input) {
     for (const Touch& touch : input.touches())
         track(touch.id, touch.phase, touch.position, screenSize);
 
-    // The mouse stands in for a finger on the desktop; while fingers touch, the pointer
-    // mirrors one of them and is not a contact of its own.
-    if (input.touchCount() == 0) {
-        const bool held = input.pointerHeld();
-        if (input.pointerPressed() || (held && !mouseWasHeld))
-            track(mouseId, TouchPhase::Began, input.pointerPosition(), screenSize);
-        else if (held)
-            track(mouseId, TouchPhase::Moved, input.pointerPosition(), screenSize);
-        else if (mouseWasHeld || input.pointerReleased())
-            track(mouseId, TouchPhase::Ended, input.pointerPosition(), screenSize);
-        mouseWasHeld = held;
-    } else {
-        mouseWasHeld = false;
-    }
+    trackMouse(input, screenSize);
 
     if (input.backPressed()) {
         if (ClosesOnBack* dialog = topmostDialog()) {
@@ -165,6 +152,23 @@ void UiEventSystem::update(Input& input) {
         }
     }
     steerKeyboardFocus(input, screenSize);
+}
+
+// The mouse stands in for a finger on the desktop; while fingers touch, the pointer mirrors
+// one of them and is not a contact of its own.
+void UiEventSystem::trackMouse(const Input& input, glm::vec2 screenSize) {
+    if (input.touchCount() > 0) {
+        mouseWasHeld = false;
+        return;
+    }
+    const bool held = input.pointerHeld();
+    if (input.pointerPressed() || (held && !mouseWasHeld))
+        track(mouseId, TouchPhase::Began, input.pointerPosition(), screenSize);
+    else if (held)
+        track(mouseId, TouchPhase::Moved, input.pointerPosition(), screenSize);
+    else if (mouseWasHeld || input.pointerReleased())
+        track(mouseId, TouchPhase::Ended, input.pointerPosition(), screenSize);
+    mouseWasHeld = held;
 }
 
 void UiEventSystem::track(int id, TouchPhase phase, glm::vec2 pixel, glm::vec2 screenSize) {

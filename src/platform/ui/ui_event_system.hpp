@@ -75,6 +75,7 @@ private:
     // The control a tap on the pixel would reach, or null.
     UiControl* controlAt(glm::vec2 pixel, glm::vec2 screenSize) const;
     void track(int id, TouchPhase phase, glm::vec2 pixel, glm::vec2 screenSize);
+    void trackMouse(const Input& input, glm::vec2 screenSize);
     void begin(Finger& finger, glm::vec2 screenSize);
     void move(Finger& finger, glm::vec2 pixel, glm::vec2 screenSize);
     void end(Finger& finger, glm::vec2 pixel, glm::vec2 screenSize, bool canceled);
