@@ -5,6 +5,8 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/component.hpp"
+#include "player_data/layout_count.hpp"
+#include "player_data/weapon.hpp"
 
 namespace mg {
 
@@ -24,8 +26,8 @@ class Text;
 class LevelSelection : public Component {
 public:
     void listReferences(ReferenceList& list) const override;
-    static constexpr int LayoutCount = 30;
-    static constexpr int WeaponCount = 10;
+    static constexpr int LayoutCount = mg::LayoutCount;
+    static constexpr int WeaponCount = mg::WeaponCount;
     // Where the chosen level's button comes to rest: this far right of the map's anchor.
     static constexpr float AimOffsetX = 355.0f;
     // The share of the remaining way the map glides each frame.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/component.hpp"
+#include "player_data/weapon.hpp"
 
 namespace mg {
 
@@ -25,7 +26,7 @@ class WeaponStore;
 class MainMenuManager : public Component {
 public:
     void listReferences(ReferenceList& list) const override;
-    static constexpr int WeaponCount = 10;
+    static constexpr int WeaponCount = mg::WeaponCount;
     // The random name of a player who gave none: "玩家" and 1 to 9998.
     static constexpr int LowestNameNumber = 1;
     static constexpr int HighestNameNumber = 9998;

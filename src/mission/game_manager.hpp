@@ -5,6 +5,7 @@
 #include "gameplay/mission_hooks.hpp"
 #include "platform/engine/color.hpp"
 #include "platform/engine/component.hpp"
+#include "player_data/layout_count.hpp"
 
 namespace mg {
 
@@ -31,7 +32,7 @@ class Toggle;
 class GameManager : public Component, public MissionHooks {
 public:
     void listReferences(ReferenceList& list) const override;
-    static constexpr int LayoutCount = 30;
+    static constexpr int LayoutCount = mg::LayoutCount;
     static constexpr int FullHealth = 100;
     static constexpr int RewardDisplayCount = 8;
     // The mission camera's far clip behind a menu (nothing drawn behind it) and in play.
