@@ -4,4 +4,4 @@ set -euo pipefail
 game=$1 script=$2
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-"$game" --data-dir "$data" --script "$script"
+XDG_CONFIG_HOME="$data/config" XDG_CACHE_HOME="$data/cache" "$game" --data-dir "$data" --script "$script"

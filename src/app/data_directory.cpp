@@ -33,6 +33,10 @@ fs::path cacheDirectoryPath() {
     return xdgFolder("XDG_CACHE_HOME", ".cache");
 }
 
+fs::path configDirectoryPath() {
+    return xdgFolder("XDG_CONFIG_HOME", ".config");
+}
+
 void createPrivateDirectories(const fs::path& dir, std::error_code& error) {
     fs::path at;
     for (const fs::path& part : dir) {

@@ -15,6 +15,10 @@ std::filesystem::path prepareDataDirectory(const std::filesystem::path& requeste
 // $XDG_CACHE_HOME/marrowgate, or ~/.cache/marrowgate; empty when there is no home.
 std::filesystem::path cacheDirectoryPath();
 
+// Where the player's own desktop choices are kept: $XDG_CONFIG_HOME/marrowgate, or
+// ~/.config/marrowgate; empty when there is no home.
+std::filesystem::path configDirectoryPath();
+
 // Creates each missing folder of the path readable and writable by the user alone (0700),
 // as the XDG base directory rules ask of the folders a program makes; folders already
 // there keep their modes.

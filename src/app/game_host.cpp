@@ -71,6 +71,8 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
     gameSettings =
         loadSettings(assets / "settings.toml", userSettings.empty() ? nullptr : &userSettings);
     Helper::hash = gameSettings.hash;  // the save record's pass phrase
+    if (const auto config = configDirectoryPath(); !config.empty())
+        desktopSettings = DesktopSettings::load(config / "desktop.toml");
     // The window first: without a display the run ends here, before anything is touched.
     const bool windowed = !launch.headless && (!scripted || launch.windowed);
     const auto dataPath = dataDirectoryPath(launch.dataDir);
@@ -84,6 +86,7 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
         frontendOptions.showFps = launch.showFps;
         frontendOptions.maxFps = launch.maxFps;
         frontendOptions.quality = gameSettings.quality;
+        frontendOptions.fullscreen = desktopSettings.fullscreen;
         window = openWindowSession(frontendOptions);
         gameEngine.setDrawHook([this] { window->draw(gameEngine); });
     } else {
@@ -135,6 +138,7 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
     services.bannerAds = bannerAds.get();
     services.device = device.get();
     services.settings = &gameSettings;
+    services.desktop = &desktopSettings;
     gameEngine.random().seed(launch.seed.value_or(Random::entropySeed()));
 
     registerScenes(gameEngine);
@@ -165,7 +169,10 @@ void GameHost::step(double realSeconds) {
 }
 
 bool GameHost::stepAndCapture(double realSeconds, const std::filesystem::path& png) {
-    if (window && !window->pollEvents(touchInput, uiEvents)) windowClosed = true;
+    if (window) {
+        if (!window->pollEvents(touchInput, uiEvents)) windowClosed = true;
+        followDesktopSettings();
+    }
     uiEvents.update(touchInput);
     gameEngine.frame(realSeconds);
     videoAds->deliverPending();
@@ -178,6 +185,20 @@ bool GameHost::stepAndCapture(double realSeconds, const std::filesystem::path& p
     }
     touchInput.endFrame();
     return captured;
+}
+
+void GameHost::followDesktopSettings() {
+    if (window->fullscreen() != desktopSettings.fullscreen) {
+        desktopSettings.fullscreen = window->fullscreen();
+        desktopSettings.save();
+    }
+    // A run that lifted the cap (the benchmarks') keeps it lifted.
+    if (launch.maxFps == 0 || desktopSettings.frameCap == appliedFrameCap) return;
+    appliedFrameCap = desktopSettings.frameCap;
+    constexpr int UnknownDisplayRate = 60;
+    const int displayRate = window->displayRate() > 0 ? window->displayRate() : UnknownDisplayRate;
+    window->setFrameCap(appliedFrameCap == DesktopSettings::DisplayRate ? displayRate
+                                                                        : appliedFrameCap);
 }
 
 void GameHost::waitInBackground() {

@@ -8,6 +8,7 @@
 #include "app/window_session.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/input/input.hpp"
+#include "platform/settings/desktop_settings.hpp"
 #include "platform/settings/settings.hpp"
 #include "platform/ui/ui_event_system.hpp"
 
@@ -74,12 +75,17 @@ private:
     // frame runs, every sound holds, and the store is brought up to date on disk. Returns
     // once the window is back or the game is closing.
     void waitInBackground();
+    // Keeps the window and the desktop settings in step: a fullscreen switch by key is
+    // kept, a frame cap chosen in the settings reaches the window.
+    void followDesktopSettings();
 
     LaunchOptions launch;
     std::filesystem::path assets;
     Settings gameSettings;
     // Held until the store has closed: this run is the data folder's only writer.
     std::unique_ptr<DataFolderLock> folderLock;
+    DesktopSettings desktopSettings;
+    int appliedFrameCap = -1;
     std::unique_ptr<PreferenceStore> preferences;
     SqlitePreferenceStore* sqliteStore = nullptr;  // the same store as preferences
     std::unique_ptr<AudioBackend> audio;

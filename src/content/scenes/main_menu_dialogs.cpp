@@ -17,14 +17,15 @@ using namespace panels;
 }  // namespace
 
 void buildSettingPanel(SceneObject& canvas, MainMenuManager& menu) {
-    constexpr glm::vec2 size{1200, 760};
-    constexpr glm::vec2 at{0, -20};
+    constexpr glm::vec2 size{1200, 880};
+    constexpr glm::vec2 at{0, -50};
     SceneObject& p = mw::dialog(canvas, "settingPanel", "设置", palette::Blue, size, at);
     menu.settingPanel = &p;
     settingRows::soundAndSensitivity(p, menu, 210);
     menu.autoShoot = &settingRows::autoShoot(p, -150);
     menu.autoShoot->onValueChanged.addListener([&menu](bool on) { menu._AutoShoot(on); });
-    button(p, "CloseSettingButton", Place::at({0.5f, 0.5f}, {0, -290}, {440, ButtonHeight}), "返回",
+    settingRows::frameCap(p, -270);
+    button(p, "CloseSettingButton", Place::at({0.5f, 0.5f}, {0, -400}, {440, ButtonHeight}), "返回",
            "icon_back", palette::Green, [&menu] { menu._CloseSettingButton(); });
 }
 

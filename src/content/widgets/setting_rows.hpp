@@ -19,6 +19,8 @@ Slider& slider(SceneObject& panel, const std::string& name, float y, std::string
                std::string caption, SettingRange range, SliderReadout::Format format);
 // The automatic-fire check box.
 Toggle& autoShoot(SceneObject& panel, float y);
+// The frame cap: 30, 60 or the display's rate, one of three, kept in the desktop settings.
+void frameCap(SceneObject& panel, float y);
 
 // The rows both settings cards begin with, the first at y and each next one a row lower:
 // sound effects, music and control sensitivity, each bound to the manager's handler of

@@ -10,6 +10,7 @@ class VideoAds;
 class BannerAds;
 class Device;
 struct Settings;
+class DesktopSettings;
 
 // The platform services that game code reaches through its component. The engine only
 // carries the pointers, so it names the services without knowing them; the application
@@ -24,6 +25,8 @@ struct Services {
     BannerAds* bannerAds = nullptr;
     Device* device = nullptr;
     const Settings* settings = nullptr;
+    // The window's and the frame rate's choices, kept between runs.
+    DesktopSettings* desktop = nullptr;
 };
 
 }  // namespace mg

@@ -9,6 +9,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/closes_on_back.hpp"
+#include "platform/ui/graphic.hpp"
 #include "platform/ui/toggle.hpp"
 #include "platform/ui/ui_event_system.hpp"
 #include "platform/ui/ui_layout.hpp"
@@ -32,8 +33,11 @@ bool pressable(const Selectable& control) {
     return dynamic_cast<const Button*>(&control) || dynamic_cast<const Toggle*>(&control);
 }
 
+// Where a tap presses the control: its target graphic (a toggle's box), else the control.
 std::optional<glm::vec2> centreOf(const Selectable& control, glm::vec2 screenSize) {
-    const auto placed = UiLayout::place(control.object(), screenSize);
+    const SceneObject& touched =
+        control.targetGraphic ? control.targetGraphic->object() : control.object();
+    const auto placed = UiLayout::place(touched, screenSize);
     if (!placed || placed->screen.empty()) return std::nullopt;
     return placed->screen.center();
 }
