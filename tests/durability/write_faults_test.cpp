@@ -214,6 +214,7 @@ TEST(WriteFaults, EveryWritePointFailedKeepsEveryTradeWhole) {
     long writes = 0;
     std::ifstream(scratch.path() / "count") >> writes;
     ASSERT_GT(writes, 10);
+    RecordProperty("write_points", static_cast<int>(writes));
 
     std::vector<Fault> faults;
     for (long first = 1; first <= writes; ++first)
@@ -244,6 +245,7 @@ TEST(WriteFaults, EveryWritePointFailedKeepsEveryTradeWhole) {
         if (clears && o.matched != static_cast<int>(whole.size()) - 1) ++lostAfterClearing;
     }
     EXPECT_EQ(lostAfterClearing, 0);
+    RecordProperty("faulty_runs", static_cast<int>(outcomes.size()));
 }
 
 }  // namespace

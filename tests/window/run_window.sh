@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Runs QA scripts in a real 1280 x 720 window on a virtual X display, each on a fresh,
-# throw-away data directory. Only for the plain build: the GL driver's own allocations
-# would trip the sanitizer build's leak checker.
+# throw-away data directory.
 set -euo pipefail
 game=$1
 shift
