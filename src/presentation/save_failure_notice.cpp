@@ -16,7 +16,7 @@ std::string salvageMessage(const StoreSalvage& salvage) {
     if (!salvage.rowsLost)
         return "存档文件已损坏，已找回全部 " + kept + " 项数据。\n损坏的文件已另存在存档文件夹中。";
     return "存档文件已损坏：已找回 " + kept +
-           " 项数据，其余无法读取的数据已丢失。\n损坏的文件已另存在存档文件夹中。";
+           " 项数据，其余已无法读取。\n损坏的文件已另存在存档文件夹中。";
 }
 
 }  // namespace
@@ -64,8 +64,8 @@ void SaveFailureNotice::fillIn() {
             if (Prefs::writesLost()) {
                 title->text = "进度暂未保存";
                 message->text =
-                    "设备存储空间已满或无法写入：进度暂未保存。\n释放存储空间后会自动保存，在此之前"
-                    "退出游戏将会丢失这些进度。";
+                    "设备存储空间已满或无法写入：进度暂未保存。\n释放空间后会自动保存；在此之前退出"
+                    "会丢失这些进度。";
             } else {
                 title->text = "进度已保存";
                 message->text = "存储已恢复，之前未保存的进度已全部保存。";
