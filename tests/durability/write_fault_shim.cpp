@@ -52,8 +52,17 @@ Function next(const char* name) {
 }
 
 __attribute__((constructor)) void readPlan() {
-    if (const char* plan = std::getenv("MG_FAIL_WRITES"))
-        std::sscanf(plan, "%ld %ld %d", &firstFailing, &failingCount, &failingErrno);
+    const char* plan = std::getenv("MG_FAIL_WRITES");
+    if (!plan) return;
+    // Three numbers: the first failing write, how many fail, the errno they fail with.
+    char* end = nullptr;
+    const long first = std::strtol(plan, &end, 10);
+    const long count = std::strtol(end, &end, 10);
+    const long error = std::strtol(end, &end, 10);
+    if (*end != '\0') return;
+    firstFailing = first;
+    failingCount = count;
+    failingErrno = static_cast<int>(error);
 }
 
 __attribute__((destructor)) void reportCount() {
