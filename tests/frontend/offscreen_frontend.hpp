@@ -25,9 +25,9 @@ std::unique_ptr<Frontend> openOffscreenFrontend(glm::ivec2 screen,
 std::string showPixel(glm::u8vec4 pixel);
 
 // A render suite on one offscreen front end of Width x Height pixels, opened for the whole
-// suite with a fresh assets folder. A suite's SetUp calls this one first and stops when the
-// test was skipped (no GL ES context here).
-template <int Width, int Height>
+// suite with a fresh assets folder (holding the game's models when WithModels). A suite's
+// SetUp calls this one first and stops when the test was skipped (no GL ES context here).
+template <int Width, int Height, bool WithModels = false>
 class OffscreenSuite : public ::testing::Test {
 protected:
     static constexpr glm::ivec2 Screen{Width, Height};
@@ -36,6 +36,11 @@ protected:
         folder = std::filesystem::temp_directory_path() /
                  ("marrowgate_render_" + std::to_string(getpid()) + "_" +
                   ::testing::UnitTest::GetInstance()->current_test_suite()->name());
+        if (WithModels) {
+            std::filesystem::create_directories(folder);
+            std::filesystem::copy(std::filesystem::path(MG_SOURCE_DIR) / "assets" / "models",
+                                  folder / "models", std::filesystem::copy_options::recursive);
+        }
         frontend = openOffscreenFrontend(Screen, folder, skipReason);
     }
     static void TearDownTestSuite() {

@@ -8,6 +8,7 @@ void WorldFrame::clear() {
     seeThrough.clear();
     handSolid.clear();
     handSeeThrough.clear();
+    models.clear();
     markers.clear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "frontend/models/model_instance.hpp"
 #include "frontend/world/marker_placement.hpp"
 #include "frontend/world/world_instance.hpp"
 #include "frontend/world/world_view.hpp"
@@ -9,8 +10,9 @@
 namespace mg {
 
 // Everything the world renderer draws in one frame, gathered from the scene: the view,
-// the solid and the see-through instances of the world and of the weapon in hand, and the
-// enemy markers. Built without GL, so that what is drawn can be checked without a screen.
+// the solid and the see-through instances of the world and of the weapon in hand, the
+// models, and the enemy markers. Built without GL, so that what is drawn can be checked without a
+// screen.
 struct WorldFrame {
     struct Marker {
         MarkerPlacement placement;
@@ -22,6 +24,7 @@ struct WorldFrame {
     WorldView handView;  // the weapon in hand: its own projection, the same eye
     InstanceLists solid, seeThrough;
     InstanceLists handSolid, handSeeThrough;
+    std::vector<ModelInstance> models;  // drawn with the world's solids
     std::vector<Marker> markers;
     float fogStart = 0.0f, fogEnd = 1.0f;
 

@@ -7,6 +7,7 @@
 #include "frontend/world/effect_instancer.hpp"
 #include "frontend/world/shape_instancer.hpp"
 #include "frontend/world/world_frame.hpp"
+#include "platform/engine/animated_model.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/render_shape.hpp"
@@ -25,6 +26,10 @@ constexpr float ShadowMaxLift = 1.5f;       // a thing this high above the groun
 constexpr float ShadowMinHeight = 0.05f;    // flat marks on the ground cast none
 constexpr float ShadowAlpha = 0.45f;
 constexpr float ShadowSpread = 1.35f;  // a shadow reaches a little past its caster
+// A modelled look is culled by a sphere about its middle and shades the ground at its feet.
+constexpr float ModelReach = 0.9f;
+constexpr glm::vec3 ModelFootprint{0.28f, 0.0f, 0.22f};  // half, across and along
+constexpr float ModelHeight = 1.8f;
 
 bool below(const SceneObject& object, const SceneObject* ancestor) {
     for (const SceneObject* o = object.parent(); o; o = o->parent())
@@ -38,12 +43,15 @@ void WorldGatherer::refresh(const Engine& engine) {
     if (version == engine.structureVersion()) return;
     version = engine.structureVersion();
     shapes.clear();
+    models.clear();
     markers.clear();
     cameras.clear();
     engine.forEachActiveComponent([&](Component& c) {
         if (!c.enabled()) return;
         if (const auto* shape = dynamic_cast<const RenderShape*>(&c))
             shapes.push_back(shape);
+        else if (const auto* model = dynamic_cast<const AnimatedModel*>(&c))
+            models.push_back(model);
         else if (const auto* marker = dynamic_cast<const WorldMarker*>(&c))
             markers.push_back(marker);
         else if (const auto* camera = dynamic_cast<const Camera*>(&c))
@@ -71,10 +79,16 @@ void WorldGatherer::gather(const Engine& engine, glm::vec2 screen, WorldFrame& f
 
     const SceneObject& cameraObject = camera->object();
     for (const RenderShape* shape : shapes) {
-        if (!shape->visible || shape->parts.empty()) continue;
+        if (!shape->visible) continue;
         const SceneObject& object = shape->object();
         if (object.layer == ModelView::OwnLayer) continue;  // a model view's alone
         const glm::mat4 world = object.worldMatrix();
+        if (shape->parts.empty()) {
+            // A modelled look's flashes, hit pulses and muzzle live on a shape of no parts.
+            EffectInstancer::appendMuzzleFlash(*shape, ShapeInstancer::posed(*shape, world), now,
+                                               frame.seeThrough);
+            continue;
+        }
         if (below(object, &cameraObject)) {
             ShapeInstancer::append(*shape, world, now, frame.handSolid);
             EffectInstancer::appendMuzzleFlash(*shape, ShapeInstancer::posed(*shape, world), now,
@@ -88,6 +102,8 @@ void WorldGatherer::gather(const Engine& engine, glm::vec2 screen, WorldFrame& f
                                            frame.seeThrough);
         addShadow(bounds.min, bounds.max, frame);
     }
+
+    gatherModels(*camera, now, frame);
 
     // The plain beyond the layout, as far as the eye reaches.
     const float reach = 2.0f * frame.view.farClip;
@@ -112,7 +128,27 @@ void WorldGatherer::gather(const Engine& engine, glm::vec2 screen, WorldFrame& f
                  marker->color});
 }
 
-void WorldGatherer::addShadow(const glm::vec3& min, const glm::vec3& max, WorldFrame& frame) const {
+void WorldGatherer::gatherModels(const Camera& camera, double now, WorldFrame& frame) const {
+    for (const AnimatedModel* look : models) {
+        if (!look->visible || look->model.empty()) continue;
+        const SceneObject& object = look->object();
+        const glm::mat4 world = object.worldMatrix() * look->placement;
+        // The rest pose's extent, twice over: a clip may reach past it (a soldier lying).
+        const glm::vec3 center(world * glm::vec4(0.0f, ModelReach, 0.0f, 1.0f));
+        if (!frame.view.draws(camera, object.layer, center, 2.0f * ModelReach)) continue;
+        ModelInstance instance{look, world, {1.0f, 1.0f, 1.0f, 0.0f}};
+        if (const auto* shape = object.get<RenderShape>()) {
+            instance.flash = shape->flashColor;
+            instance.flash.a = shape->flashAt(now);
+        }
+        frame.models.push_back(instance);
+        const glm::vec3 feet(world[3]);
+        addShadow(feet - ModelFootprint, feet + ModelFootprint + glm::vec3(0.0f, ModelHeight, 0.0f),
+                  frame);
+    }
+}
+
+void WorldGatherer::addShadow(const glm::vec3& min, const glm::vec3& max, WorldFrame& frame) {
     const glm::vec3 size = max - min;
     const float lift = std::max(0.0f, min.y);
     if (lift > ShadowMaxLift || size.y < ShadowMinHeight) return;

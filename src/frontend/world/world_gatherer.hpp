@@ -6,6 +6,7 @@
 
 namespace mg {
 
+class AnimatedModel;
 class Camera;
 class Engine;
 class RenderShape;
@@ -15,9 +16,9 @@ struct WorldFrame;
 // Collects one frame of the world from the scene: picks the camera (the active full-screen
 // one of greatest depth), culls each render shape by the frustum, the far clip and the layer's
 // cull distance, leaves out what model views show (ModelView::OwnLayer), turns the rest
-// into instances (the weapon in hand apart), adds blob shadows under small things on the
-// ground, the ground beyond the layout, the live effects and the shown markers. It keeps
-// the lists of shapes, markers and cameras until the scene's structure changes.
+// into instances (the weapon in hand apart), picks the models seen, adds blob shadows under
+// small things on the ground, the ground beyond the layout, the live effects and the shown markers.
+// It keeps the lists of shapes, markers and cameras until the scene's structure changes.
 class WorldGatherer {
 public:
     static constexpr float HandFieldOfView = 60.0f;
@@ -30,10 +31,12 @@ public:
 
 private:
     void refresh(const Engine& engine);
-    void addShadow(const glm::vec3& min, const glm::vec3& max, WorldFrame& frame) const;
+    void gatherModels(const Camera& camera, double now, WorldFrame& frame) const;
+    static void addShadow(const glm::vec3& min, const glm::vec3& max, WorldFrame& frame);
 
     std::uint64_t version = ~std::uint64_t{0};
     std::vector<const RenderShape*> shapes;
+    std::vector<const AnimatedModel*> models;
     std::vector<const WorldMarker*> markers;
     std::vector<const Camera*> cameras;
 };

@@ -5,10 +5,12 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "frontend/models/model_renderer.hpp"
 #include "frontend/render/gl_program.hpp"
 #include "frontend/render/quad_batch.hpp"
 #include "frontend/world/model_view_gatherer.hpp"
 #include "frontend/world/primitive_mesh.hpp"
+#include "frontend/world/world_light.hpp"
 #include "frontend/world/world_shaders.hpp"
 #include "frontend/world/world_texture_array.hpp"
 #include "frontend/world/world_textures.hpp"
@@ -19,13 +21,6 @@ namespace mg {
 
 namespace {
 
-// The light of a clear afternoon: a warm sun high to one side, a blue sky, a dusty ground.
-constexpr glm::vec3 SunColor{0.78f, 0.72f, 0.6f};
-constexpr glm::vec3 SkyLight{0.5f, 0.56f, 0.66f};
-constexpr glm::vec3 GroundLight{0.36f, 0.33f, 0.28f};
-constexpr glm::vec3 Zenith{0.26f, 0.45f, 0.75f};
-constexpr glm::vec3 Horizon{0.72f, 0.78f, 0.82f};
-constexpr glm::vec3 BelowHorizon{0.58f, 0.56f, 0.5f};
 constexpr int SphereRings = 8, SphereSegments = 12, CylinderSegments = 10;
 
 // Instance attributes: four matrix columns, then the colour and the shading bytes; the
@@ -75,7 +70,9 @@ void setMat4(const GlProgram& program, const char* name, const glm::mat4& m) {
 
 WorldRenderer::WorldRenderer(const std::filesystem::path& assetsDir,
                              const ProgramCache& programCache)
-    : assets(assetsDir), programs(programCache) {}
+    : models(std::make_unique<ModelRenderer>(assetsDir / "models", programCache)),
+      assets(assetsDir),
+      programs(programCache) {}
 
 void WorldRenderer::makeReady() {
     if (solid) return;
@@ -83,6 +80,7 @@ void WorldRenderer::makeReady() {
                                         programs);
     sky =
         std::make_unique<GlProgram>(world_shaders::SkyVertex, world_shaders::SkyFragment, programs);
+    models->prepare();
     // The compiler's built-in functions take 7 MB; another program brings them back.
     glReleaseShaderCompiler();
     glGenBuffers(1, &instanceBuffer);
@@ -182,6 +180,8 @@ bool WorldRenderer::draw(const Engine& engine, glm::ivec2 target) {
     glDepthMask(GL_TRUE);
     useSolid(frame.view, true);
     drawLists(ranges[0]);
+    calls += models->draw(frame.models, frame.view, {SunDirection, {frame.fogStart, frame.fogEnd}},
+                          engine.clock().gameTime());
     // After the solids, so that only the sky left showing is shaded.
     drawSky(frame.view);
 
@@ -265,9 +265,9 @@ void WorldRenderer::drawSky(const WorldView& view) {
     setMat4(*sky, "uInverseViewProjection", glm::inverse(view.viewProjection));
     setVec3(*sky, "uEye", view.eye);
     setVec3(*sky, "uSun", SunDirection);
-    setVec3(*sky, "uZenith", Zenith);
-    setVec3(*sky, "uHorizon", Horizon);
-    setVec3(*sky, "uBelow", BelowHorizon);
+    setVec3(*sky, "uZenith", world_light::Zenith);
+    setVec3(*sky, "uHorizon", world_light::Horizon);
+    setVec3(*sky, "uBelow", world_light::BelowHorizon);
     glBindVertexArray(skyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++calls;
@@ -278,10 +278,10 @@ void WorldRenderer::useSolid(const WorldView& view, bool world, glm::vec3 sun) {
     setMat4(*solid, "uViewProjection", view.viewProjection);
     setVec3(*solid, "uEye", view.eye);
     setVec3(*solid, "uSun", sun);
-    setVec3(*solid, "uSunColor", SunColor);
-    setVec3(*solid, "uSkyLight", SkyLight);
-    setVec3(*solid, "uGroundLight", GroundLight);
-    setVec3(*solid, "uFogColor", Horizon);
+    setVec3(*solid, "uSunColor", world_light::SunColor);
+    setVec3(*solid, "uSkyLight", world_light::SkyLight);
+    setVec3(*solid, "uGroundLight", world_light::GroundLight);
+    setVec3(*solid, "uFogColor", world_light::Horizon);
     // The weapon in hand is never in fog.
     const glm::vec2 fog = world ? glm::vec2(frame.fogStart, frame.fogEnd) : glm::vec2(1e6f, 2e6f);
     glUniform2f(solid->uniform("uFog"), fog.x, 1.0f / std::max(fog.y - fog.x, 1e-3f));

@@ -18,6 +18,7 @@ namespace mg {
 
 class Engine;
 class GlProgram;
+class ModelRenderer;
 class ProgramCache;
 class QuadBatch;
 class WorldTextureArray;
@@ -40,7 +41,8 @@ public:
     static inline const glm::vec3 ModelLightFromEye =
         glm::normalize(glm::vec3(-0.35f, 0.6f, 0.75f));
 
-    // Its programs come from (and go to) programs, which outlives it.
+    // Its programs come from (and go to) programs, which outlives it. Reads the models of
+    // assetsDir/models at once: throws std::runtime_error naming a file it cannot read.
     WorldRenderer(const std::filesystem::path& assetsDir, const ProgramCache& programs);
     ~WorldRenderer() override;
     WorldRenderer(const WorldRenderer&) = delete;
@@ -59,6 +61,7 @@ public:
                double now) override;
 
     const WorldFrame& lastFrame() const { return frame; }
+    const ModelRenderer& modelRenderer() const { return *models; }
     int drawCalls() const { return calls; }
 
 private:
@@ -94,6 +97,7 @@ private:
     void drawInstances(const MeshBuffers& mesh, Range range);
 
     std::unique_ptr<GlProgram> solid, sky;
+    std::unique_ptr<ModelRenderer> models;
     std::filesystem::path assets;
     const ProgramCache& programs;
     std::unique_ptr<WorldTextureArray> textures;

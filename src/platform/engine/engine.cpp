@@ -1,6 +1,7 @@
 #include "platform/engine/engine.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <iostream>
 
 namespace mg {
@@ -53,6 +54,12 @@ SceneObject* findPathFrom(const std::vector<std::unique_ptr<SceneObject>>& objec
 }  // namespace
 
 Engine::Engine() = default;
+
+std::uint64_t Engine::firstVersion() {
+    // Each engine counts in a range of its own, 2^32 changes wide.
+    static std::atomic<std::uint64_t> engines{0};
+    return engines.fetch_add(1) << 32;
+}
 
 Engine::~Engine() {
     // Sequence frames may hold pointers into objects: free them first.

@@ -73,7 +73,8 @@ public:
     void forEachActiveComponent(const std::function<void(Component&)>& visit) const;
     void forEachObject(const std::function<void(SceneObject&)>& visit) const;
     // Changes whenever an object or component comes or goes, or activity or an enabled
-    // flag changes: lets per-frame systems keep what they found until it moves on.
+    // flag changes: lets per-frame systems keep what they found until it moves on. No two
+    // engines of a process share a version, even one made where another stood.
     std::uint64_t structureVersion() const { return structureChanges; }
 
     // --- time
@@ -118,6 +119,7 @@ private:
     };
     void runHook(HookPass& pass);
     void structureChanged() { ++structureChanges; }
+    static std::uint64_t firstVersion();
     const std::vector<Component*>& activeComponents();
     void createAndEnable(const std::vector<SceneObject*>& objects);
     void enable(Component& component);
@@ -143,7 +145,7 @@ private:
     // Components of active objects in tree order, rebuilt when the structure changes.
     std::vector<Component*> hookTargets;
     std::uint64_t hookTargetsVersion = ~std::uint64_t{0};
-    std::uint64_t structureChanges = 0;
+    std::uint64_t structureChanges = firstVersion();
     // Each repeating hook's own list: the active components that implement it.
     HookPass physicsPass{&Component::onPhysicsStep, Component::PhysicsStepHook, {}};
     HookPass framePass{&Component::onFrame, Component::FrameHook, {}};

@@ -1,0 +1,141 @@
+#include "frontend/models/model_renderer.hpp"
+
+#include <algorithm>
+#include <cstddef>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "frontend/models/model_animation.hpp"
+#include "frontend/models/model_instance.hpp"
+#include "frontend/models/model_shaders.hpp"
+#include "frontend/render/gl_program.hpp"
+#include "frontend/world/world_light.hpp"
+#include "frontend/world/world_view.hpp"
+#include "platform/engine/animated_model.hpp"
+
+namespace mg {
+
+namespace {
+
+void attribute(GLuint location, GLint size, GLenum type, bool normalised, std::size_t offset) {
+    const auto stride = static_cast<GLsizei>(sizeof(ModelData::Vertex));
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets as pointers
+    const auto* at = reinterpret_cast<const void*>(offset);
+    glEnableVertexAttribArray(location);
+    if (type == GL_UNSIGNED_BYTE && !normalised)
+        glVertexAttribIPointer(location, size, type, stride, at);
+    else
+        glVertexAttribPointer(location, size, type, normalised ? GL_TRUE : GL_FALSE, stride, at);
+}
+
+void setVec3(GLint location, glm::vec3 v) {
+    glUniform3fv(location, 1, glm::value_ptr(v));
+}
+
+}  // namespace
+
+ModelRenderer::ModelRenderer(const std::filesystem::path& modelsFolder,
+                             const ProgramCache& programCache)
+    : models(modelsFolder), programs(programCache) {}
+
+ModelRenderer::~ModelRenderer() {
+    for (Buffers& b : buffers) {
+        glDeleteVertexArrays(1, &b.vertexArray);
+        glDeleteBuffers(1, &b.vertices);
+        glDeleteBuffers(1, &b.indices);
+    }
+}
+
+void ModelRenderer::prepare() {
+    if (program) return;
+    program = std::make_unique<GlProgram>(model_shaders::Vertex, model_shaders::Fragment, programs);
+    for (const char* name : {"uJoints", "uModel", "uViewProjection", "uSide", "uFlash", "uSun",
+                             "uSunColor", "uSkyLight", "uGroundLight", "uEye", "uFogColor", "uFog"})
+        uniforms.push_back(program->uniform(name));
+    for (const ModelData& model : models.all()) {
+        Buffers b;
+        glGenVertexArrays(1, &b.vertexArray);
+        glBindVertexArray(b.vertexArray);
+        glGenBuffers(1, &b.vertices);
+        glBindBuffer(GL_ARRAY_BUFFER, b.vertices);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(model.vertices.size() * sizeof(ModelData::Vertex)),
+                     model.vertices.data(), GL_STATIC_DRAW);
+        using V = ModelData::Vertex;
+        attribute(0, 3, GL_FLOAT, false, offsetof(V, position));
+        attribute(1, 3, GL_FLOAT, false, offsetof(V, normal));
+        attribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(V, color));
+        attribute(3, 4, GL_UNSIGNED_BYTE, false, offsetof(V, joints));
+        attribute(4, 4, GL_UNSIGNED_BYTE, true, offsetof(V, weights));
+        glGenBuffers(1, &b.indices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(model.indices.size() * sizeof(std::uint32_t)),
+                     model.indices.data(), GL_STATIC_DRAW);
+        buffers.push_back(b);
+    }
+    glBindVertexArray(0);
+}
+
+int ModelRenderer::draw(const std::vector<ModelInstance>& instances, const WorldView& view,
+                        Light light, double now) {
+    if (instances.empty()) return 0;
+    prepare();
+    program->use();
+    glUniformMatrix4fv(uniforms[ViewProjection], 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    setVec3(uniforms[Sun], light.sun);
+    setVec3(uniforms[SunColor], world_light::SunColor);
+    setVec3(uniforms[SkyLight], world_light::SkyLight);
+    setVec3(uniforms[GroundLight], world_light::GroundLight);
+    setVec3(uniforms[Eye], view.eye);
+    setVec3(uniforms[FogColor], world_light::Horizon);
+    glUniform2f(uniforms[Fog], light.fog.x, 1.0f / std::max(light.fog.y - light.fog.x, 1e-3f));
+    int calls = 0;
+    for (const ModelInstance& instance : instances) {
+        const std::size_t index = models.indexOf(instance.look->model);
+        const ModelData& model = models.all()[index];
+        lookPose(model, *instance.look, now, posed, blendFrom);
+        jointFrames(model, posed, frames);
+        skinMatrices(model, frames, skin);
+        glUniformMatrix4fv(uniforms[Joints], static_cast<GLsizei>(skin.size()), GL_FALSE,
+                           glm::value_ptr(skin.front()));
+        glUniformMatrix4fv(uniforms[Model], 1, GL_FALSE, glm::value_ptr(instance.world));
+        const Color side = instance.look->side;
+        setVec3(uniforms[Side], {side.r, side.g, side.b});
+        const Color flash = instance.flash;
+        glUniform4f(uniforms[Flash], flash.r, flash.g, flash.b, flash.a);
+        glBindVertexArray(buffers[index].vertexArray);
+        calls += drawParts(model, *instance.look);
+    }
+    glBindVertexArray(0);
+    return calls;
+}
+
+int ModelRenderer::drawParts(const ModelData& model, const AnimatedModel& look) {
+    // The shown parts' index ranges, those that meet joined, so that a look whose parts lie
+    // side by side in the file is one draw.
+    ranges.clear();
+    if (look.parts.empty()) {
+        ranges.emplace_back(0u, static_cast<std::uint32_t>(model.indices.size()));
+    } else {
+        for (const std::string& name : look.parts) {
+            const ModelData::Part* part = model.part(name);
+            if (!part) throw std::runtime_error("model " + model.name + " has no part " + name);
+            ranges.emplace_back(part->firstIndex, part->firstIndex + part->indexCount);
+        }
+        std::sort(ranges.begin(), ranges.end());
+    }
+    int calls = 0;
+    for (std::size_t i = 0; i < ranges.size();) {
+        auto [first, end] = ranges[i];
+        for (++i; i < ranges.size() && ranges[i].first <= end; ++i)
+            end = std::max(end, ranges[i].second);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets as pointers
+        const auto* at = reinterpret_cast<const void*>(std::size_t{first} * sizeof(std::uint32_t));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT, at);
+        ++calls;
+    }
+    return calls;
+}
+
+}  // namespace mg

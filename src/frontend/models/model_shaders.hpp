@@ -1,0 +1,56 @@
+#pragma once
+
+namespace mg::model_shaders {
+
+// Skinned models in the world's light: each vertex carried by up to four joints, its colour
+// the material's or a shade of the wearer's side colour, lit per vertex by the sun and the
+// sky's hemisphere (flat faces, so per vertex is exact), pulsed toward a hit flash and laid
+// into the same distance fog as the world's solids.
+inline constexpr const char* Vertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in uvec4 aJoints;
+layout(location = 4) in vec4 aWeights;
+uniform mat4 uJoints[32];
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform vec3 uSide;
+uniform vec4 uFlash;  // the flash's colour and how strong it shows
+uniform vec3 uSun;
+uniform vec3 uSunColor;
+uniform vec3 uSkyLight;
+uniform vec3 uGroundLight;
+out vec3 vColor;
+out vec3 vWorld;
+void main() {
+    mat4 skin = aWeights.x * uJoints[aJoints.x] + aWeights.y * uJoints[aJoints.y] +
+                aWeights.z * uJoints[aJoints.z] + aWeights.w * uJoints[aJoints.w];
+    mat4 model = uModel * skin;
+    vec4 world = model * vec4(aPosition, 1.0);
+    vec3 n = normalize(mat3(model) * aNormal);
+    vec3 base = aColor.rgb * mix(vec3(1.0), uSide, aColor.a);
+    vec3 ambient = mix(uGroundLight, uSkyLight, 0.5 + 0.5 * n.y);
+    float diffuse = max(dot(n, uSun), 0.0);
+    vec3 lit = base * (ambient + uSunColor * diffuse);
+    vColor = mix(lit, uFlash.rgb, uFlash.a);
+    vWorld = world.xyz;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* Fragment = R"(#version 300 es
+precision highp float;
+in vec3 vColor;
+in vec3 vWorld;
+uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform vec2 uFog;  // start distance and 1 / (end - start)
+out vec4 fragColor;
+void main() {
+    float fog = clamp((distance(vWorld, uEye) - uFog.x) * uFog.y, 0.0, 1.0);
+    fragColor = vec4(mix(vColor, uFogColor, fog), 1.0);
+}
+)";
+
+}  // namespace mg::model_shaders

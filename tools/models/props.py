@@ -1,0 +1,3 @@
+"""The layouts' props: still models with no rig."""
+
+MODELS = {}
