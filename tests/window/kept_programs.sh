@@ -24,8 +24,8 @@ run first
 [ "$(stat -c %a "$work/cache/marrowgate")" = 700 ] || fail "the cache folder is not the user's alone"
 [ ! -e "$work/data/programs" ] || fail "programs were kept in the data directory"
 kept=$(ls "$programs" | wc -l)
-# The canvases' program and the world's two.
-[ "$kept" -eq 3 ] || fail "the first run kept $kept programs, not 3"
+# The canvases' program, the world's two and its models'.
+[ "$kept" -eq 4 ] || fail "the first run kept $kept programs, not 4"
 before=$(state)
 run second
 [ "$(state)" == "$before" ] || fail "the second run wrote its programs again instead of taking them"
@@ -42,4 +42,4 @@ after=$(state)
 [ "$after" != "$damaged" ] || fail "the damaged binaries were not replaced"
 run fourth
 [ "$(state)" == "$after" ] || fail "the replaced binaries were not taken"
-echo "3 programs kept, taken, and replaced when damaged"
+echo "4 programs kept, taken, and replaced when damaged"

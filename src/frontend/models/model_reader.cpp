@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -44,6 +45,31 @@ int componentCount(int type) {
     }
 }
 
+// One component of an element as a float, integers normalised when the accessor says so.
+float component(const unsigned char* p, int type, bool normalised) {
+    switch (type) {
+        case TINYGLTF_COMPONENT_TYPE_FLOAT: {
+            float v = 0.0f;
+            std::memcpy(&v, p, sizeof v);
+            return v;
+        }
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+            return static_cast<float>(*p) / (normalised ? 255.0f : 1.0f);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
+            std::uint16_t v = 0;
+            std::memcpy(&v, p, sizeof v);
+            return static_cast<float>(v) / (normalised ? 65535.0f : 1.0f);
+        }
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: {
+            std::uint32_t v = 0;
+            std::memcpy(&v, p, sizeof v);
+            return static_cast<float>(v);
+        }
+        default:
+            throw Unusable("an accessor of a component type the game does not read");
+    }
+}
+
 // Every element of an accessor as floats (integers normalised where the accessor says so,
 // else as their values), `width` of them an element.
 std::vector<float> readAccessor(const tinygltf::Model& gltf, int index, int width) {
@@ -71,29 +97,7 @@ std::vector<float> readAccessor(const tinygltf::Model& gltf, int index, int widt
         const unsigned char* at = buffer.data.data() + begin + i * stride;
         for (int c = 0; c < width; ++c) {
             const unsigned char* p = at + static_cast<std::size_t>(c * size);
-            float value = 0.0f;
-            switch (accessor.componentType) {
-                case TINYGLTF_COMPONENT_TYPE_FLOAT:
-                    std::memcpy(&value, p, sizeof value);
-                    break;
-                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-                    value = static_cast<float>(*p) / (accessor.normalized ? 255.0f : 1.0f);
-                    break;
-                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
-                    std::uint16_t v = 0;
-                    std::memcpy(&v, p, sizeof v);
-                    value = static_cast<float>(v) / (accessor.normalized ? 65535.0f : 1.0f);
-                    break;
-                }
-                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: {
-                    std::uint32_t v = 0;
-                    std::memcpy(&v, p, sizeof v);
-                    value = static_cast<float>(v);
-                    break;
-                }
-                default:
-                    throw Unusable("an accessor of a component type the game does not read");
-            }
+            const float value = component(p, accessor.componentType, accessor.normalized);
             out[i * static_cast<std::size_t>(width) + static_cast<std::size_t>(c)] =
                 std::isfinite(value) ? value : throw Unusable("a number that is not finite");
         }
@@ -180,6 +184,28 @@ struct Skeleton {
     std::map<int, int> jointOfNode;
 };
 
+// The skin's joints ordered by their depth in the tree, so that parents come first.
+std::vector<std::size_t> parentsFirst(const tinygltf::Model& gltf, const NodeTree& tree,
+                                      const tinygltf::Skin& skin) {
+    std::vector<std::size_t> byDepth(skin.joints.size());
+    std::iota(byDepth.begin(), byDepth.end(), std::size_t{0});
+    for (int node : skin.joints)
+        if (node < 0 || node >= static_cast<int>(gltf.nodes.size()))
+            throw Unusable("a joint that is not a node");
+    std::stable_sort(byDepth.begin(), byDepth.end(), [&](std::size_t a, std::size_t b) {
+        return tree.depth(skin.joints[a]) < tree.depth(skin.joints[b]);
+    });
+    return byDepth;
+}
+
+// The nearest joint above a node, -1 for none.
+int jointAbove(const NodeTree& tree, const Skeleton& skeleton, int node) {
+    int above = tree.parent[static_cast<std::size_t>(node)];
+    while (above >= 0 && !skeleton.jointOfNode.contains(above))
+        above = tree.parent[static_cast<std::size_t>(above)];
+    return above >= 0 ? skeleton.jointOfNode.at(above) : -1;
+}
+
 Skeleton readSkeleton(const tinygltf::Model& gltf, const NodeTree& tree, ModelData& model) {
     Skeleton skeleton;
     if (gltf.skins.empty()) {
@@ -197,14 +223,7 @@ Skeleton readSkeleton(const tinygltf::Model& gltf, const NodeTree& tree, ModelDa
     if (!inverseBinds.empty() && inverseBinds.size() != skin.joints.size() * 16)
         throw Unusable("a skeleton whose bind matrices do not match its joints");
 
-    std::vector<std::size_t> byDepth(skin.joints.size());
-    std::iota(byDepth.begin(), byDepth.end(), std::size_t{0});
-    for (int node : skin.joints)
-        if (node < 0 || node >= static_cast<int>(gltf.nodes.size()))
-            throw Unusable("a joint that is not a node");
-    std::stable_sort(byDepth.begin(), byDepth.end(), [&](std::size_t a, std::size_t b) {
-        return tree.depth(skin.joints[a]) < tree.depth(skin.joints[b]);
-    });
+    const std::vector<std::size_t> byDepth = parentsFirst(gltf, tree, skin);
     skeleton.order.assign(skin.joints.size(), 0);
     for (std::size_t k = 0; k < byDepth.size(); ++k) {
         const std::size_t j = byDepth[k];
@@ -219,10 +238,7 @@ Skeleton readSkeleton(const tinygltf::Model& gltf, const NodeTree& tree, ModelDa
         ModelData::Joint joint;
         joint.name = gltf.nodes[static_cast<std::size_t>(node)].name;
         joint.rest = nodePose(gltf.nodes[static_cast<std::size_t>(node)]);
-        int above = tree.parent[static_cast<std::size_t>(node)];
-        while (above >= 0 && !skeleton.jointOfNode.contains(above))
-            above = tree.parent[static_cast<std::size_t>(above)];
-        joint.parent = above >= 0 ? skeleton.jointOfNode.at(above) : -1;
+        joint.parent = jointAbove(tree, skeleton, node);
         if (joint.parent < 0) {
             const int base = tree.parent[static_cast<std::size_t>(node)];
             model.skeletonBase =
@@ -249,6 +265,27 @@ std::array<std::uint8_t, 4> materialColor(const tinygltf::Model& gltf, int mater
         color[c] = static_cast<std::uint8_t>(std::lround(std::clamp(factor[c], 0.0, 1.0) * 255.0));
     if (m.name.starts_with(SidePrefix)) color[3] = 255;
     return color;
+}
+
+// Binds a vertex to its joints in the model's order, its weights in bytes that sum to 255.
+void bindToJoints(ModelData::Vertex& v, const float* joints, const float* weights,
+                  const Skeleton& skeleton) {
+    float total = 0.0f;
+    for (std::size_t c = 0; c < 4; ++c) total += weights[c];
+    if (total <= 0.0f) throw Unusable("a vertex bound to no joint");
+    int given = 0;
+    for (std::size_t c = 0; c < 4; ++c) {
+        const auto skinJoint = static_cast<std::size_t>(joints[c]);
+        if (skinJoint >= skeleton.order.size())
+            throw Unusable("a vertex bound to a joint the skeleton lacks");
+        v.joints[c] = static_cast<std::uint8_t>(skeleton.order[skinJoint]);
+        v.weights[c] = static_cast<std::uint8_t>(std::lround(255.0f * weights[c] / total));
+        given += v.weights[c];
+    }
+    // Rounding may leave the sum a step off a whole weight; the largest takes it.
+    const auto largest = static_cast<std::size_t>(
+        std::max_element(v.weights.begin(), v.weights.end()) - v.weights.begin());
+    v.weights[largest] = static_cast<std::uint8_t>(v.weights[largest] + 255 - given);
 }
 
 void readPrimitive(const tinygltf::Model& gltf, const tinygltf::Primitive& primitive,
@@ -283,23 +320,7 @@ void readPrimitive(const tinygltf::Model& gltf, const tinygltf::Primitive& primi
             v.position = glm::vec3(*bake * glm::vec4(v.position, 1.0f));
             v.normal = glm::normalize(glm::transpose(glm::inverse(glm::mat3(*bake))) * v.normal);
         } else {
-            float total = 0.0f;
-            for (std::size_t c = 0; c < 4; ++c) total += weights[4 * i + c];
-            if (total <= 0.0f) throw Unusable("a vertex bound to no joint");
-            int given = 0;
-            for (std::size_t c = 0; c < 4; ++c) {
-                const auto skinJoint = static_cast<std::size_t>(joints[4 * i + c]);
-                if (skinJoint >= skeleton.order.size())
-                    throw Unusable("a vertex bound to a joint the skeleton lacks");
-                v.joints[c] = static_cast<std::uint8_t>(skeleton.order[skinJoint]);
-                v.weights[c] =
-                    static_cast<std::uint8_t>(std::lround(255.0f * weights[4 * i + c] / total));
-                given += v.weights[c];
-            }
-            // Rounding may leave the sum a step off a whole weight; the largest takes it.
-            const auto largest = static_cast<std::size_t>(
-                std::max_element(v.weights.begin(), v.weights.end()) - v.weights.begin());
-            v.weights[largest] = static_cast<std::uint8_t>(v.weights[largest] + 255 - given);
+            bindToJoints(v, joints.data() + 4 * i, weights.data() + 4 * i, skeleton);
         }
         v.color = color;
         model.vertices.push_back(v);
@@ -316,42 +337,50 @@ void readPrimitive(const tinygltf::Model& gltf, const tinygltf::Primitive& primi
     }
 }
 
+// One channel of a clip; nothing for one that moves no joint or moves morph weights (the
+// game's models have none).
+std::optional<ModelData::Channel> readChannel(const tinygltf::Model& gltf,
+                                              const tinygltf::Animation& animation,
+                                              const tinygltf::AnimationChannel& channel,
+                                              const Skeleton& skeleton) {
+    using Path = ModelData::Channel::Path;
+    const auto joint = skeleton.jointOfNode.find(channel.target_node);
+    if (joint == skeleton.jointOfNode.end()) return std::nullopt;
+    static const std::map<std::string, Path> Paths{
+        {"translation", Path::Translation}, {"rotation", Path::Rotation}, {"scale", Path::Scale}};
+    const auto path = Paths.find(channel.target_path);
+    if (path == Paths.end()) return std::nullopt;
+    const tinygltf::AnimationSampler& sampler =
+        animation.samplers.at(static_cast<std::size_t>(channel.sampler));
+    if (sampler.interpolation == "CUBICSPLINE")
+        throw Unusable("a clip eased with tangents (export it sampled)");
+    ModelData::Channel out;
+    out.joint = joint->second;
+    out.path = path->second;
+    out.step = sampler.interpolation == "STEP";
+    out.times = readAccessor(gltf, sampler.input, 1);
+    const int width = out.path == Path::Rotation ? 4 : 3;
+    const std::vector<float> values = readAccessor(gltf, sampler.output, width);
+    if (out.times.empty() || values.size() != out.times.size() * static_cast<std::size_t>(width))
+        throw Unusable("a clip whose keys do not match their times");
+    if (!std::is_sorted(out.times.begin(), out.times.end()))
+        throw Unusable("a clip whose key times go back");
+    for (std::size_t k = 0; k < out.times.size(); ++k) {
+        const float* v = values.data() + k * static_cast<std::size_t>(width);
+        out.values.emplace_back(v[0], v[1], v[2], width == 4 ? v[3] : 0.0f);
+    }
+    return out;
+}
+
 void readClips(const tinygltf::Model& gltf, const Skeleton& skeleton, ModelData& model) {
     for (const tinygltf::Animation& animation : gltf.animations) {
         ModelData::Clip clip;
         clip.name = animation.name;
         for (const tinygltf::AnimationChannel& channel : animation.channels) {
-            const auto joint = skeleton.jointOfNode.find(channel.target_node);
-            if (joint == skeleton.jointOfNode.end()) continue;  // moves nothing drawn
-            const tinygltf::AnimationSampler& sampler =
-                animation.samplers.at(static_cast<std::size_t>(channel.sampler));
-            ModelData::Channel out;
-            out.joint = joint->second;
-            if (channel.target_path == "translation")
-                out.path = ModelData::Channel::Path::Translation;
-            else if (channel.target_path == "rotation")
-                out.path = ModelData::Channel::Path::Rotation;
-            else if (channel.target_path == "scale")
-                out.path = ModelData::Channel::Path::Scale;
-            else
-                continue;  // morph weights: the game's models have none
-            if (sampler.interpolation == "CUBICSPLINE")
-                throw Unusable("a clip eased with tangents (export it sampled)");
-            out.step = sampler.interpolation == "STEP";
-            out.times = readAccessor(gltf, sampler.input, 1);
-            const int width = out.path == ModelData::Channel::Path::Rotation ? 4 : 3;
-            const std::vector<float> values = readAccessor(gltf, sampler.output, width);
-            if (out.times.empty() ||
-                values.size() != out.times.size() * static_cast<std::size_t>(width))
-                throw Unusable("a clip whose keys do not match their times");
-            if (!std::is_sorted(out.times.begin(), out.times.end()))
-                throw Unusable("a clip whose key times go back");
-            for (std::size_t k = 0; k < out.times.size(); ++k) {
-                const float* v = values.data() + k * static_cast<std::size_t>(width);
-                out.values.emplace_back(v[0], v[1], v[2], width == 4 ? v[3] : 0.0f);
-            }
-            clip.length = std::max(clip.length, out.times.back());
-            clip.channels.push_back(std::move(out));
+            auto read = readChannel(gltf, animation, channel, skeleton);
+            if (!read) continue;
+            clip.length = std::max(clip.length, read->times.back());
+            clip.channels.push_back(std::move(*read));
         }
         model.clips.push_back(std::move(clip));
     }
