@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "content/world/enemy_object.hpp"
-#include "content/world/soldier_pose.hpp"
+#include "content/world/soldier_animation.hpp"
 #include "gameplay/enemies/enemy_ai.hpp"
 #include "gameplay/enemies/enemy_health.hpp"
+#include "gameplay/enemies/enemy_hit_zone.hpp"
 #include "gameplay/player/first_person_player.hpp"
 #include "gameplay_enemies/enemy_scene_fixture.hpp"
+#include "platform/engine/animated_model.hpp"
 #include "platform/engine/render_shape.hpp"
 
 namespace mg {
@@ -53,62 +58,84 @@ TEST(EnemyLook, EachShotFlashesAtTheMuzzleAndStreaksTowardThePlayer) {
     EXPECT_LT(glm::length(tracer.end - scene.player->position()), 1.0f);
 }
 
-// The rifle's up axis and muzzle direction in the world.
-glm::vec3 rifleAxis(const SceneObject& soldier, glm::vec3 local) {
-    const SceneObject& rifle = *soldier.child("Rifle");
-    return glm::normalize(glm::vec3(rifle.worldMatrix() * glm::vec4(local, 0.0f)));
-}
-
-TEST(EnemyLook, AFightingSoldierRaisesHisRifleAndItsMuzzleGoesWithIt) {
+TEST(EnemyLook, AFightingSoldierAimsAndKicksAtEachShotFromHisShoulder) {
     EnemyScene scene([](Engine&, SceneObject& level) {
         addSoldier(level, "Enemy", {0.0f, 0.0f, -8.0f}, 180.0f, Olive);
     });
     SceneObject& soldier = scene.find("Enemy");
-    const auto& pose = *soldier.get<SoldierPose>();
+    const auto& model = *soldier.get<AnimatedModel>();
     const auto& look = *soldier.get<RenderShape>();
     scene.run(0.05);
-    ASSERT_TRUE(look.muzzle.has_value());
-    const glm::vec3 lowered = *look.muzzle;
-    EXPECT_LT(rifleAxis(soldier, {0, 0, -1}).y, -0.3f) << "on guard, pointing at the ground";
+    EXPECT_EQ(model.playing().clip, "idle") << "on guard";
+    EXPECT_EQ(model.model, "soldier");
 
     scene.run(3.0);
     ASSERT_GT(soldier.get<EnemyAi>()->shotsFired(), 0) << "it has seen the player and fights";
-    EXPECT_FLOAT_EQ(pose.raised(), 1.0f);
-    EXPECT_GT(look.muzzle->y, lowered.y + 0.2f) << "the muzzle rose with the rifle";
+    EXPECT_TRUE(model.playing().clip == "aim" || model.playing().clip == "fire")
+        << model.playing().clip;
+    ASSERT_TRUE(look.muzzle.has_value());
     EXPECT_GT(look.muzzle->y, 1.3f) << "at the shoulder";
-    EXPECT_NEAR(rifleAxis(soldier, {0, 0, -1}).y, 0.0f, 0.05f) << "level, at the player";
+    // The next shot starts the kick again from its beginning.
+    const double shot = soldier.get<EnemyAi>()->lastShotTime();
+    while (soldier.get<EnemyAi>()->lastShotTime() == shot) scene.run(0.02);
+    EXPECT_EQ(model.playing().clip, "fire");
+    EXPECT_LE(scene.engine.clock().gameTime() - model.playing().start, 0.05);
 }
 
-TEST(EnemyLook, ADeadSoldiersRifleEndsFlatOnTheGroundBesideHim) {
+TEST(EnemyLook, AHitSoldierFlinches) {
     EnemyScene scene([](Engine&, SceneObject& level) {
-        addSoldier(level, "Enemy", {3.0f, 0.0f, -8.0f}, 180.0f, Olive);
+        addSoldier(level, "Enemy", {0.0f, 0.0f, -30.0f}, 0.0f, Olive);
+    });
+    scene.run(0.1);
+    SceneObject& soldier = scene.find("Enemy");
+    soldier.child("Legs")->get<EnemyHitZone>()->ApplyDamage(1.0f);
+    scene.run(0.05);
+    EXPECT_EQ(soldier.get<AnimatedModel>()->playing().clip, "hit");
+    scene.run(SoldierAnimation::HitSeconds + 0.1);
+    EXPECT_NE(soldier.get<AnimatedModel>()->playing().clip, "hit") << "and goes on";
+}
+
+// Dead, he falls by one of three deaths: his model stays upright where he stood while his
+// body tips, so that the clip alone lays him down, and he fires no more.
+TEST(EnemyLook, ADeadSoldierFallsByOneOfHisDeathsWhereHeStood) {
+    EnemyScene scene([](Engine&, SceneObject& level) {
+        for (int i = 0; i < 6; ++i)
+            addSoldier(level, "Enemy" + std::to_string(i), {3.0f + 0.37f * float(i), 0.0f, -8.0f},
+                       180.0f, Olive);
+    });
+    scene.run(0.1);
+    std::set<std::string> deaths;
+    for (int i = 0; i < 6; ++i) {
+        SceneObject& soldier = scene.find("Enemy" + std::to_string(i));
+        const glm::mat4 standing = soldier.worldMatrix();
+        soldier.get<EnemyHealth>()->Die();
+        scene.run(2.0);
+        const auto& model = *soldier.get<AnimatedModel>();
+        SCOPED_TRACE(model.playing().clip);
+        EXPECT_TRUE(model.playing().clip.starts_with("death"));
+        EXPECT_FALSE(model.playing().loop) << "he stays down";
+        deaths.insert(model.playing().clip);
+        const glm::mat4 drawn = soldier.worldMatrix() * model.placement;
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 3; ++r) EXPECT_NEAR(drawn[c][r], standing[c][r], 1e-3f);
+        EXPECT_FALSE(soldier.get<RenderShape>()->muzzle.has_value()) << "it fires no more";
+    }
+    EXPECT_GE(deaths.size(), 2u) << "not all fall the same way";
+}
+
+// An animation whose look is missing (a soldier built without his model) has nothing to
+// move: it starts and runs through his death without reaching for a look.
+TEST(EnemyLook, AnAnimationWithoutItsLookLeavesTheSoldierAlone) {
+    EnemyScene scene([](Engine&, SceneObject& level) {
+        addSoldier(level, "Enemy", {0.0f, 0.0f, -8.0f}, 180.0f, Olive)
+            .get<SoldierAnimation>()
+            ->look = nullptr;
     });
     SceneObject& soldier = scene.find("Enemy");
     scene.run(0.1);
     soldier.get<EnemyHealth>()->Die();
-    scene.run(SoldierPose::DropSeconds + 0.1);
-    const SceneObject& rifle = *soldier.child("Rifle");
-    const glm::vec3 at = rifle.worldPosition();
-    EXPECT_NEAR(at.y, 0.035f, 0.01f) << "lying on the floor";
-    EXPECT_LT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(3.0f, -8.0f)), 1.2f) << "beside him";
-    EXPECT_NEAR(rifleAxis(soldier, {0, 0, -1}).y, 0.0f, 1e-3f) << "flat, not standing up";
-    EXPECT_NEAR(rifleAxis(soldier, {0, 1, 0}).y, 0.0f, 1e-3f) << "on its side";
-    EXPECT_FALSE(soldier.get<RenderShape>()->muzzle.has_value()) << "it fires no more";
-}
-
-// A pose whose body is missing (a soldier built without his shape) has nothing to move:
-// it starts and runs through his death without touching the rifle or reaching for a body.
-TEST(EnemyLook, APoseWithoutABodyLeavesTheRifleAlone) {
-    EnemyScene scene([](Engine&, SceneObject& level) {
-        addSoldier(level, "Enemy", {0.0f, 0.0f, -8.0f}, 180.0f, Olive).get<SoldierPose>()->body =
-            nullptr;
-    });
-    SceneObject& soldier = scene.find("Enemy");
-    const glm::vec3 rifleAt = soldier.child("Rifle")->transform.position;
-    scene.run(0.1);
-    soldier.get<EnemyHealth>()->Die();
-    scene.run(SoldierPose::DropSeconds + 0.1);
-    EXPECT_EQ(soldier.child("Rifle")->transform.position, rifleAt);
+    scene.run(1.0);
+    EXPECT_TRUE(soldier.get<AnimatedModel>()->playing().clip.empty());
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "content/world/soldier_pose.hpp"
+#include "content/world/soldier_animation.hpp"
 #include "gameplay/enemies/enemy_ai.hpp"
 #include "gameplay/enemies/enemy_health.hpp"
 #include "gameplay/enemies/enemy_hit_zone.hpp"
@@ -13,6 +13,7 @@
 #include "gameplay/enemies/squad_leader.hpp"
 #include "gameplay/enemies/squad_member_setter.hpp"
 #include "gameplay/physics/collider.hpp"
+#include "platform/engine/animated_model.hpp"
 #include "platform/engine/render_shape.hpp"
 #include "platform/engine/scene_object.hpp"
 #include "presentation/scene_names.hpp"
@@ -33,70 +34,32 @@ constexpr glm::vec3 ArmHalf{0.07f, 0.3f, 0.07f};
 constexpr float HipHeight = 0.45f;
 constexpr glm::vec3 LegsHalf{0.22f, 0.45f, 0.12f};
 
-const Color Skin = Color::bytes(214, 170, 130);
-const Color Boots = Color::bytes(40, 34, 28);
-const Color Gunmetal = Color::bytes(50, 52, 56);
-const Color Furniture = Color::bytes(70, 58, 44);
 // A soldier's flash is drawn larger than the weapon in hand's, so that it shows at range.
 constexpr float SoldierFlashScale = 3.0f;
 
-glm::quat Forward(float degrees) {
-    return glm::angleAxis(glm::radians(degrees), glm::vec3(1.0f, 0.0f, 0.0f));
-}
-
-const glm::quat RifleAlongZ = Forward(90.0f);
-
-Color shade(Color c, float f) {
-    return {c.r * f, c.g * f, c.b * f, c.a};
-}
-
-void addRifle(SceneObject& soldier, SoldierPose& pose) {
-    SceneObject& rifle = soldier.createChild("Rifle");
-    auto& look = rifle.add<RenderShape>();
-    look.stationary = false;
-    // Held by the grip at the origin, the barrel along -z.
-    look.box({0.0f, 0.03f, -0.08f}, {0.055f, 0.08f, 0.34f}, Gunmetal)
-        .cylinder({0.0f, 0.045f, -0.42f}, 0.012f, 0.36f, Gunmetal, RifleAlongZ)
-        .box({0.0f, 0.035f, -0.33f}, {0.06f, 0.06f, 0.2f}, Furniture)
-        .box({0.0f, -0.07f, -0.14f}, {0.035f, 0.16f, 0.06f}, Gunmetal, Forward(-12.0f))
-        .box({0.0f, -0.04f, 0.0f}, {0.035f, 0.09f, 0.045f}, Furniture, Forward(-15.0f))
-        .box({0.0f, 0.01f, 0.2f}, {0.045f, 0.1f, 0.26f}, Furniture);
-    pose.rifle = &rifle;
-    pose.rifleMuzzle = {0.0f, 0.045f, -0.61f};
+// What a soldier wears over his uniform: the first of a squad his cap, the others their
+// helmets, every other one a vest; the side's colour on all of it.
+std::vector<std::string> kit(std::string_view name) {
+    const bool captain = name == "Soldier1";
+    const bool vest = captain || (!name.empty() && (name.back() - '0') % 2 == 1);
+    std::vector<std::string> parts{"body", "rifle", captain ? "cap" : "helmet"};
+    if (vest) parts.emplace_back("vest");
+    return parts;
 }
 
 void addLook(SceneObject& soldier, Color colour) {
-    auto& look = soldier.add<RenderShape>();
-    look.stationary = false;
-    look.muzzleFlashScale = SoldierFlashScale;
-    const Color trousers = shade(colour, 0.75f);
-    const Color gear = shade(colour, 0.55f);
-    using Limb = RenderPart::Limb;
-    // Each leg is one piece from the hip to the sole, boot included, so that it swings whole.
-    const float legTop = HipHeight + LegsHalf.y;
-    for (const auto& [side, limb] : {std::pair{-0.11f, Limb::LeftLeg}, {0.11f, Limb::RightLeg}}) {
-        look.box({side, 0.5f * legTop + 0.05f, 0.0f}, {0.18f, legTop - 0.1f, 0.2f}, trousers)
-            .asLimb(limb)
-            .box({side, 0.05f, -0.03f}, {0.19f, 0.1f, 0.28f}, Boots)
-            .asLimb(limb);
-    }
-    look.box({0.0f, ChestHeight, 0.0f}, 2.0f * BodyHalf, colour)
-        // The vest with its pouches and the belt.
-        .box({0.0f, ChestHeight + 0.06f, 0.0f}, {0.46f, 0.42f, 0.34f}, gear)
-        .box({0.0f, ChestHeight - 0.06f, -0.17f}, {0.36f, 0.12f, 0.06f}, shade(gear, 0.85f))
-        .box({0.0f, ChestHeight - 0.3f, 0.0f}, {0.5f, 0.07f, 0.32f}, Boots);
-    SoldierPose& pose = soldier.add<SoldierPose>();
-    pose.body = &look;
-    pose.leftArm = look.parts.size();
-    look.box({-ArmOffset, ChestHeight, 0.0f}, 2.0f * ArmHalf, colour).asLimb(Limb::LeftArm);
-    pose.rightArm = look.parts.size();
-    look.box({ArmOffset, ChestHeight, 0.0f}, 2.0f * ArmHalf, colour)
-        .asLimb(Limb::RightArm)
-        .sphere({0.0f, HeadHeight, 0.0f}, HeadRadius, Skin)
-        // A helmet over the head's crown, its rim a little wider.
-        .sphere({0.0f, HeadHeight + 0.05f, 0.01f}, HeadRadius + 0.02f, gear)
-        .cylinder({0.0f, HeadHeight + 0.02f, 0.01f}, HeadRadius + 0.04f, 0.03f, gear);
-    addRifle(soldier, pose);
+    // The shape has no parts of its own: it carries the walk cycle, the hit flashes and the
+    // muzzle that the model shows.
+    auto& shape = soldier.add<RenderShape>();
+    shape.stationary = false;
+    shape.muzzleFlashScale = SoldierFlashScale;
+    auto& look = soldier.add<AnimatedModel>();
+    look.model = "soldier";
+    look.side = colour;
+    look.parts = kit(soldier.name);
+    auto& animation = soldier.add<SoldierAnimation>();
+    animation.look = &look;
+    animation.shape = &shape;
 }
 
 void addHitZone(SceneObject& soldier, EnemyHealth& health, std::string_view name,

@@ -12,11 +12,10 @@ class SceneObject;
 class SquadLeader;
 
 // Builds one enemy soldier under `parent`, standing at `position` (feet, local to the
-// parent) and facing `yawDegrees`: legs, body with vest and belt, head with helmet, arms and
-// a rifle (a child "Rifle") as coloured shapes in the squad's colour, posed by a SoldierPose; a
-// hit-zone child with its collider for the head (x2), the body (x1) and the limbs (x0.75); its
-// health, AI and marker. The soldier's hit zones are named "Head", "Body", "LeftArm", "RightArm"
-// and "Legs".
+// parent) and facing `yawDegrees`: the soldier model in the squad's colour, a cap or a helmet
+// and maybe a vest, its clips chosen by a SoldierAnimation; a hit-zone child with its collider for
+// the head (x2), the body (x1) and the limbs (x0.75); its health, AI and marker. The soldier's hit
+// zones are named "Head", "Body", "LeftArm", "RightArm" and "Legs".
 SceneObject& addSoldier(SceneObject& parent, std::string name, glm::vec3 position, float yawDegrees,
                         Color colour);
 

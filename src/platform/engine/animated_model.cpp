@@ -14,6 +14,10 @@ double AnimatedModel::Playing::timeAt(double now, double length) const {
 
 void AnimatedModel::play(const std::string& clip, double now, bool loop, double blendSeconds) {
     if (current.clip == clip && current.phase < 0.0f) return;
+    replay(clip, now, loop, blendSeconds);
+}
+
+void AnimatedModel::replay(const std::string& clip, double now, bool loop, double blendSeconds) {
     previous = current;
     current = Playing{clip, now, loop, 1.0f, -1.0f};
     blendStart = now;

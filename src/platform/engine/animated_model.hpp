@@ -43,6 +43,9 @@ public:
     // playing goes on undisturbed. A clip that does not loop holds its last pose.
     void play(const std::string& clip, double now, bool loop = true,
               double blendSeconds = DefaultBlendSeconds);
+    // Starts `clip` from its beginning even if it is playing (a second shot's kick).
+    void replay(const std::string& clip, double now, bool loop = false,
+                double blendSeconds = DefaultBlendSeconds);
     // Plays `clip` at the phase given, 0 to 1 of its length (wrapped into that range).
     void playAtPhase(const std::string& clip, float phase, double now,
                      double blendSeconds = DefaultBlendSeconds);
