@@ -106,6 +106,24 @@ TEST_F(WorldGathering, ShownMarkersAreReadyOnScreen) {
     EXPECT_TRUE(gathered().markers.empty());
 }
 
+// A marker never outgrows the head it marks once the enemy is far, and stays small near.
+TEST_F(WorldGathering, MarkersAreNoLargerThanTheHeadTheyMark) {
+    SceneObject& enemy = engine.createObject("enemy");
+    enemy.add<WorldMarker>();
+    const float pixelsPerMetre =
+        0.5f * Screen.y / std::tan(glm::radians(0.5f * camera->fieldOfView));
+    for (const float distance : {4.0f, 15.0f, 30.0f}) {
+        SCOPED_TRACE(distance);
+        enemy.transform.position = {0, 0, -distance};
+        ASSERT_EQ(gathered().markers.size(), 1u);
+        const float length = frame.markers[0].length;
+        const float head = WorldGatherer::HeadMetres * pixelsPerMetre / distance;
+        EXPECT_LE(length, std::max(head, WorldGatherer::MarkerLeastLength) + 0.5f);
+        EXPECT_LE(length, WorldGatherer::MarkerMostLength);
+        EXPECT_GE(length, WorldGatherer::MarkerLeastLength);
+    }
+}
+
 TEST_F(WorldGathering, EffectsShowWhileLiveAndInView) {
     engine.effects().explosion({0, 1, -10}, 2.0f, 0.0);
     engine.effects().impact({0, 1, -200}, {0, 0, 1}, 0.0);  // out of view

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/rect_transform.hpp"
+
 #include <string>
 
 #include "content/hud/ammo_readout.hpp"
@@ -15,6 +17,7 @@
 #include "mission/game_manager.hpp"
 #include "mission_run.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "player_data/weapon.hpp"
 #include "presentation/sound_names.hpp"
@@ -140,6 +143,26 @@ TEST(MissionHudFeedback, AHitTakenFlashesAndShowsItsSide) {
     mission.run.runFor(MissionRun::Frame);
     EXPECT_TRUE(mission.run.activeInScene("fpsUICanvasPanel/DamageOverlays/DamageFlash"));
     EXPECT_FALSE(mission.run.activeInScene(arcs + "Left"));
+}
+
+// A well player keeps his view: the arc stays in a band along its edge; below a quarter of
+// his health it reaches into the screen.
+TEST(MissionHudFeedback, DamageArcsKeepToTheEdgeUntilHealthIsLow) {
+    StillMission mission;
+    FirstPersonPlayer& player = mission.run.player();
+    const glm::vec3 forward = player.forward();
+    const std::string left = "fpsUICanvasPanel/DamageOverlays/DamageDirection/Left";
+    const auto depth = [&] { return mission.run.find(left).get<RectTransform>()->sizeDelta.x; };
+    std::vector<float> depths;  // after hits leaving 95, 35 and 15 hit points
+    for (const float damage : {5.0f, 60.0f, 20.0f}) {
+        player.ApplyDamage(damage,
+                           player.position() + 12.0f * glm::cross(glm::vec3(0, 1, 0), forward));
+        mission.run.runFor(MissionRun::Frame);
+        EXPECT_TRUE(mission.run.activeInScene(left));
+        depths.push_back(depth());
+    }
+    EXPECT_NEAR(depths[0], DamageIndicator::EdgeBandShare * depths[2], 0.5f);
+    EXPECT_EQ(depths[1], depths[0]);
 }
 
 // Under 25 hit points the vignette throbs and the heart beats, faster the lower it goes.

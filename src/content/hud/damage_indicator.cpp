@@ -8,6 +8,7 @@
 #include "gameplay/player/first_person_player.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
 
 namespace mg {
 
@@ -37,6 +38,10 @@ std::array<float, 4> DamageIndicator::edgeWeights(float bearing) {
 }
 
 void DamageIndicator::onStart() {
+    for (std::size_t edge = 0; edge < arcs.size(); ++edge)
+        if (arcs[edge])
+            if (const auto* rect = arcs[edge]->object().get<RectTransform>())
+                fullSizes[edge] = rect->sizeDelta;
     draw(engine().clock().gameTime());
 }
 
@@ -59,11 +64,21 @@ void DamageIndicator::draw(double now) {
         const float fade = static_cast<float>(1.0 - age / ArcSeconds);
         for (float& weight : weights) weight = weight >= ArcThreshold ? weight * fade : 0.0f;
     }
+    // While the player is well, an arc keeps to a band along its edge; only near death does
+    // it reach into the view.
+    const bool wounded = player->hitPoints <= WoundedShare * FirstPersonPlayer::FullHitPoints;
     for (std::size_t edge = 0; edge < arcs.size(); ++edge) {
         Image* arc = arcs[edge];
         if (!arc) continue;
         arc->object().setActive(weights[edge] > 0.0f);
         arc->color.a = std::min(1.0f, 1.4f * weights[edge]);
+        if (auto* rect = arc->object().get<RectTransform>()) {
+            // The arc's depth into the screen: its height on the top and bottom edges.
+            const int deep = edge == Front || edge == Behind ? 1 : 0;
+            glm::vec2 size = fullSizes[edge];
+            size[deep] *= wounded ? 1.0f : EdgeBandShare;
+            rect->sizeDelta = size;
+        }
     }
 }
 

@@ -14,7 +14,8 @@ class Image;
 // Shows a hit taken: a short red flash over the whole screen and, when the shooter is
 // known, a red arc at the screen edge toward them (the top edge ahead, the bottom behind).
 // A shot from between two edges lights both, each by how nearly it points there, and the
-// arcs follow the shooter as the player turns until they fade.
+// arcs follow the shooter as the player turns until they fade. While the player is well the
+// arcs keep to the edge; below a quarter of his health they reach further in.
 class DamageIndicator : public Component {
 public:
     enum Edge { Front, Right, Behind, Left };
@@ -22,6 +23,10 @@ public:
     static constexpr double FlashSeconds = 0.35;
     // An arc shows only when the shooter lies this close to its direction (cosine).
     static constexpr float ArcThreshold = 0.3f;
+    // Above this share of full health an arc is held to a band along its edge, this share
+    // of its full depth, so that the view stays clear while the player is well.
+    static constexpr float WoundedShare = 0.25f;
+    static constexpr float EdgeBandShare = 0.4f;
 
     FirstPersonPlayer* player = nullptr;
     std::array<Image*, 4> arcs{};  // by Edge
@@ -39,6 +44,8 @@ protected:
 
 private:
     void draw(double now);
+
+    std::array<glm::vec2, 4> fullSizes{};  // each arc's size as built, by Edge
 };
 
 }  // namespace mg

@@ -17,6 +17,9 @@ struct WorldFrame {
     struct Marker {
         MarkerPlacement placement;
         Color color;
+        // How long the marker's chevron is drawn, in screen pixels: no longer than a head
+        // seen where the marker stands, within a readable least and a most.
+        float length = 0.0f;
     };
 
     bool hasCamera = false;

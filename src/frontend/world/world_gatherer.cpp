@@ -120,12 +120,19 @@ void WorldGatherer::gather(const Engine& engine, glm::vec2 screen, WorldFrame& f
                             effect.size + glm::length(effect.end - effect.position)))
             EffectInstancer::append(effect, now, frame.view, frame.seeThrough);
 
-    const float margin = MarkerMargin * screen.y / 720.0f;
-    for (const WorldMarker* marker : markers)
-        if (marker->shown())
-            frame.markers.push_back(
-                {MarkerPlacement::place(frame.view, marker->anchor(), screen, margin),
-                 marker->color});
+    const float unit = screen.y / 720.0f;
+    const float margin = MarkerMargin * unit;
+    // Pixels a metre spans at a depth of one metre.
+    const float pixelsPerMetre = 0.5f * screen.y * frame.view.projection[1][1];
+    for (const WorldMarker* marker : markers) {
+        if (!marker->shown()) continue;
+        const glm::vec3 anchor = marker->anchor();
+        const float depth = std::max(frame.view.toScreen(anchor, screen).z, 0.1f);
+        const float head = HeadMetres * pixelsPerMetre / depth;
+        frame.markers.push_back(
+            {MarkerPlacement::place(frame.view, anchor, screen, margin), marker->color,
+             std::clamp(head, MarkerLeastLength * unit, MarkerMostLength * unit)});
+    }
 }
 
 void WorldGatherer::gatherModels(const Camera& camera, double now, WorldFrame& frame) const {

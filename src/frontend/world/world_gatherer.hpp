@@ -26,6 +26,11 @@ public:
     static constexpr float HandFarClip = 4.0f;
     static constexpr float FogStartShare = 0.35f;  // of the far clip: fog begins here
     static constexpr float MarkerMargin = 28.0f;   // pixels on a 720-pixel-high screen
+    // A marker's chevron is as long as a head of HeadMetres seen at its distance, within
+    // these lengths in pixels on a 720-pixel-high screen.
+    static constexpr float HeadMetres = 0.25f;
+    static constexpr float MarkerLeastLength = 4.0f;
+    static constexpr float MarkerMostLength = 11.0f;
 
     void gather(const Engine& engine, glm::vec2 screen, WorldFrame& frame);
 

@@ -312,18 +312,18 @@ void WorldRenderer::drawInstances(const MeshBuffers& mesh, Range range) {
 }
 
 void WorldRenderer::drawMarkers(QuadBatch& batch, glm::vec2 screen) const {
-    const float unit = screen.y / 720.0f;
     const glm::vec2 stretch = screen / frameTarget;
     for (const WorldFrame::Marker& marker : frame.markers) {
         const MarkerPlacement& m = marker.placement;
         const glm::vec2 at = m.position * stretch;
-        // A chevron pointing down at the head; at the edge it points toward the enemy.
+        // A chevron over the head, its point down at the marker's place; at the edge it
+        // points toward the enemy from where it is held.
         const glm::vec2 tip = m.onScreen ? glm::vec2(0.0f, 1.0f) : m.pointing;
         const glm::vec2 side(-tip.y, tip.x);
-        const float length = 16.0f * unit, width = 9.0f * unit;
-        const glm::vec2 point = at + tip * (0.5f * length);
-        const glm::vec2 back = at - tip * (0.5f * length);
-        const float outline = 2.0f * unit;
+        const float length = marker.length * stretch.y, width = 0.56f * length;
+        const glm::vec2 point = m.onScreen ? at : at + tip * (0.5f * length);
+        const glm::vec2 back = point - tip * length;
+        const float outline = std::max(1.0f, 0.12f * length);
         const std::array<glm::vec2, 3> uvs{};
         const std::array<glm::vec2, 3> shadow{point + tip * outline,
                                               back + side * (width + outline) - tip * outline,
