@@ -147,6 +147,56 @@ TEST_F(FrontendRender, RichTextRunsKeepTheirColourAndSize) {
     EXPECT_NEAR(orangeBox.max.y, whiteBox.max.y, 6.0f);
 }
 
+// Relative luminance of a pixel, as contrast ratios measure it.
+float luminance(glm::u8vec4 p) {
+    const auto channel = [](std::uint8_t c) {
+        const float v = static_cast<float>(c) / 255.0f;
+        return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * channel(p.r) + 0.7152f * channel(p.g) + 0.0722f * channel(p.b);
+}
+
+// White text on the brightest ground there is reads only by its outline: every glyph ringed
+// by pixels dark enough for 4.5:1 against the glyph. Without one, nothing in its box is.
+TEST_F(FrontendRender, AnOutlinedTextHoldsItsContrastOnWhite) {
+    scene.widget("sand", {0, 0}, {1920, 1080}).add<Image>().color = Color{};
+    auto& label = scene.widget("count", {200, 500}, {600, 200}).add<Text>();
+    label.text = "21/150 爆头!";
+    label.fontSize = 56;
+    label.color = Color{};
+    const UiBox area = scene.onScreen({200, 500}, {600, 200});
+    const auto darkPixels = [&](const FrameCapture& frame) {
+        int dark = 0;
+        for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.max.y); ++y)
+            for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.max.x); ++x)
+                if ((1.0f + 0.05f) / (luminance(frame.pixel(x, y)) + 0.05f) >= 4.5f) ++dark;
+        return dark;
+    };
+    EXPECT_EQ(darkPixels(drawn()), 0) << "white on white, as the HUD's texts were";
+    label.outline = Color{0.0f, 0.0f, 0.0f, 0.85f};
+    const FrameCapture outlined = drawn();
+    EXPECT_GT(darkPixels(outlined), 600);
+    // Each glyph pixel of the first character has a dark pixel within the ring's reach.
+    int ringed = 0, glyph = 0;
+    for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.max.y); ++y)
+        for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.min.x) + 30; ++x) {
+            const glm::u8vec4 p = outlined.pixel(x, y);
+            if (luminance(p) < 0.9f) continue;
+            bool edge = false, near = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    edge = edge || luminance(outlined.pixel(x + dx, y + dy)) < 0.9f;
+            if (!edge) continue;  // inside the glyph or out on the white
+            ++glyph;
+            for (int dy = -4; dy <= 4 && !near; ++dy)
+                for (int dx = -4; dx <= 4 && !near; ++dx)
+                    near = (1.05f / (luminance(outlined.pixel(x + dx, y + dy)) + 0.05f)) >= 4.5f;
+            if (near) ++ringed;
+        }
+    ASSERT_GT(glyph, 0);
+    EXPECT_GE(ringed, glyph * 9 / 10);
+}
+
 // A counter holds whatever number the store has: shrunk to fit, the longest stays on one
 // line inside its box, while a short one keeps its size.
 TEST_F(FrontendRender, AShrinkToFitLabelKeepsALongNumberOnOneLineInItsBox) {

@@ -12,6 +12,7 @@
 #include "gameplay/weapons/weapon_inventory.hpp"
 #include "mission/game_manager.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
 #include "platform/ui/widget_factory.hpp"
 #include "presentation/destroy_after_time.hpp"
 
@@ -176,6 +177,13 @@ void buildStatus(SceneObject& hud, GameManager& game) {
     game.alertText = &alert;
 }
 
+// Every text over the world gets a dark ring about its glyphs, so that it reads on the
+// brightest sand as on the darkest shade.
+void outlineTexts(SceneObject& root) {
+    if (auto* label = root.get<Text>()) label->outline = Color{0.0f, 0.0f, 0.0f, 0.85f};
+    for (const auto& child : root.children()) outlineTexts(*child);
+}
+
 }  // namespace
 
 // Controls keep out of the band round the horizon (hud::CentralBandLow to High) and out of
@@ -238,6 +246,9 @@ void buildMissionHud(SceneObject& canvas, GameManager& game, FirstPersonPlayer& 
 
     buildCombatFeedback(hud, game, player);
     buildTouchControls(hud, game, player);
+    outlineTexts(hud);
+    outlineTexts(*game.scopeImage_1);
+    outlineTexts(*game.scopeImage_2);
 }
 
 }  // namespace mg

@@ -143,7 +143,7 @@ void UiRenderer::drawText(const Text& label, const UiBox& rect, Color tint) {
     TextRenderer::Placement where{rect, UiLayout::scale(screen), alignmentOf(label.alignment),
                                   label.horizontalOverflow == Text::Overflow::Wrap};
     if (label.shrinkToFit) fitOnOneLine(text, runs, where);
-    text.draw(batch, runs, where, tint);
+    text.draw(batch, runs, where, tint, label.outline);
 }
 
 }  // namespace mg

@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -10,6 +12,12 @@
 
 namespace mg {
 namespace {
+
+// An outline's width as a share of the text's size, and the eight ways it is laid.
+constexpr float OutlineShare = 0.045f;
+constexpr std::array<glm::vec2, 8> OutlineDirections{
+    glm::vec2{1.0f, 0.0f}, glm::vec2{-1.0f, 0.0f}, glm::vec2{0.0f, 1.0f},  glm::vec2{0.0f, -1.0f},
+    glm::vec2{0.7f, 0.7f}, glm::vec2{-0.7f, 0.7f}, glm::vec2{0.7f, -0.7f}, glm::vec2{-0.7f, -0.7f}};
 
 int pixelSize(float size, float scale) {
     return std::max(FontLibrary::MinSize, static_cast<int>(std::lround(size * scale)));
@@ -60,8 +68,23 @@ const GlTexture* TextRenderer::texture(const PlacedRun& run) {
 }
 
 void TextRenderer::draw(QuadBatch& batch, std::span<const TextRun> runs, const Placement& where,
-                        Color tint) {
+                        Color tint, Color outline) {
     const TextLayout& laidOut = layout(runs, where);
+    if (outline.a > 0.0f) {
+        // As wide as a thick stroke of the text, at least a pixel.
+        const float reach = std::max(1.0f, std::round(OutlineShare * where.scale * runs[0].size));
+        for (const PlacedRun& run : laidOut.runs) {
+            const GlTexture* tex = texture(run);
+            if (!tex) continue;
+            const glm::vec2 topLeft = glm::round(where.box.min + glm::vec2(run.x, run.y));
+            const glm::vec2 size(tex->width(), tex->height());
+            const Color ring = outline.withAlpha(outline.a * runs[run.span].color.a * tint.a);
+            for (const glm::vec2 way : OutlineDirections) {
+                const glm::vec2 at = topLeft + glm::round(way * reach);
+                batch.addQuad({at, at + size}, {{0, 0}, {1, 1}}, ring, tex->id());
+            }
+        }
+    }
     for (const PlacedRun& run : laidOut.runs) {
         const GlTexture* tex = texture(run);
         if (!tex) continue;

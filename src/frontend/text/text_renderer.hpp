@@ -29,8 +29,11 @@ public:
 
     explicit TextRenderer(FontLibrary& library) : fonts(library) {}
 
-    // tint multiplies every run's colour.
-    void draw(QuadBatch& batch, std::span<const TextRun> runs, const Placement& where, Color tint);
+    // tint multiplies every run's colour. An outline of some alpha is drawn first: each glyph
+    // in its colour, shifted a little in eight directions, a ring behind the glyph that keeps
+    // the text readable on any ground.
+    void draw(QuadBatch& batch, std::span<const TextRun> runs, const Placement& where, Color tint,
+              Color outline = Color{0.0f, 0.0f, 0.0f, 0.0f});
     // The laid-out size in screen pixels, without drawing.
     glm::vec2 measure(std::span<const TextRun> runs, const Placement& where);
     void endFrame();

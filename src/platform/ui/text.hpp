@@ -36,6 +36,9 @@ public:
     // One line, drawn smaller when it is wider than the rectangle: for counters, which hold
     // whatever number the store has, however long.
     bool shrinkToFit = false;
+    // A ring of this colour about every glyph (none while its alpha is 0), so that text over
+    // the world reads on any ground, bright sand or dark shade.
+    Color outline{0.0f, 0.0f, 0.0f, 0.0f};
 
     // The text as the front end draws it: styled runs in reading order.
     std::vector<TextRun> runs() const;
