@@ -135,7 +135,8 @@ TEST_F(WorldRender, AMarkerShowsOverItsEnemyOnlyWhileShown) {
     enemy.transform.position = {2, 0, -10};
     auto& marker = enemy.add<WorldMarker>();
     marker.color = Color{1, 0, 0, 1};
-    const glm::ivec2 at = pixelOf(marker.anchor());
+    // The chevron's point is at the anchor, its body just above it.
+    const glm::ivec2 at = pixelOf(marker.anchor()) - glm::ivec2(0, 4);
 
     EXPECT_EQ(leading(drawn().pixel(at.x, at.y)), 0);
     marker.setEnabled(false);

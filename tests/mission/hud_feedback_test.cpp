@@ -231,6 +231,36 @@ TEST(MissionHudFeedback, RoundsFollowTheCrossHairWhileAutoShootHidesTheButtons) 
     EnemyAi::setGlobalEnabled(true);
 }
 
+// With auto-shoot on and no fire button, aim and reload close up into the corner it held,
+// under the thumb; with it shown (auto-shoot off) they stand beside it.
+TEST(MissionHudFeedback, TheThumbsButtonsCloseUpWhenAutoShootHidesFire) {
+    EnemyAi::setGlobalEnabled(false);
+    for (const int autoShoot : {1, 0}) {
+        SCOPED_TRACE(autoShoot);
+        MissionRun run;
+        SaveState record;
+        record.autoShoot = autoShoot;
+        run.storeRecord(record);
+        run.selectWeapon(3);
+        run.startGame();
+        run.runFor(0.2);
+        const std::string hud = "fpsUICanvasPanel/";
+        ASSERT_EQ(run.activeInScene(hud + "rightFireButton"), autoShoot == 0);
+        const auto inFromRight = [&](const char* name) {
+            return -run.find(hud + name).get<RectTransform>()->anchoredPosition.x;
+        };
+        const float fireLeft = 130.0f + 240.0f;  // the fire button's far side from the edge
+        if (autoShoot == 1) {
+            EXPECT_LT(inFromRight("AimButton"), fireLeft) << "where the fire button stood";
+            EXPECT_EQ(inFromRight("AimButton"), inFromRight("ReloadButton"));
+            EXPECT_LT(inFromRight("ThrowGrenadeButton"), inFromRight("AimButton") + 200.0f);
+        } else {
+            EXPECT_GT(inFromRight("AimButton"), fireLeft) << "beside the fire button";
+        }
+    }
+    EnemyAi::setGlobalEnabled(true);
+}
+
 TEST(MissionHudFeedback, WeaponNameShowsOnTheDrawThenGoes) {
     StillMission mission;
     const WeaponInventory& inventory = *mission.run.player().inventory;

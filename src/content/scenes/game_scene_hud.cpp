@@ -5,6 +5,7 @@
 #include "content/hud/gadget_button_look.hpp"
 #include "content/hud/hud_feedback.hpp"
 #include "content/hud/hud_layout.hpp"
+#include "content/hud/thumb_cluster.hpp"
 #include "content/scenes/game_scene_parts.hpp"
 #include "gameplay/player/desktop_controls.hpp"
 #include "gameplay/player/first_person_player.hpp"
@@ -220,15 +221,24 @@ void buildMissionHud(SceneObject& canvas, GameManager& game, FirstPersonPlayer& 
                    nullptr, FireButton)
              .object();
     const float nearColumn = CornerMargin + FireSize + 30.0f, farColumn = nearColumn + Step;
-    hudButton(hud, "AimButton", inward({1.0f, 0.0f}, {nearColumn, High}, round), "icon_aim",
-              [&player] { player.input.aim = !player.input.aim; });
-    hudButton(hud, "ReloadButton", inward({1.0f, 0.0f}, {nearColumn, Low}, round), "icon_reload",
-              [&player] { player.input.reload = true; });
-    hudButton(hud, "JumpButton", inward({1.0f, 0.0f}, {farColumn, High}, round), "icon_jump",
-              [&player] { player.input.jump = true; });
+    Button& aim = hudButton(hud, "AimButton", inward({1.0f, 0.0f}, {nearColumn, High}, round),
+                            "icon_aim", [&player] { player.input.aim = !player.input.aim; });
+    Button& reload = hudButton(hud, "ReloadButton", inward({1.0f, 0.0f}, {nearColumn, Low}, round),
+                               "icon_reload", [&player] { player.input.reload = true; });
+    Button& jump = hudButton(hud, "JumpButton", inward({1.0f, 0.0f}, {farColumn, High}, round),
+                             "icon_jump", [&player] { player.input.jump = true; });
     game.remainingGrenadeText = &gadgetButton(
         hud, "ThrowGrenadeButton", inward({1.0f, 0.0f}, {farColumn, Low}, round), "icon_grenade",
         "remainingGrenadeText", [&player] { player.inventory->_ThrowGrenadeButton(); });
+    // With auto-shoot hiding the fire button, the columns close up into its corner.
+    auto& thumb = hud.add<ThumbCluster>();
+    thumb.fireButton = game.rightFireButton;
+    const float cornerColumn = CornerMargin, nextColumn = CornerMargin + Step;
+    SceneObject& grenade = *hud.child("ThrowGrenadeButton");
+    thumb.columns = {{aim.object().get<RectTransform>(), nearColumn, cornerColumn},
+                     {reload.object().get<RectTransform>(), nearColumn, cornerColumn},
+                     {jump.object().get<RectTransform>(), farColumn, nextColumn},
+                     {grenade.get<RectTransform>(), farColumn, nextColumn}};
 
     // Top left, under the health bar: the free gadgets, for a video (the mission's offers
     // give the button its handler); beside it, above the horizon and clear of where the

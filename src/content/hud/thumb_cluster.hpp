@@ -1,0 +1,32 @@
+#pragma once
+#include <vector>
+
+#include "platform/engine/component.hpp"
+
+namespace mg {
+
+class RectTransform;
+class SceneObject;
+
+// Keeps the right thumb's buttons round the thumb: in their columns beside the fire button
+// while it shows, and closed up into the corner where it stood while auto-shoot hides it, so
+// that aim, reload, jump and the grenade stay under the thumb instead of beyond a gap.
+class ThumbCluster : public Component {
+public:
+    struct Column {
+        RectTransform* button = nullptr;
+        float besideFire = 0.0f;  // its distance in from the right edge with the fire button
+        float inCorner = 0.0f;    // and without it
+    };
+
+    SceneObject* fireButton = nullptr;
+    std::vector<Column> columns;
+
+protected:
+    void onLateFrame() override;
+
+private:
+    int placedFor = -1;  // 1 when placed beside the fire button, 0 without, -1 not yet
+};
+
+}  // namespace mg
