@@ -84,10 +84,9 @@ void SoldierAnimation::chooseAlive(double now) {
         return;
     }
     if (now < busyUntil) return;
-    const float gait = shape ? shape->gaitAmount : 0.0f;
-    if (gait > MoveGait) {
+    if (shape && shape->gaitAmount > MoveGait) {
         const float phase = shape->gaitPhase / glm::two_pi<float>();
-        look->playAtPhase(gait > RunGait ? "run" : "walk", phase, now);
+        look->playAtPhase(shape->gaitAmount > RunGait ? "run" : "walk", phase, now);
         return;
     }
     const bool fighting = ai && ai->state() == EnemyAi::State::Combat;
