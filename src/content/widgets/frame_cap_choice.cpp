@@ -1,6 +1,8 @@
 #include "content/widgets/frame_cap_choice.hpp"
 
 #include <cstddef>
+#include <iterator>
+#include <tuple>
 
 #include "platform/engine/service_set.hpp"
 #include "platform/settings/desktop_settings.hpp"
@@ -11,7 +13,8 @@ namespace mg {
 void FrameCapChoice::onEnable() {
     const DesktopSettings* desktop = services().desktop;
     if (!desktop) return;
-    for (std::size_t i = 0; i < choices.size(); ++i)
+    static_assert(std::size(DesktopSettings::FrameCaps) == std::tuple_size_v<decltype(choices)>);
+    for (std::size_t i = 0; i < std::size(DesktopSettings::FrameCaps); ++i)
         if (choices[i] && DesktopSettings::FrameCaps[i] == desktop->frameCap)
             choices[i]->setIsOnWithoutNotify(true);
 }
