@@ -156,8 +156,29 @@ float luminance(glm::u8vec4 p) {
     return 0.2126f * channel(p.r) + 0.7152f * channel(p.g) + 0.0722f * channel(p.b);
 }
 
-// White text on the brightest ground there is reads only by its outline: every glyph ringed
-// by pixels dark enough for 4.5:1 against the glyph. Without one, nothing in its box is.
+bool readsOnWhite(glm::u8vec4 p) {
+    return 1.05f / (luminance(p) + 0.05f) >= 4.5f;
+}
+
+// Pixels of the area dark enough to hold 4.5:1 against white.
+int darkPixels(const FrameCapture& frame, const UiBox& area) {
+    int dark = 0;
+    for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.max.y); ++y)
+        for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.max.x); ++x)
+            if (readsOnWhite(frame.pixel(x, y))) ++dark;
+    return dark;
+}
+
+// Whether a dark pixel lies within `reach` of (x, y).
+bool darkWithin(const FrameCapture& frame, int x, int y, int reach) {
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (readsOnWhite(frame.pixel(x + dx, y + dy))) return true;
+    return false;
+}
+
+// White text on the brightest ground there is reads only by its outline: the glyphs'
+// edges ringed by pixels dark enough for 4.5:1 against them. Without one, nothing is.
 TEST_F(FrontendRender, AnOutlinedTextHoldsItsContrastOnWhite) {
     scene.widget("sand", {0, 0}, {1920, 1080}).add<Image>().color = Color{};
     auto& label = scene.widget("count", {200, 500}, {600, 200}).add<Text>();
@@ -165,36 +186,21 @@ TEST_F(FrontendRender, AnOutlinedTextHoldsItsContrastOnWhite) {
     label.fontSize = 56;
     label.color = Color{};
     const UiBox area = scene.onScreen({200, 500}, {600, 200});
-    const auto darkPixels = [&](const FrameCapture& frame) {
-        int dark = 0;
-        for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.max.y); ++y)
-            for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.max.x); ++x)
-                if ((1.0f + 0.05f) / (luminance(frame.pixel(x, y)) + 0.05f) >= 4.5f) ++dark;
-        return dark;
-    };
-    EXPECT_EQ(darkPixels(drawn()), 0) << "white on white, as the HUD's texts were";
+    EXPECT_EQ(darkPixels(drawn(), area), 0) << "white on white, as the HUD's texts were";
     label.outline = Color{0.0f, 0.0f, 0.0f, 0.85f};
     const FrameCapture outlined = drawn();
-    EXPECT_GT(darkPixels(outlined), 600);
-    // Each glyph pixel of the first character has a dark pixel within the ring's reach.
-    int ringed = 0, glyph = 0;
+    EXPECT_GT(darkPixels(outlined, area), 600);
+    // Every light pixel beside a darker one (a glyph's edge) has a dark one within reach.
+    int edges = 0, ringed = 0;
     for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.max.y); ++y)
-        for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.min.x) + 30; ++x) {
-            const glm::u8vec4 p = outlined.pixel(x, y);
-            if (luminance(p) < 0.9f) continue;
-            bool edge = false, near = false;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    edge = edge || luminance(outlined.pixel(x + dx, y + dy)) < 0.9f;
-            if (!edge) continue;  // inside the glyph or out on the white
-            ++glyph;
-            for (int dy = -4; dy <= 4 && !near; ++dy)
-                for (int dx = -4; dx <= 4 && !near; ++dx)
-                    near = (1.05f / (luminance(outlined.pixel(x + dx, y + dy)) + 0.05f)) >= 4.5f;
-            if (near) ++ringed;
+        for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.max.x); ++x) {
+            if (luminance(outlined.pixel(x, y)) < 0.9f) continue;
+            if (luminance(outlined.pixel(x + 1, y)) >= 0.9f) continue;
+            ++edges;
+            if (darkWithin(outlined, x, y, 4)) ++ringed;
         }
-    ASSERT_GT(glyph, 0);
-    EXPECT_GE(ringed, glyph * 9 / 10);
+    ASSERT_GT(edges, 0);
+    EXPECT_GE(ringed, edges * 9 / 10);
 }
 
 // A counter holds whatever number the store has: shrunk to fit, the longest stays on one
