@@ -6,6 +6,7 @@
 
 #include "app/game_host.hpp"
 #include "app/launch_options.hpp"
+#include "app/replay/replay_runner.hpp"
 #include "app/script_runner.hpp"
 
 namespace mg {
@@ -39,6 +40,11 @@ int runApplication(int argc, char** argv) {
         // A script's prints reach a process that reads them as they come, one line at a
         // time, even if this one is killed the moment after.
         if (scripted) std::setvbuf(stdout, nullptr, _IOLBF, 0);
+        if (!options.replayFile.empty()) {
+            const Replay replay = readReplayFile(options.replayFile.string());
+            GameHost host(options, false);
+            return endPlayedRun(host, replayMission(host, replay, std::cout, std::cerr));
+        }
         GameHost host(options, scripted);
         if (scripted) return ScriptRunner(host, std::cout, std::cerr).run(options.scriptFile);
         return endPlayedRun(host, host.play());

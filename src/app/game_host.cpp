@@ -1,6 +1,8 @@
 #include "app/game_host.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -8,11 +10,14 @@
 #include "app/assets_directory.hpp"
 #include "app/data_directory.hpp"
 #include "app/data_folder_lock.hpp"
+#include "app/frame_pacer.hpp"
+#include "app/replay/observed_video_ads.hpp"
 #include "app/system_device.hpp"
 #include "content/scenes/scenes.hpp"
 #include "flow/direct_start.hpp"
 #include "mission/autoplay_referee.hpp"
 #include "platform/audio/null_audio_backend.hpp"
+#include "platform/prefs/memory_preference_store.hpp"
 #include "platform/prefs/prefs.hpp"
 #include "platform/prefs/sqlite_preference_store.hpp"
 #include "platform/services/jsonl_analytics.hpp"
@@ -75,6 +80,7 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
         desktopSettings = DesktopSettings::load(config / "desktop.toml");
     // The window first: without a display the run ends here, before anything is touched.
     const bool windowed = !launch.headless && (!scripted || launch.windowed);
+    const bool replaying = !launch.replayFile.empty();
     const auto dataPath = dataDirectoryPath(launch.dataDir);
     if (windowed) {
         FrontendOptions frontendOptions;
@@ -92,19 +98,11 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
     } else {
         touchInput.setScreenSize(HeadlessScreen);
     }
-    const auto dataDir = prepareDataDirectory(dataPath);
-    folderLock = std::make_unique<DataFolderLock>(dataDir);
-    auto store = std::make_unique<SqlitePreferenceStore>(dataDir / "prefs.sqlite3");
-    // QA: a store whose disk is full, to see what the player is told.
-    if (const char* full = std::getenv("MARROWGATE_STORE_FULL"); full && std::string(full) == "1")
-        store->refuseWrites();
-    sqliteStore = store.get();
-    preferences = std::move(store);
+    openStore(dataPath, scripted, replaying);
     Prefs::bind(preferences.get());
 
-    analyticsFile = std::make_unique<JsonlAnalytics>(dataDir / "analytics.jsonl");
     analyticsLog = std::make_unique<RecordingAnalytics>(analyticsFile.get());
-    if (scripted) {
+    if (scripted || replaying) {
         auto recorded = std::make_unique<NullAudioBackend>();
         scriptedAudio = recorded.get();
         audio = std::move(recorded);
@@ -114,7 +112,9 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
         device = std::move(scriptedDev);
         auto ads = std::make_unique<ScriptedVideoAds>();
         scriptVideoAds = ads.get();
-        if (windowed) ads->presentOn(gameEngine);
+        // A replay shows the house advert as the recorded play did, so that the touches
+        // that met it meet it again.
+        if (windowed || (replaying && gameSettings.standInAds)) ads->presentOn(gameEngine);
         videoAds = std::move(ads);
     } else {
         if (windowed)
@@ -135,6 +135,16 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
     services.audio = audio.get();
     services.analytics = analyticsLog.get();
     services.videoAds = videoAds.get();
+    if (recorder) {
+        // What the game learns from the video service, and every input, reach the
+        // recording of the mission under way.
+        observedAds = std::make_unique<ObservedVideoAds>(
+            *videoAds, ObservedVideoAds::Listener{
+                           [this](bool ready) { recorder->advertReady(ready); },
+                           [this](ShowResult result) { recorder->advertResult(result); }});
+        services.videoAds = observedAds.get();
+        touchInput.setEventTap([this](const InputEvent& event) { recorder->input(event); });
+    }
     services.bannerAds = bannerAds.get();
     services.device = device.get();
     services.settings = &gameSettings;
@@ -144,12 +154,40 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
     registerScenes(gameEngine);
 }
 
+void GameHost::openStore(const std::filesystem::path& dataPath, bool scripted, bool replaying) {
+    if (replaying) {
+        // A replay plays on the recording's copy of the store and writes nothing to disk.
+        preferences = std::make_unique<MemoryPreferenceStore>();
+    } else {
+        const auto dataDir = prepareDataDirectory(dataPath);
+        folderLock = std::make_unique<DataFolderLock>(dataDir);
+        auto store = std::make_unique<SqlitePreferenceStore>(dataDir / "prefs.sqlite3");
+        // QA: a store whose disk is full, to see what the player is told.
+        if (const char* full = std::getenv("MARROWGATE_STORE_FULL");
+            full && std::string(full) == "1")
+            store->refuseWrites();
+        sqliteStore = store.get();
+        preferences = std::move(store);
+        analyticsFile = std::make_unique<JsonlAnalytics>(dataDir / "analytics.jsonl");
+        if (!launch.recordFile.empty())
+            recorder.emplace(MissionRecorder::intoFile(launch.recordFile));
+        else if (!scripted)
+            recorder.emplace(MissionRecorder::intoFolder(dataDir / "replays"));
+    }
+}
+
 GameHost::~GameHost() {
     finish();
 }
 
+MissionRecorder::Game GameHost::recordedGame() {
+    return {gameEngine,      *preferences, touchInput.screenSize(),
+            launch.autoplay, *videoAds,    gameSettings.rewardedPlacement};
+}
+
 void GameHost::finish() {
     if (!preferences) return;
+    if (recorder) recorder->finish(recordedGame());
     if (window) window->finishRun();
     Prefs::bind(nullptr);
     preferences.reset();
@@ -169,14 +207,23 @@ void GameHost::step(double realSeconds) {
 }
 
 bool GameHost::stepAndCapture(double realSeconds, const std::filesystem::path& png) {
+    // A replay's input is the recording's: the window's own goes nowhere.
+    Input ignoredInput;
     if (window) {
-        if (!window->pollEvents(touchInput, uiEvents)) windowClosed = true;
+        if (!window->pollEvents(launch.replayFile.empty() ? touchInput : ignoredInput, uiEvents))
+            windowClosed = true;
         followDesktopSettings();
     }
+    // Frames are whole ticks, so that a recording holds each one's length exactly.
+    const auto ticks = static_cast<std::uint32_t>(
+        std::llround(std::clamp(realSeconds, 0.0, 1.0) * TicksPerSecond));
+    if (recorder)
+        recorder->beforeFrame(recordedGame(), ticks, [this] { return device->networkReachable(); });
     uiEvents.update(touchInput);
-    gameEngine.frame(realSeconds);
+    gameEngine.frame(static_cast<double>(ticks) / TicksPerSecond);
     videoAds->deliverPending();
     bannerAds->deliverPending();
+    if (recorder) recorder->afterFrame(recordedGame());
     bool captured = false;
     if (window) {
         // The back buffer holds the frame only until it is presented.
@@ -224,6 +271,7 @@ int GameHost::play() {
         return 2;
     }
     bool captured = false;
+    FramePacer pacer(launch.maxFps);
     // With --autoplay the bot plays the mission; headless, the run ends with its result.
     std::optional<AutoplayReferee> referee;
     if (launch.autoplay) referee.emplace();
@@ -233,7 +281,7 @@ int GameHost::play() {
             if (quitRequested()) break;
             last = SteadyClock::now();  // the time away is not game time
         }
-        const double seconds = window ? realFrameSeconds(frame, last) : HeadlessFrame;
+        const double seconds = window ? pacer.next(realFrameSeconds(frame, last)) : HeadlessFrame;
         const bool finalFrame = launch.frames > 0 && frame + 1 == launch.frames;
         captured =
             stepAndCapture(seconds, finalFrame ? launch.screenshotFile : std::filesystem::path{});

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/launch_options.hpp"
+#include "app/replay/mission_recorder.hpp"
 #include "app/window_session.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/input/input.hpp"
@@ -26,6 +27,7 @@ class ScriptedDevice;
 class VideoAds;
 class ScriptedVideoAds;
 class LocalBannerAds;
+class ObservedVideoAds;
 
 // Everything a running game is made of: the settings, the preference store, the services,
 // the engine with the game's scenes, the touch router and, when there is a window, the
@@ -69,6 +71,8 @@ public:
     ScriptedDevice* scriptedDevice() { return scriptDevice; }
     ScriptedVideoAds* scriptedVideoAds() { return scriptVideoAds; }
     LocalBannerAds& localBannerAds() { return *bannerAds; }
+    // Recording the missions (plain play, or --record), else none.
+    const MissionRecorder* missionRecorder() const { return recorder ? &*recorder : nullptr; }
 
 private:
     // While the window is in the background, as a phone treats an app it sends there: no
@@ -78,6 +82,9 @@ private:
     // Keeps the window and the desktop settings in step: a fullscreen switch by key is
     // kept, a frame cap chosen in the settings reaches the window.
     void followDesktopSettings();
+    MissionRecorder::Game recordedGame();
+    // The store (on disk, or a replay's in memory), the analytics log and the recorder.
+    void openStore(const std::filesystem::path& dataPath, bool scripted, bool replaying);
 
     LaunchOptions launch;
     std::filesystem::path assets;
@@ -93,6 +100,7 @@ private:
     std::unique_ptr<RecordingAnalytics> analyticsLog;
     std::unique_ptr<Device> device;
     std::unique_ptr<VideoAds> videoAds;
+    std::unique_ptr<ObservedVideoAds> observedAds;  // in front of videoAds while recording
     std::unique_ptr<LocalBannerAds> bannerAds;
     NullAudioBackend* scriptedAudio = nullptr;
     ScriptedDevice* scriptDevice = nullptr;
@@ -102,6 +110,7 @@ private:
     UiEventSystem uiEvents{gameEngine};
     std::unique_ptr<WindowSession> window;
     bool windowClosed = false;
+    std::optional<MissionRecorder> recorder;
 };
 
 }  // namespace mg

@@ -86,6 +86,10 @@ std::optional<int> parseLaunchOptions(int argc, char** argv, LaunchOptions& opti
         ->check(RealNumber)
         ->check(CLI::Range(1.0, 1000.0));
     cli.add_flag("--show-fps", options.showFps, "Show a frame-time counter");
+    cli.add_option("--replay", options.replayFile,
+                   "Play a recorded mission again, checking it second by second")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--record", options.recordFile, "Record the first mission into this file");
     cli.set_version_flag("--version", std::string("marrowgate ") + MG_VERSION);
 
     try {
@@ -114,10 +118,10 @@ std::optional<int> parseLaunchOptions(int argc, char** argv, LaunchOptions& opti
     }
     // Without a window nothing else ends a run: it would go on unseen for ever.
     if (options.headless && options.frames == 0 && options.scriptFile.empty() &&
-        !options.autoplay) {
+        !options.autoplay && options.replayFile.empty()) {
         std::fprintf(stderr,
-                     "marrowgate: --headless needs --frames N, --script FILE or --autoplay "
-                     "to end the run\n");
+                     "marrowgate: --headless needs --frames N, --script FILE, --autoplay or "
+                     "--replay FILE to end the run\n");
         return UsageError;
     }
     return std::nullopt;

@@ -12,8 +12,10 @@ struct LaunchOptions {
     std::filesystem::path settingsFile;  // an optional user settings file over the defaults
     std::filesystem::path scriptFile;    // run a QA script instead of playing
     std::filesystem::path screenshotFile;
-    std::string scene;  // start here instead of "Boot"
-    int level = 0;      // > 0: store it in "currentLevel" and start in "Game"
+    std::filesystem::path replayFile;  // play a recorded mission again instead
+    std::filesystem::path recordFile;  // record the first mission here, not among the kept ones
+    std::string scene;                 // start here instead of "Boot"
+    int level = 0;                     // > 0: store it in "currentLevel" and start in "Game"
     bool headless = false;
     bool windowed = false;  // a window even with --script
     int width = 1280, height = 720;

@@ -72,7 +72,7 @@ TEST(LaunchOptions, MistakesSayWhatIsWrong) {
         {{"--level", "0"}, "not in range 1 to 100000"},
         {{"--frames", "ten"}, "--frames: \"ten\" is not a number"},
         {{"--seed", "x"}, "--seed: \"x\" is not a number"},
-        {{"--headless"}, "--headless needs --frames N, --script FILE or --autoplay"},
+        {{"--headless"}, "--headless needs --frames N, --script FILE, --autoplay or --replay FILE"},
         {{"--window", "1280x720abc"}, "--window takes WIDTHxHEIGHT"},
         {{"--data-dir", ""}, "an empty path names nothing"},
         {{"--level", "5", "--scene", "MainMenu"}, "--level starts in Game; it cannot go with"},

@@ -28,6 +28,21 @@ public:
     // Starts a frame that took realSeconds; returns how many physics steps it owes.
     int beginFrame(double realSeconds);
 
+    // Everything the clock holds, so that a replayed mission starts on the very times it
+    // was recorded on (every timed wait and physics step falls on the same frame).
+    struct State {
+        double game = 0.0, real = 0.0, scale = 1.0, physicsOwed = 0.0;
+        std::uint64_t frames = 0;
+    };
+    State state() const { return {game, real, scale, physicsOwed, frames}; }
+    void restore(const State& s) {
+        game = s.game;
+        real = s.real;
+        scale = s.scale;
+        physicsOwed = s.physicsOwed;
+        frames = s.frames;
+    }
+
 private:
     double game = 0.0;
     double real = 0.0;

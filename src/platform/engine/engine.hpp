@@ -36,6 +36,8 @@ public:
     void reloadActiveScene();
     const std::string& activeScene() const { return activeSceneName; }
     bool sceneLoadPending() const { return !pendingScene.empty(); }
+    // The scene the next frame loads; empty when none is pending.
+    const std::string& pendingSceneName() const { return pendingScene; }
     // Runs before every scene builder (long-lived objects that every scene expects).
     void setSceneBootstrap(SceneBuilder bootstrap) { sceneBootstrap = std::move(bootstrap); }
 

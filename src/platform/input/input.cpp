@@ -39,32 +39,38 @@ glm::vec2 Input::mouseContactAt(glm::vec2 position) const {
 }
 
 void Input::touchDown(int id, glm::vec2 position) {
+    report({.kind = InputEvent::Kind::TouchDown, .id = id, .position = position});
     fingers.down(id, position);
     restingPointer = position;
 }
 
 void Input::touchMove(int id, glm::vec2 position) {
+    report({.kind = InputEvent::Kind::TouchMove, .id = id, .position = position});
     fingers.move(id, position);
     restingPointer = position;
 }
 
 void Input::touchUp(int id, glm::vec2 position) {
+    report({.kind = InputEvent::Kind::TouchUp, .id = id, .position = position});
     fingers.up(id, position);
     restingPointer = position;
 }
 
 void Input::cancelTouches() {
+    report({.kind = InputEvent::Kind::CancelTouches});
     fingers.cancelAll();
     mouseButton.cancelAll();
 }
 
 void Input::mouseDown(glm::vec2 position) {
+    report({.kind = InputEvent::Kind::MouseDown, .position = position});
     position = mouseContactAt(position);
     mouseButton.down(MouseContactId, position);
     restingPointer = position;
 }
 
 void Input::mouseMove(glm::vec2 position, glm::vec2 motion) {
+    report({.kind = InputEvent::Kind::MouseMove, .position = position, .motion = motion});
     position = mouseContactAt(position);
     mouseButton.move(MouseContactId, position);
     restingPointer = position;
@@ -72,14 +78,74 @@ void Input::mouseMove(glm::vec2 position, glm::vec2 motion) {
 }
 
 void Input::mouseUp(glm::vec2 position) {
+    report({.kind = InputEvent::Kind::MouseUp, .position = position});
     position = mouseContactAt(position);
     mouseButton.up(MouseContactId, position);
     restingPointer = position;
 }
 
+void Input::pressBack() {
+    report({.kind = InputEvent::Kind::Back});
+    backThisFrame = true;
+}
+
+void Input::loseFocus() {
+    report({.kind = InputEvent::Kind::FocusLost});
+    focusLostSinceFrame = true;
+}
+
+void Input::setScreenSize(glm::ivec2 size) {
+    if (size == screen) return;
+    report({.kind = InputEvent::Kind::ScreenSize, .size = size});
+    screen = size;
+}
+
 void Input::setKey(Key key, bool down) {
+    report({.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, .key = key});
     if (down && !keysHeld[index(key)]) keysPressed[index(key)] = true;
     keysHeld[index(key)] = down;
+}
+
+void Input::deliver(const InputEvent& event) {
+    using Kind = InputEvent::Kind;
+    switch (event.kind) {
+        case Kind::TouchDown:
+            touchDown(event.id, event.position);
+            break;
+        case Kind::TouchMove:
+            touchMove(event.id, event.position);
+            break;
+        case Kind::TouchUp:
+            touchUp(event.id, event.position);
+            break;
+        case Kind::CancelTouches:
+            cancelTouches();
+            break;
+        case Kind::MouseDown:
+            mouseDown(event.position);
+            break;
+        case Kind::MouseMove:
+            mouseMove(event.position, event.motion);
+            break;
+        case Kind::MouseUp:
+            mouseUp(event.position);
+            break;
+        case Kind::Back:
+            pressBack();
+            break;
+        case Kind::FocusLost:
+            loseFocus();
+            break;
+        case Kind::ScreenSize:
+            setScreenSize(event.size);
+            break;
+        case Kind::KeyDown:
+            setKey(event.key, true);
+            break;
+        case Kind::KeyUp:
+            setKey(event.key, false);
+            break;
+    }
 }
 
 void Input::endFrame() {

@@ -1,11 +1,13 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "platform/input/contact_list.hpp"
+#include "platform/input/input_event.hpp"
 #include "platform/input/key.hpp"
 #include "platform/input/touch.hpp"
 
@@ -74,10 +76,17 @@ public:
     void mouseDown(glm::vec2 position);
     void mouseMove(glm::vec2 position, glm::vec2 motion);
     void mouseUp(glm::vec2 position);
-    void pressBack() { backThisFrame = true; }
-    void loseFocus() { focusLostSinceFrame = true; }
-    void setScreenSize(glm::ivec2 size) { screen = size; }
+    void pressBack();
+    void loseFocus();
+    // Reported to the event tap only when the size changes.
+    void setScreenSize(glm::ivec2 size);
     void setKey(Key key, bool down);
+    // Makes the call that event stands for.
+    void deliver(const InputEvent& event);
+
+    // Sees every feeding call above as it is made (the mission's recording); one at a time,
+    // an empty function removes it.
+    void setEventTap(std::function<void(const InputEvent&)> tap) { eventTap = std::move(tap); }
 
     // After every frame: ended touches go, the others rest as Stationary until they move,
     // deltas and this frame's presses are cleared.
@@ -87,6 +96,9 @@ private:
     static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
     const Touch* pointerContact() const;
     glm::vec2 mouseContactAt(glm::vec2 position) const;
+    void report(const InputEvent& event) const {
+        if (eventTap) eventTap(event);
+    }
 
     ContactList fingers;
     ContactList mouseButton;  // at most one contact: the left button
@@ -98,6 +110,7 @@ private:
     bool backThisFrame = false;
     bool focusLostSinceFrame = false;
     bool lockWanted = false;
+    std::function<void(const InputEvent&)> eventTap;
 };
 
 }  // namespace mg

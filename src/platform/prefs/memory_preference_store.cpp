@@ -48,4 +48,11 @@ std::optional<PreferenceType> MemoryPreferenceStore::typeOf(std::string_view key
     return static_cast<PreferenceType>(found->second.index());  // the variant's order
 }
 
+std::vector<std::string> MemoryPreferenceStore::keys() const {
+    std::vector<std::string> held;
+    held.reserve(values.size());
+    for (const auto& entry : values) held.push_back(entry.first);
+    return held;
+}
+
 }  // namespace mg

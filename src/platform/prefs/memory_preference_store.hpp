@@ -21,6 +21,7 @@ public:
     bool hasKey(std::string_view key) const override;
     std::optional<PreferenceType> typeOf(std::string_view key) const override;
     void deleteKey(std::string_view key) override;
+    std::vector<std::string> keys() const override;
 
 private:
     using Value = std::variant<int, float, std::string>;

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mg {
 
@@ -36,6 +37,8 @@ public:
     // the QA harness does, to show a value as it is stored.
     virtual std::optional<PreferenceType> typeOf(std::string_view key) const = 0;
     virtual void deleteKey(std::string_view key) = 0;
+    // Every key held, in key order: what a mission's recording copies to start from.
+    virtual std::vector<std::string> keys() const = 0;
 
     // Called when the game is paused or sent to the background: the last chance the
     // store may get to settle its files before the system ends the process.

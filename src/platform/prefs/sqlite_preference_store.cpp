@@ -357,4 +357,8 @@ void SqlitePreferenceStore::flush() {
     sqlite3_wal_checkpoint_v2(db.handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
+std::vector<std::string> SqlitePreferenceStore::keys() const {
+    return mirror.keys();
+}
+
 }  // namespace mg

@@ -52,6 +52,7 @@ public:
     bool hasKey(std::string_view key) const override;
     std::optional<PreferenceType> typeOf(std::string_view key) const override;
     void deleteKey(std::string_view key) override;
+    std::vector<std::string> keys() const override;
     // Copies the log into the database file now, on the calling thread.
     void flush() override;
     bool writesLost() const override { return !unsaved.empty(); }
