@@ -112,6 +112,13 @@ std::optional<int> parseLaunchOptions(int argc, char** argv, LaunchOptions& opti
             return UsageError;
         }
     }
+    if (!options.replayFile.empty() && (!options.scriptFile.empty() || options.level > 0 ||
+                                        !options.scene.empty() || !options.recordFile.empty())) {
+        std::fprintf(stderr,
+                     "marrowgate: --replay plays its recording's mission; it cannot go with "
+                     "--script, --level, --scene or --record\n");
+        return UsageError;
+    }
     if (options.headless && options.windowed) {
         std::fprintf(stderr, "marrowgate: --headless and --window exclude each other\n");
         return UsageError;

@@ -76,6 +76,7 @@ TEST(LaunchOptions, MistakesSayWhatIsWrong) {
         {{"--window", "1280x720abc"}, "--window takes WIDTHxHEIGHT"},
         {{"--data-dir", ""}, "an empty path names nothing"},
         {{"--level", "5", "--scene", "MainMenu"}, "--level starts in Game; it cannot go with"},
+        {{"--replay", MG_SOURCE_DIR "/README.md", "--level", "3"}, "--replay plays its recording"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

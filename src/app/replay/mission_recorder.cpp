@@ -39,15 +39,14 @@ std::vector<StoredPreference> copyOf(const PreferenceStore& store) {
     return copy;
 }
 
-// "20270103-081512-level7.mgreplay": in the order they were played.
+// "20270103-081512-level7", the name of a recording without its extension.
 std::string recordingName(const PreferenceStore& store) {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    return std::string(stamp) + "-level" + std::to_string(store.getInt(keys::currentLevel)) +
-           std::string(Extension);
+    return std::string(stamp) + "-level" + std::to_string(store.getInt(keys::currentLevel));
 }
 
 ReplayEnd outcome() {
@@ -131,7 +130,11 @@ void MissionRecorder::start(const Game& game, bool networkReachable) {
     if (rollingFolder) {
         std::error_code ignored;
         std::filesystem::create_directories(target, ignored);
-        current = target / recordingName(game.store);
+        const std::string name = recordingName(game.store);
+        current = target / (name + std::string(Extension));
+        // Two missions begun within one second (a quick restart) keep a file each.
+        for (int copy = 2; std::filesystem::exists(current, ignored); ++copy)
+            current = target / (name + "-" + std::to_string(copy) + std::string(Extension));
     }
     out.open(current, std::ios::binary | std::ios::trunc);
     if (!out) return;  // a recording never stands in the way of play
@@ -167,7 +170,11 @@ void MissionRecorder::pruneOldRecordings() const {
     std::vector<std::filesystem::path> kept;
     for (const auto& entry : std::filesystem::directory_iterator(target, failed))
         if (entry.path().extension() == Extension) kept.push_back(entry.path());
-    std::sort(kept.begin(), kept.end());
+    // Oldest first: by when each was last written.
+    std::sort(kept.begin(), kept.end(), [&](const auto& a, const auto& b) {
+        return std::filesystem::last_write_time(a, failed) <
+               std::filesystem::last_write_time(b, failed);
+    });
     const auto surplus = static_cast<std::ptrdiff_t>(kept.size()) - KeptRecordings;
     for (std::ptrdiff_t i = 0; i < surplus; ++i)
         std::filesystem::remove(kept[static_cast<std::size_t>(i)], failed);

@@ -42,25 +42,25 @@ struct ReplayFormatError : std::runtime_error {
 };
 
 struct StoredPreference {
-    std::string key;
+    std::string key{};
     PreferenceType type = PreferenceType::Int;
     int intValue = 0;
     float floatValue = 0.0f;
-    std::string textValue;
+    std::string textValue{};
 
     bool operator==(const StoredPreference&) const = default;
 };
 
 struct ReplayHeader {
     std::uint16_t version = ReplayFormatVersion;
-    std::string build;
+    std::string build{};
     std::uint32_t seed = 0;
     bool autoplay = false;
     bool networkReachable = true;
     bool advertReady = false;
-    Clock::State clock;
+    Clock::State clock{};
     glm::ivec2 screen{0};
-    std::vector<StoredPreference> store;
+    std::vector<StoredPreference> store{};
 };
 
 // The mission's state at the end of one second of play, in three parts, so that a
