@@ -171,7 +171,7 @@ void GameHost::openStore(const std::filesystem::path& dataPath, bool scripted, b
         analyticsFile = std::make_unique<JsonlAnalytics>(dataDir / "analytics.jsonl");
         if (!launch.recordFile.empty())
             recorder.emplace(MissionRecorder::intoFile(launch.recordFile));
-        else if (!scripted)
+        else if (!scripted && launch.recordMissions)
             recorder.emplace(MissionRecorder::intoFolder(dataDir / "replays"));
     }
 }

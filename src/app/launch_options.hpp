@@ -14,6 +14,7 @@ struct LaunchOptions {
     std::filesystem::path screenshotFile;
     std::filesystem::path replayFile;  // play a recorded mission again instead
     std::filesystem::path recordFile;  // record the first mission here, not among the kept ones
+    bool recordMissions = true;        // plain play keeps its missions' recordings
     std::string scene;                 // start here instead of "Boot"
     int level = 0;                     // > 0: store it in "currentLevel" and start in "Game"
     bool headless = false;
