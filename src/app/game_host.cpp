@@ -172,7 +172,8 @@ void GameHost::openStore(const std::filesystem::path& dataPath, bool scripted, b
         if (!launch.recordFile.empty())
             recorder.emplace(MissionRecorder::intoFile(launch.recordFile));
         else if (!scripted && launch.recordMissions)
-            recorder.emplace(MissionRecorder::intoFolder(dataDir / "replays"));
+            recorder.emplace(MissionRecorder::intoFolder(dataDir / "replays",
+                                                         gameSettings.keepCutOffRecordings));
     }
 }
 

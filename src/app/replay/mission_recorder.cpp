@@ -49,6 +49,15 @@ std::string recordingName(const PreferenceStore& store) {
     return std::string(stamp) + "-level" + std::to_string(store.getInt(keys::currentLevel));
 }
 
+// The recording has no end: the game stopped in the middle of its mission.
+bool cutOff(const std::filesystem::path& file) {
+    try {
+        return !readReplayFile(file.string()).end.has_value();
+    } catch (const ReplayFormatError&) {
+        return true;  // not even its header was written whole
+    }
+}
+
 ReplayEnd outcome() {
     const GameManager* game = GameManager::Instance;
     if (!game) return ReplayEnd::Left;
@@ -58,12 +67,12 @@ ReplayEnd outcome() {
 
 }  // namespace
 
-MissionRecorder MissionRecorder::intoFolder(std::filesystem::path folder) {
-    return MissionRecorder(std::move(folder), true);
+MissionRecorder MissionRecorder::intoFolder(std::filesystem::path folder, bool keepCutOff) {
+    return MissionRecorder(std::move(folder), true, keepCutOff);
 }
 
 MissionRecorder MissionRecorder::intoFile(std::filesystem::path file) {
-    return MissionRecorder(std::move(file), false);
+    return MissionRecorder(std::move(file), false, false);
 }
 
 void MissionRecorder::input(const InputEvent& event) {
@@ -168,8 +177,16 @@ void MissionRecorder::write() {
 void MissionRecorder::pruneOldRecordings() const {
     std::error_code failed;
     std::vector<std::filesystem::path> kept;
-    for (const auto& entry : std::filesystem::directory_iterator(target, failed))
-        if (entry.path().extension() == Extension) kept.push_back(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(target, failed)) {
+        if (entry.path().extension() != Extension) continue;
+        if (keepCutOff && entry.path() != current && cutOff(entry.path())) {
+            const auto aside = target / "cut-off";
+            std::filesystem::create_directories(aside, failed);
+            std::filesystem::rename(entry.path(), aside / entry.path().filename(), failed);
+            continue;
+        }
+        kept.push_back(entry.path());
+    }
     // Oldest first: by when each was last written.
     std::sort(kept.begin(), kept.end(), [&](const auto& a, const auto& b) {
         return std::filesystem::last_write_time(a, failed) <

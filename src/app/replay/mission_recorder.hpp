@@ -31,8 +31,9 @@ public:
         std::string_view placement;
     };
 
-    // Each mission a new file in folder, with the newest KeptRecordings kept.
-    static MissionRecorder intoFolder(std::filesystem::path folder);
+    // Each mission a new file in folder, with the newest KeptRecordings kept; with
+    // keepCutOff, one that never ended moves to folder/cut-off/ instead of going.
+    static MissionRecorder intoFolder(std::filesystem::path folder, bool keepCutOff);
     // The first mission into file (the rest are not recorded).
     static MissionRecorder intoFile(std::filesystem::path file);
 
@@ -54,8 +55,8 @@ public:
     const std::filesystem::path& file() const { return current; }
 
 private:
-    MissionRecorder(std::filesystem::path where, bool rolling)
-        : target(std::move(where)), rollingFolder(rolling) {}
+    MissionRecorder(std::filesystem::path where, bool rolling, bool keepingCutOff)
+        : target(std::move(where)), rollingFolder(rolling), keepCutOff(keepingCutOff) {}
     void start(const Game& game, bool networkReachable);
     void stop(const Game& game);
     void write();
@@ -63,6 +64,7 @@ private:
 
     std::filesystem::path target;
     bool rollingFolder;
+    bool keepCutOff;
     bool done = false;  // a single file's one mission is over
     std::filesystem::path current;
     std::ofstream out;

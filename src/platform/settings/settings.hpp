@@ -63,6 +63,11 @@ struct Settings {
     // Off, a loaded banner shows nothing.
     bool houseBanner = true;
 
+    // [replays] keep_cut_off: a mission's recording that never ended (the game stopped in
+    // the middle of it: a crash, a kill) is moved to replays/cut-off/ of the data directory
+    // and kept there for a bug report, instead of going with the older recordings.
+    bool keepCutOffRecordings = true;
+
     // [ui] font_path: the font file for all texts; empty asks fontconfig for a CJK face.
     std::string fontPath;
 

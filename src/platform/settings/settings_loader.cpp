@@ -88,6 +88,7 @@ constexpr std::array Fields = {
     Field{"banner_ads", "interstitial_unit", &Settings::interstitialUnitId},
     Field{"desktop", "stand_in_ads", &Settings::standInAds},
     Field{"desktop", "house_banner", &Settings::houseBanner},
+    Field{"replays", "keep_cut_off", &Settings::keepCutOffRecordings},
     Field{"ui", "font_path", &Settings::fontPath},
     Field{"graphics", "quality", &Settings::quality, isQualityName, "auto, low, medium or high"},
 };
