@@ -209,10 +209,10 @@ class Rig:
             frame = round(seconds * FPS)
             for bone in bones:
                 pb = obj.pose.bones[bone]
-                spec = pose.get(bone, {})
-                pb.rotation_quaternion = self.turn(bone, spec.get("pitch", 0.0),
-                                                   spec.get("yaw", 0.0), spec.get("roll", 0.0))
-                pb.location = self.move(bone, spec.get("at", (0.0, 0.0, 0.0)))
+                keyed = pose.get(bone, {})
+                pb.rotation_quaternion = self.turn(bone, keyed.get("pitch", 0.0),
+                                                   keyed.get("yaw", 0.0), keyed.get("roll", 0.0))
+                pb.location = self.move(bone, keyed.get("at", (0.0, 0.0, 0.0)))
                 pb.keyframe_insert("rotation_quaternion", frame=frame, group=bone)
                 pb.keyframe_insert("location", frame=frame, group=bone)
         for curve in act.fcurves:

@@ -135,9 +135,9 @@ SHOULDERED = {
 def with_(*poses):
     out = {}
     for pose in poses:
-        for bone, spec in pose.items():
+        for bone, keys in pose.items():
             merged = dict(out.get(bone, {}))
-            for key, value in spec.items():
+            for key, value in keys.items():
                 if key == "at" and "at" in merged:
                     value = tuple(a + b for a, b in zip(merged["at"], value))
                 elif key != "at" and key in merged:
