@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "command_output.hpp"
 #include "platform/prefs/sqlite_preference_store.hpp"
 
 namespace mg {
@@ -20,12 +20,9 @@ int runScript(const fs::path& dir, const std::string& script, std::string& outpu
     std::ofstream(dir / "check.txt") << script;
     const std::string command = std::string(MG_GAME_BINARY) + " --data-dir " + dir.string() +
                                 " --script " + (dir / "check.txt").string() + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    const int status = ::pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const CommandRun run = runCommand(command);
+    output += run.output;
+    return run.exitCode;
 }
 
 // A store another program reshaped (its type column dropped) stopped every start; now it

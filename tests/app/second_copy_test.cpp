@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,30 +8,21 @@
 #include <string>
 
 #include "app/data_folder_lock.hpp"
+#include "command_output.hpp"
 
 namespace mg {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-    int exitCode = -1;
-    std::string output;
-};
+using GameRun = CommandRun;
 
 GameRun runGame(const fs::path& dir) {
     std::ofstream(dir.parent_path() / "buy.txt")
         << "pref set gold int 8800\nexpect pref gold == 8800\n";
     const std::string command = std::string(MG_GAME_BINARY) + " --data-dir " + dir.string() +
                                 " --script " + (dir.parent_path() / "buy.txt").string() + " 2>&1";
-    GameRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-    const int status = ::pclose(pipe);
-    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-    return run;
+    return runCommand(command);
 }
 
 // While one copy of the game holds a data folder, a second one started on it says the game

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -13,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "command_output.hpp"
 #include "killed_game.hpp"
 #include "platform/prefs/sqlite_preference_store.hpp"
 #include "platform/settings/settings_loader.hpp"
@@ -97,10 +97,7 @@ void seedStore(const fs::path& dir) {
     for (int i = 0; i < 6; ++i) store.setInt("levelUnlocked-" + std::to_string(i), 1);
 }
 
-struct GameRun {
-    int exitCode = -1;
-    std::string output;
-};
+using GameRun = CommandRun;
 
 GameRun runSession(const fs::path& dir, const std::string& environment) {
     // A sanitized game takes the shim ahead of its runtime.
@@ -109,14 +106,7 @@ GameRun runSession(const fs::path& dir, const std::string& environment) {
                                 " LD_PRELOAD=" MG_WRITE_FAULT_SHIM " " +
                                 MG_GAME_BINARY + " --data-dir " + dir.string() + " --script " +
                                 (dir / "session.txt").string() + " 2>/dev/null";
-    GameRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-    const int status = ::pclose(pipe);
-    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-    return run;
+    return runCommand(command);
 }
 
 // The trade keys as the script printed them, one snapshot per trade, the seed's first.
