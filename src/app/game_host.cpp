@@ -91,7 +91,9 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
         frontendOptions.programCacheDir = keptProgramsDirectory();
         frontendOptions.showFps = launch.showFps;
         frontendOptions.maxFps = launch.maxFps;
-        frontendOptions.quality = gameSettings.quality;
+        frontendOptions.quality =
+            desktopSettings.quality.empty() ? gameSettings.quality : desktopSettings.quality;
+        appliedQuality = frontendOptions.quality;
         frontendOptions.fullscreen = desktopSettings.fullscreen;
         window = openWindowSession(frontendOptions);
         gameEngine.setDrawHook([this] { window->draw(gameEngine); });
@@ -239,6 +241,11 @@ void GameHost::followDesktopSettings() {
     if (window->fullscreen() != desktopSettings.fullscreen) {
         desktopSettings.fullscreen = window->fullscreen();
         desktopSettings.save();
+    }
+    window->setGyro(desktopSettings.gyroAim != DesktopSettings::GyroAim::Off);
+    if (!desktopSettings.quality.empty() && desktopSettings.quality != appliedQuality) {
+        appliedQuality = desktopSettings.quality;
+        window->setQuality(appliedQuality);
     }
     // A run that lifted the cap (the benchmarks') keeps it lifted.
     if (launch.maxFps == 0 || desktopSettings.frameCap == appliedFrameCap) return;

@@ -93,6 +93,7 @@ private:
     std::unique_ptr<DataFolderLock> folderLock;
     DesktopSettings desktopSettings;
     int appliedFrameCap = -1;
+    std::string appliedQuality;  // the window's quality preset
     std::unique_ptr<PreferenceStore> preferences;
     SqlitePreferenceStore* sqliteStore = nullptr;  // the same store as preferences
     std::unique_ptr<AudioBackend> audio;

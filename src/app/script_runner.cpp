@@ -200,6 +200,7 @@ void ScriptRunner::registerCommands() {
     registerReportCommands();
     registerDeviceCommands();
     registerKeyboardCommands();
+    registerPhoneCommands();
 }
 
 void ScriptRunner::registerTimeCommands() {
@@ -535,12 +536,20 @@ void ScriptRunner::expectMoved(const ScriptLine& l) {
     if (moved < LeastMove) throw ExpectFailure("moved only " + shortest(moved));
 }
 
+// expect turned PATH: by a few degrees at least; expect turned PATH DEGREES: by that
+// angle, to a tenth of a degree.
 void ScriptRunner::expectTurned(const ScriptLine& l) {
     constexpr float LeastTurnDegrees = 2.0f;
+    constexpr double Tolerance = 0.1;
     const Pose& before = printedPose(l[2]);
     const Pose now = pose(l[2]);
     const float turned =
         glm::degrees(std::acos(std::clamp(glm::dot(before.forward, now.forward), -1.0f, 1.0f)));
+    if (l.size() >= 4) {
+        if (std::abs(turned - scriptReal(l[3], 0.0, 180.0)) > Tolerance)
+            throw ExpectFailure("turned " + shortest(turned) + " degrees");
+        return;
+    }
     if (turned < LeastTurnDegrees)
         throw ExpectFailure("turned only " + shortest(turned) + " degrees");
 }

@@ -90,6 +90,9 @@ private:
     // expect focus NAME|none | expect fullscreen on|off, which keyboardQuery answers.
     void registerKeyboardCommands();
     bool keyboardQuery(const ScriptLine& line);
+    // The phone's own, kept in script_phone_commands.cpp: gyro X Y (the phone turned by
+    // those degrees, right and up, as its gyroscope reports it).
+    void registerPhoneCommands();
     void dump(const SceneObject& object, int depth) const;
     std::string prefValue(const std::string& key) const;
     struct Pose {

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "frontend/frontend_options.hpp"
 
@@ -36,6 +37,10 @@ public:
     // The display's refresh rate; 0 when the system does not say.
     virtual int displayRate() const = 0;
     virtual void setFrameCap(int maxFps) = 0;  // 0: no cap
+    // A quality preset by its name ("auto", "low", "medium", "high"), from the next frame.
+    virtual void setQuality(const std::string& name) = 0;
+    // Reads the phone's gyroscope, where it has one, into the input while on.
+    virtual void setGyro(bool on) = 0;
     // Queues the key's press and release as the keyboard would (QA scripts).
     virtual void pressKey(WindowKey key) = 0;
     // After the run's last frame: prints what the run was asked to measure.

@@ -16,6 +16,7 @@
 #include "frontend/frame_time_counter.hpp"
 #include "frontend/frame_time_stats.hpp"
 #include "frontend/gl_window.hpp"
+#include "frontend/gyro_sensor.hpp"
 #include "frontend/render/busy_spinner.hpp"
 #include "frontend/render/canvas_target.hpp"
 #include "frontend/render/frame_capture.hpp"
@@ -79,18 +80,14 @@ Frontend::Frontend(const FrontendOptions& opts)
       ui(std::make_unique<UiRenderer>(*batch, *pictures, *text)),
       spinner(std::make_unique<BusySpinner>()),
       events(std::make_unique<EventTranslator>()),
+      gyro(std::make_unique<GyroSensor>()),
       pacer(std::make_unique<FramePacer>(opts.maxFps)),
       frameTimes(std::make_unique<FrameTimeCounter>()),
       world(std::make_unique<WorldRenderer>(opts.assetsDir, *programs)),
       letterbox(std::make_unique<CanvasTarget>()),
       scaledWorld(std::make_unique<CanvasTarget>()),
-      quality(qualityPreset(opts.quality).value_or(*qualityPreset("auto"))) {
-    if (quality.adaptive) {
-        const glm::vec2 screen(drawableSize());
-        governor = std::make_unique<RenderScaleGovernor>(
-            FrameBudget, RenderScaleGovernor::startFor(static_cast<double>(screen.x * screen.y)));
-    }
-    setFrameCap(opts.maxFps);
+      requestedCap(opts.maxFps) {
+    setQuality(opts.quality);
     ui->setModelViewPainter(world.get());
     if (opts.fullscreen) window->setFullscreen(true);
     if (std::getenv(FrameStatsVariable)) frameStats = std::make_unique<FrameTimeStats>();
@@ -121,7 +118,23 @@ int Frontend::displayRate() const {
 }
 
 void Frontend::setFrameCap(int maxFps) {
+    requestedCap = maxFps;
     pacer->setCap(maxFps > 0 ? std::min(maxFps, quality.maxFps) : maxFps);
+}
+
+void Frontend::setQuality(const std::string& name) {
+    quality = qualityPreset(name).value_or(*qualityPreset("auto"));
+    governor.reset();
+    if (quality.adaptive) {
+        const glm::vec2 screen(drawableSize());
+        governor = std::make_unique<RenderScaleGovernor>(
+            FrameBudget, RenderScaleGovernor::startFor(static_cast<double>(screen.x * screen.y)));
+    }
+    setFrameCap(requestedCap);
+}
+
+void Frontend::setGyro(bool on) {
+    gyro->setOpen(on);
 }
 
 float Frontend::renderScale() const {
@@ -140,6 +153,7 @@ bool Frontend::pollEvents(Input& input, UiEventSystem& uiEvents) {
     bool open = !quitAsked;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (gyro->translate(event, input)) continue;
         switch (events->translate(event, input, uiEvents)) {
             case EventTranslator::Outcome::Quit:
                 open = false;

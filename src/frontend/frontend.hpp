@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "frontend/frontend_options.hpp"
 #include "frontend/render_quality.hpp"
@@ -21,6 +22,7 @@ class FramePacer;
 class FrameTimeCounter;
 class FrameTimeStats;
 class GlWindow;
+class GyroSensor;
 class Input;
 class InputField;
 class PictureCache;
@@ -77,6 +79,11 @@ public:
     int displayRate() const;
     // 0: no cap. The low quality holds the rate at 30 whatever the cap asked for.
     void setFrameCap(int maxFps);
+    // Reads the phone's gyroscope into the input while on (see GyroSensor).
+    void setGyro(bool on);
+    // A quality preset by its name (frontend/render_quality.hpp; another name is "auto"),
+    // from the next frame; the frame cap asked for is held to the preset's.
+    void setQuality(const std::string& name);
     // The fraction of the canvas's resolution the world is drawn at.
     float renderScale() const;
 
@@ -104,6 +111,7 @@ private:
     std::unique_ptr<UiRenderer> ui;
     std::unique_ptr<BusySpinner> spinner;
     std::unique_ptr<EventTranslator> events;
+    std::unique_ptr<GyroSensor> gyro;
     std::unique_ptr<FramePacer> pacer;
     std::unique_ptr<FrameTimeCounter> frameTimes;
     std::unique_ptr<WorldRenderer> world;
@@ -112,6 +120,7 @@ private:
     QualityPreset quality;
     std::unique_ptr<RenderScaleGovernor> governor;  // the automatic quality only
     std::unique_ptr<FrameTimeStats> frameStats;     // only when asked for
+    int requestedCap = 0;                           // as setFrameCap was last asked
     double workStarted = 0.0;                       // seconds on the pacer's clock
     bool screenshotTaken = false;  // this frame's time includes writing a picture: not counted
     bool frameDrawn = false;       // the back buffer holds a frame not yet presented

@@ -68,6 +68,8 @@ public:
     bool fullscreen() const override { return frontend.fullscreen(); }
     int displayRate() const override { return frontend.displayRate(); }
     void setFrameCap(int maxFps) override { frontend.setFrameCap(maxFps); }
+    void setGyro(bool on) override { frontend.setGyro(on); }
+    void setQuality(const std::string& name) override { frontend.setQuality(name); }
     void pressKey(WindowKey key) override { pushKey(key); }
     void finishRun() override { frontend.finishRun(); }
     std::unique_ptr<AudioBackend> openAudio(const std::filesystem::path& assets) override {

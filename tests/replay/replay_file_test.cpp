@@ -25,6 +25,7 @@ const InputEvent Look{
     .kind = InputEvent::Kind::MouseMove, .position = {640.0f, 360.0f}, .motion = {-3.5f, 2.0f}};
 const InputEvent Grenade{.kind = InputEvent::Kind::KeyDown, .key = Key::G};
 const InputEvent Resize{.kind = InputEvent::Kind::ScreenSize, .size = {2400, 1080}};
+const InputEvent Tilt{.kind = InputEvent::Kind::DeviceTurn, .motion = {1.5f, -0.25f}};
 
 // Three frames of 1/60 s, one with a touch and a key before it, then a slower frame with
 // the network gone and a video's end in it, a second's hash, and the end.
@@ -37,6 +38,7 @@ std::string sampleRecording() {
     encoder.frame(10000);
     encoder.input(Look);
     encoder.input(Resize);
+    encoder.input(Tilt);
     encoder.network(true);
     encoder.frame(12345);
     encoder.advertReady(false);
@@ -70,7 +72,7 @@ TEST(ReplayFile, ReadsBackEveryFieldAsWritten) {
     EXPECT_TRUE(replay.frames[2].input.empty());
     const ReplayFrame& slow = replay.frames[3];
     EXPECT_EQ(slow.ticks, 12345u);
-    EXPECT_EQ(slow.input, (std::vector<InputEvent>{Look, Resize}));
+    EXPECT_EQ(slow.input, (std::vector<InputEvent>{Look, Resize, Tilt}));
     EXPECT_EQ(slow.networkReachable, true);
     EXPECT_EQ(slow.advertReady, false);
     EXPECT_EQ(slow.advertResult, ShowResult::Skipped);

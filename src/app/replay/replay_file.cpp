@@ -216,6 +216,9 @@ InputEvent readInput(ByteReader& in, InputEvent::Kind kind) {
             e.position = in.vec();
             e.motion = in.vec();
             break;
+        case Kind::DeviceTurn:
+            e.motion = in.vec();
+            break;
         case Kind::ScreenSize:
             e.size.x = static_cast<int>(in.varint("the screen width", 100000));
             e.size.y = static_cast<int>(in.varint("the screen height", 100000));
@@ -363,6 +366,9 @@ void ReplayEncoder::input(const InputEvent& e) {
             break;
         case Kind::MouseMove:
             putVec(bytes, e.position);
+            putVec(bytes, e.motion);
+            break;
+        case Kind::DeviceTurn:
             putVec(bytes, e.motion);
             break;
         case Kind::ScreenSize:

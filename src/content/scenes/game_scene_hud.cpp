@@ -9,6 +9,7 @@
 #include "content/scenes/game_scene_parts.hpp"
 #include "gameplay/player/desktop_controls.hpp"
 #include "gameplay/player/first_person_player.hpp"
+#include "gameplay/player/gyro_aim.hpp"
 #include "gameplay/player/touch_controls.hpp"
 #include "gameplay/weapons/weapon_inventory.hpp"
 #include "mission/game_manager.hpp"
@@ -142,6 +143,7 @@ void buildTouchControls(SceneObject& hud, GameManager& game, FirstPersonPlayer& 
         desktop->playScreen = &hud;
         desktop->useAdrenaline = [&game] { game._MedicKitButton(); };
     }
+    if (auto* gyro = player.object().get<GyroAim>()) gyro->playScreen = &hud;
 }
 
 // Top left: a heart, the health bar and the per cent beside it; top centre: the kill count

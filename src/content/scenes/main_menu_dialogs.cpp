@@ -25,8 +25,9 @@ void buildSettingPanel(SceneObject& canvas, MainMenuManager& menu) {
     menu.autoShoot = &settingRows::autoShoot(p, -150);
     menu.autoShoot->onValueChanged.addListener([&menu](bool on) { menu._AutoShoot(on); });
     settingRows::frameCap(p, -270);
-    button(p, "CloseSettingButton", Place::at({0.5f, 0.5f}, {0, -400}, {440, ButtonHeight}), "返回",
-           "icon_back", palette::Green, [&menu] { menu._CloseSettingButton(); });
+    button(p, "CloseSettingButton", Place::at({0.5f, 0.5f}, {-240, -400}, {440, ButtonHeight}),
+           "返回", "icon_back", palette::Green, [&menu] { menu._CloseSettingButton(); });
+    settingRows::deviceSettingPanel(canvas, p, {240, -400});
 }
 
 void buildAboutUsPanel(SceneObject& canvas, MainMenuManager& menu) {

@@ -49,8 +49,9 @@ void buildSettingPanel(SceneObject& canvas, GameManager& game) {
     game.autoShoot = &settingRows::autoShoot(p, -210);
     game.autoShoot->onValueChanged.addListener([&game](bool on) { game._AutoShoot(on); });
 
-    button(p, "CloseSettingButton", Place::at({0.5f, 0.5f}, {0, -350}, {440, ButtonHeight}), "返回",
-           "icon_play", palette::Green, [&game] { game._CloseSettingButton(); });
+    button(p, "CloseSettingButton", Place::at({0.5f, 0.5f}, {-240, -350}, {440, ButtonHeight}),
+           "返回", "icon_play", palette::Green, [&game] { game._CloseSettingButton(); });
+    settingRows::deviceSettingPanel(canvas, p, {240, -350});
 }
 
 }  // namespace mg

@@ -21,6 +21,9 @@ Slider& slider(SceneObject& panel, const std::string& name, float y, std::string
 Toggle& autoShoot(SceneObject& panel, float y);
 // The frame cap: 30, 60 or the display's rate, one of three, kept in the desktop settings.
 void frameCap(SceneObject& panel, float y);
+// The graphics-and-controls panel "deviceSettingPanel" over the canvas (DeviceChoices), and
+// the button at openAt on the settings panel that swaps to it; its back button swaps back.
+SceneObject& deviceSettingPanel(SceneObject& canvas, SceneObject& settingPanel, glm::vec2 openAt);
 
 // The rows both settings cards begin with, the first at y and each next one a row lower:
 // sound effects, music and control sensitivity, each bound to the manager's handler of

@@ -7,6 +7,7 @@
 #include "gameplay/player/desktop_controls.hpp"
 #include "gameplay/player/fade_overlay.hpp"
 #include "gameplay/player/first_person_player.hpp"
+#include "gameplay/player/gyro_aim.hpp"
 #include "gameplay/player/look_control.hpp"
 #include "gameplay/player/movement_control.hpp"
 #include "gameplay/player/touch_controls.hpp"
@@ -58,6 +59,7 @@ FirstPersonPlayer& buildPlayerObject(Engine& engine, std::vector<Weapon> weapons
     // see them.
     root.add<DesktopControls>();
     root.add<TouchControls>();
+    root.add<GyroAim>();
     root.add<Collider>(
         CollisionShape::capsule(MovementControl::CapsuleRadius, MovementControl::CapsuleHeight),
         collision::Player, true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "gameplay/player/first_person_player.hpp"
 #include "gameplay/weapons/weapon_handler.hpp"
@@ -36,9 +37,12 @@ void LookControl::onCreate() {
 }
 
 void LookControl::turn(glm::vec2 degrees) {
-    horizontalAngle = wrapDegrees(horizontalAngle - degrees.x * sensitivity);
-    verticalAngle =
-        std::clamp(verticalAngle + degrees.y * sensitivity, -MaxVerticalAngle, MaxVerticalAngle);
+    turnBy(degrees * sensitivity);
+}
+
+void LookControl::turnBy(glm::vec2 degrees) {
+    horizontalAngle = wrapDegrees(horizontalAngle - degrees.x);
+    verticalAngle = std::clamp(verticalAngle + degrees.y, -MaxVerticalAngle, MaxVerticalAngle);
 }
 
 void LookControl::kick(float up, float side) {
@@ -65,9 +69,10 @@ float LookControl::zoomRatio() const {
 
 void LookControl::onFrame() {
     if (player) {
-        const glm::vec2 wanted = player->input.look;
-        player->input.look = glm::vec2(0.0f);
+        const glm::vec2 wanted = std::exchange(player->input.look, glm::vec2(0.0f));
         if (wanted != glm::vec2(0.0f)) turn(wanted * zoomRatio());
+        const glm::vec2 device = std::exchange(player->input.deviceLook, glm::vec2(0.0f));
+        if (device != glm::vec2(0.0f)) turnBy(device * zoomRatio());
     }
     const double settled = engine().clock().frameDelta() / RecoilHalfLife;
     recoil *= static_cast<float>(std::exp2(-settled));

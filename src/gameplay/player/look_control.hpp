@@ -13,7 +13,8 @@ class SceneObject;
 // vertical angle tilts the camera child. Angles are in degrees, as rotations of the world:
 // horizontal about +y (positive turns left, 0 looks along -z), vertical about the camera's
 // +x (positive looks up). Aiming down the sights turns slower by as much as the view is
-// zoomed, so that a drag moves the target across the screen alike. Disabled, the view stays
+// zoomed, so that a drag moves the target across the screen alike; so does turning the
+// phone, which has its own sensitivity and ignores the drag's. Disabled, the view stays
 // where it is (a downed player).
 //
 // The two angles are where the player aims. A shot's recoil jolts the view off the aim and
@@ -36,6 +37,8 @@ public:
     static glm::vec2 anglesOf(const glm::quat& rotation);
     // Turns by degrees (x right, y up) scaled by the sensitivity.
     void turn(glm::vec2 degrees);
+    // Turns by exactly these degrees (x right, y up), whatever the sensitivity.
+    void turnBy(glm::vec2 degrees);
     // A weapon's recoil: the view jolts up by up and right by side degrees, whatever the
     // sensitivity, and settles back onto the aim.
     void kick(float up, float side);

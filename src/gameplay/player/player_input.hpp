@@ -10,12 +10,13 @@ namespace mg {
 struct PlayerInput {
     glm::vec2 move{0.0f};  // x strafes right, y walks forward; length up to 1
     bool sprint = false;
-    bool jump = false;         // press
-    glm::vec2 look{0.0f};      // turn in degrees before sensitivity: x right, y up
-    bool fire = false;         // held
-    bool aim = false;          // held: aim down the sights
-    bool reload = false;       // press
-    bool grenadeHeld = false;  // the grenade button's flags
+    bool jump = false;           // press
+    glm::vec2 look{0.0f};        // turn in degrees before sensitivity: x right, y up
+    glm::vec2 deviceLook{0.0f};  // the phone's own turn, in degrees as the view turns
+    bool fire = false;           // held
+    bool aim = false;            // held: aim down the sights
+    bool reload = false;         // press
+    bool grenadeHeld = false;    // the grenade button's flags
     bool grenadeThrown = false;
 };
 

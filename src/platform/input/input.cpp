@@ -106,6 +106,11 @@ void Input::setKey(Key key, bool down) {
     keysHeld[index(key)] = down;
 }
 
+void Input::turnDevice(glm::vec2 degrees) {
+    report({.kind = InputEvent::Kind::DeviceTurn, .motion = degrees});
+    turnThisFrame += degrees;
+}
+
 void Input::deliver(const InputEvent& event) {
     using Kind = InputEvent::Kind;
     switch (event.kind) {
@@ -145,6 +150,9 @@ void Input::deliver(const InputEvent& event) {
         case Kind::KeyUp:
             setKey(event.key, false);
             break;
+        case Kind::DeviceTurn:
+            turnDevice(event.motion);
+            break;
     }
 }
 
@@ -152,6 +160,7 @@ void Input::endFrame() {
     fingers.advance();
     mouseButton.advance();
     motionThisFrame = glm::vec2{0.0f};
+    turnThisFrame = glm::vec2{0.0f};
     keysPressed.fill(false);
     backThisFrame = false;
     focusLostSinceFrame = false;

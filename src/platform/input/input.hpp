@@ -61,6 +61,10 @@ public:
     // locked and its position no longer changes (mouse look on the desktop).
     glm::vec2 mouseMotion() const { return motionThisFrame; }
 
+    // How far the phone itself turned this frame, as its gyroscope measured it, in degrees:
+    // x to the right, y upwards, as the player holds it in landscape.
+    glm::vec2 deviceTurn() const { return turnThisFrame; }
+
     // The game asks for the pointer to be held in the window (the mission's mouse look) or
     // released (the menus); the front end applies it. While it is held the mouse contact
     // sits at the screen's centre, under the crosshair, wherever the hidden cursor drifts.
@@ -81,6 +85,8 @@ public:
     // Reported to the event tap only when the size changes.
     void setScreenSize(glm::ivec2 size);
     void setKey(Key key, bool down);
+    // The phone turned by degrees since its last report (x right, y up).
+    void turnDevice(glm::vec2 degrees);
     // Makes the call that event stands for.
     void deliver(const InputEvent& event);
 
@@ -104,6 +110,7 @@ private:
     ContactList mouseButton;  // at most one contact: the left button
     glm::vec2 restingPointer{0.0f};
     glm::vec2 motionThisFrame{0.0f};
+    glm::vec2 turnThisFrame{0.0f};
     glm::ivec2 screen = DefaultScreenSize;
     std::array<bool, KeyCount> keysHeld{};
     std::array<bool, KeyCount> keysPressed{};

@@ -21,13 +21,14 @@ struct InputEvent {
         ScreenSize,
         KeyDown,
         KeyUp,
+        DeviceTurn,
     };
-    static constexpr int KindCount = static_cast<int>(Kind::KeyUp) + 1;
+    static constexpr int KindCount = static_cast<int>(Kind::DeviceTurn) + 1;
 
     Kind kind = Kind::TouchDown;
     int id = 0;                // the finger of a touch
     glm::vec2 position{0.0f};  // touches and the mouse, in screen pixels
-    glm::vec2 motion{0.0f};    // the mouse's own movement
+    glm::vec2 motion{0.0f};    // the mouse's own movement; the device's turn in degrees
     glm::ivec2 size{0};        // the screen's new size
     Key key = Key::W;          // a key going down or up
 

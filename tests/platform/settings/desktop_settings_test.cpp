@@ -29,12 +29,39 @@ TEST_F(DesktopSettingsFile, ChoicesAreKeptInAPrivateFolder) {
     EXPECT_FALSE(settings.fullscreen);
     EXPECT_EQ(settings.frameCap, 60);
     settings.fullscreen = true;
+    EXPECT_EQ(settings.gyroAim, DesktopSettings::GyroAim::Off);
+    EXPECT_TRUE(settings.vibration);
+    EXPECT_EQ(settings.quality, "");
     settings.frameCap = DesktopSettings::DisplayRate;
+    settings.gyroAim = DesktopSettings::GyroAim::WhileAiming;
+    settings.gyroSensitivity = 2.0f;
+    settings.vibration = false;
+    settings.quality = "low";
     settings.save();
     EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
     const DesktopSettings again = DesktopSettings::load(file);
     EXPECT_TRUE(again.fullscreen);
     EXPECT_EQ(again.frameCap, DesktopSettings::DisplayRate);
+    EXPECT_EQ(again.gyroAim, DesktopSettings::GyroAim::WhileAiming);
+    EXPECT_EQ(again.gyroSensitivity, 2.0f);
+    EXPECT_FALSE(again.vibration);
+    EXPECT_EQ(again.quality, "low");
+}
+
+// The phone's controls: a mode, sensitivity or quality out of its choices keeps its default.
+TEST_F(DesktopSettingsFile, ControlsOutOfTheirChoicesReadAsTheDefault) {
+    write(
+        "[graphics]\nquality = \"ultra\"\n[controls]\ngyro = \"sometimes\"\n"
+        "gyro_sensitivity = 40.0\nvibration = 1\n");
+    const DesktopSettings wrong = DesktopSettings::load(file);
+    EXPECT_EQ(wrong.quality, "");
+    EXPECT_EQ(wrong.gyroAim, DesktopSettings::GyroAim::Off);
+    EXPECT_EQ(wrong.gyroSensitivity, 1.0f);
+    EXPECT_TRUE(wrong.vibration);
+    write("[controls]\ngyro = \"always\"\ngyro_sensitivity = 3\n");
+    const DesktopSettings whole = DesktopSettings::load(file);
+    EXPECT_EQ(whole.gyroAim, DesktopSettings::GyroAim::Always);
+    EXPECT_EQ(whole.gyroSensitivity, 3.0f);
 }
 
 // A value that is not one of the choices, or a file that does not parse, leaves the default.
