@@ -20,6 +20,7 @@
 #include "platform/prefs/memory_preference_store.hpp"
 #include "platform/prefs/prefs.hpp"
 #include "platform/prefs/sqlite_preference_store.hpp"
+#include "platform/services/haptics.hpp"
 #include "platform/services/jsonl_analytics.hpp"
 #include "platform/services/local_banner_ads.hpp"
 #include "platform/services/local_video_ads.hpp"
@@ -149,6 +150,12 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
     }
     services.bannerAds = bannerAds.get();
     services.device = device.get();
+    if (window && !scripted && !replaying) {
+        services.haptics = &window->haptics();
+    } else {
+        countingHaptics = std::make_unique<CountingHaptics>();
+        services.haptics = countingHaptics.get();
+    }
     services.settings = &gameSettings;
     services.desktop = &desktopSettings;
     gameEngine.random().seed(launch.seed.value_or(Random::entropySeed()));

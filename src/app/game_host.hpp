@@ -26,6 +26,7 @@ class Device;
 class ScriptedDevice;
 class VideoAds;
 class ScriptedVideoAds;
+class CountingHaptics;
 class LocalBannerAds;
 class ObservedVideoAds;
 
@@ -70,6 +71,9 @@ public:
     RecordingAnalytics& analytics() { return *analyticsLog; }
     ScriptedDevice* scriptedDevice() { return scriptDevice; }
     ScriptedVideoAds* scriptedVideoAds() { return scriptVideoAds; }
+    // The pulses asked for where nothing vibrates (headless, scripts, replays); null when
+    // the window's device vibrates.
+    const CountingHaptics* countedHaptics() const { return countingHaptics.get(); }
     LocalBannerAds& localBannerAds() { return *bannerAds; }
     // Recording the missions (plain play, or --record), else none.
     const MissionRecorder* missionRecorder() const { return recorder ? &*recorder : nullptr; }
@@ -106,6 +110,7 @@ private:
     NullAudioBackend* scriptedAudio = nullptr;
     ScriptedDevice* scriptDevice = nullptr;
     ScriptedVideoAds* scriptVideoAds = nullptr;
+    std::unique_ptr<CountingHaptics> countingHaptics;
     Input touchInput;
     Engine gameEngine;
     UiEventSystem uiEvents{gameEngine};

@@ -1,8 +1,11 @@
+#include <string>
+
 #include "app/game_host.hpp"
 #include "app/script_errors.hpp"
 #include "app/script_numbers.hpp"
 #include "app/script_runner.hpp"
 #include "platform/input/input.hpp"
+#include "platform/services/haptics.hpp"
 
 namespace mg {
 
@@ -23,6 +26,20 @@ void ScriptRunner::registerPhoneCommands() {
             static_cast<float>(scriptReal(l[2], -MostGyroDegrees, MostGyroDegrees))};
         host.input().turnDevice(degrees);
     };
+}
+
+bool ScriptRunner::phoneQuery(const ScriptLine& l) {
+    if (l.size() < 2 || l[1] != "vibrations") return false;
+    const CountingHaptics* haptics = host.countedHaptics();
+    if (!haptics) throw ScriptError("vibrations are counted only under a script");
+    if (l[0] == "print") {
+        out << haptics->pulses() << "\n";
+        return true;
+    }
+    needWords(l, 3, "expect vibrations N");
+    if (haptics->pulses() != count(l[2]))
+        throw ExpectFailure("actual: " + std::to_string(haptics->pulses()));
+    return true;
 }
 
 }  // namespace mg

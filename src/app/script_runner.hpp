@@ -91,8 +91,10 @@ private:
     void registerKeyboardCommands();
     bool keyboardQuery(const ScriptLine& line);
     // The phone's own, kept in script_phone_commands.cpp: gyro X Y (the phone turned by
-    // those degrees, right and up, as its gyroscope reports it).
+    // those degrees, right and up, as its gyroscope reports it), and print vibrations |
+    // expect vibrations N (the pulses asked of the device so far), which phoneQuery answers.
     void registerPhoneCommands();
+    bool phoneQuery(const ScriptLine& line);
     void dump(const SceneObject& object, int depth) const;
     std::string prefValue(const std::string& key) const;
     struct Pose {

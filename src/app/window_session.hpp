@@ -10,6 +10,7 @@ namespace mg {
 
 class AudioBackend;
 class Engine;
+class Haptics;
 class Input;
 class UiEventSystem;
 
@@ -39,6 +40,8 @@ public:
     virtual void setFrameCap(int maxFps) = 0;  // 0: no cap
     // A quality preset by its name ("auto", "low", "medium", "high"), from the next frame.
     virtual void setQuality(const std::string& name) = 0;
+    // The phone's vibrator or a controller's rumble, for as long as the session lives.
+    virtual Haptics& haptics() = 0;
     // Reads the phone's gyroscope, where it has one, into the input while on.
     virtual void setGyro(bool on) = 0;
     // Queues the key's press and release as the keyboard would (QA scripts).

@@ -24,6 +24,7 @@
 #include "frontend/render/program_cache.hpp"
 #include "frontend/render/quad_batch.hpp"
 #include "frontend/render/ui_renderer.hpp"
+#include "frontend/sdl_haptics.hpp"
 #include "frontend/text/font_library.hpp"
 #include "frontend/text/font_locator.hpp"
 #include "frontend/text/text_renderer.hpp"
@@ -81,6 +82,7 @@ Frontend::Frontend(const FrontendOptions& opts)
       spinner(std::make_unique<BusySpinner>()),
       events(std::make_unique<EventTranslator>()),
       gyro(std::make_unique<GyroSensor>()),
+      vibration(std::make_unique<SdlHaptics>()),
       pacer(std::make_unique<FramePacer>(opts.maxFps)),
       frameTimes(std::make_unique<FrameTimeCounter>()),
       world(std::make_unique<WorldRenderer>(opts.assetsDir, *programs)),
@@ -131,6 +133,10 @@ void Frontend::setQuality(const std::string& name) {
             FrameBudget, RenderScaleGovernor::startFor(static_cast<double>(screen.x * screen.y)));
     }
     setFrameCap(requestedCap);
+}
+
+Haptics& Frontend::haptics() {
+    return *vibration;
 }
 
 void Frontend::setGyro(bool on) {

@@ -23,6 +23,8 @@ class FrameTimeCounter;
 class FrameTimeStats;
 class GlWindow;
 class GyroSensor;
+class Haptics;
+class SdlHaptics;
 class Input;
 class InputField;
 class PictureCache;
@@ -79,6 +81,8 @@ public:
     int displayRate() const;
     // 0: no cap. The low quality holds the rate at 30 whatever the cap asked for.
     void setFrameCap(int maxFps);
+    // The phone's vibrator or a controller's rumble (see SdlHaptics).
+    Haptics& haptics();
     // Reads the phone's gyroscope into the input while on (see GyroSensor).
     void setGyro(bool on);
     // A quality preset by its name (frontend/render_quality.hpp; another name is "auto"),
@@ -112,6 +116,7 @@ private:
     std::unique_ptr<BusySpinner> spinner;
     std::unique_ptr<EventTranslator> events;
     std::unique_ptr<GyroSensor> gyro;
+    std::unique_ptr<SdlHaptics> vibration;
     std::unique_ptr<FramePacer> pacer;
     std::unique_ptr<FrameTimeCounter> frameTimes;
     std::unique_ptr<WorldRenderer> world;

@@ -69,6 +69,7 @@ public:
     int displayRate() const override { return frontend.displayRate(); }
     void setFrameCap(int maxFps) override { frontend.setFrameCap(maxFps); }
     void setGyro(bool on) override { frontend.setGyro(on); }
+    Haptics& haptics() override { return frontend.haptics(); }
     void setQuality(const std::string& name) override { frontend.setQuality(name); }
     void pressKey(WindowKey key) override { pushKey(key); }
     void finishRun() override { frontend.finishRun(); }

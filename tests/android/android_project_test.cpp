@@ -90,7 +90,7 @@ TEST_F(AndroidProject, TheApplicationIsNamedAsTheSettingsNameIt) {
               settings.applicationName);
 }
 
-TEST_F(AndroidProject, LandscapeOnlyTheBackKeyToTheGameAndNoPermissionBeyondTheNetworkState) {
+TEST_F(AndroidProject, LandscapeOnlyTheBackKeyToTheGameAndNoPermissionBeyondNetworkAndVibrator) {
     const std::string orientation = activity().attribute("android:screenOrientation").value();
     EXPECT_TRUE(orientation == "sensorLandscape" || orientation == "landscape") << orientation;
 
@@ -102,7 +102,8 @@ TEST_F(AndroidProject, LandscapeOnlyTheBackKeyToTheGameAndNoPermissionBeyondTheN
     std::set<std::string> permissions;
     for (const auto& permission : root().children("uses-permission"))
         permissions.insert(permission.attribute("android:name").value());
-    EXPECT_EQ(permissions, std::set<std::string>{"android.permission.ACCESS_NETWORK_STATE"});
+    EXPECT_EQ(permissions, (std::set<std::string>{"android.permission.ACCESS_NETWORK_STATE",
+                                                  "android.permission.VIBRATE"}));
 
     // Drawn with OpenGL ES 3.0.
     EXPECT_EQ(std::string(root().child("uses-feature").attribute("android:glEsVersion").value()),

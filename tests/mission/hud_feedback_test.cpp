@@ -7,6 +7,7 @@
 #include "content/hud/ammo_readout.hpp"
 #include "content/hud/damage_indicator.hpp"
 #include "content/hud/gadget_button_look.hpp"
+#include "content/hud/haptic_feedback.hpp"
 #include "content/hud/hit_marker.hpp"
 #include "content/hud/low_health_warning.hpp"
 #include "gameplay/enemies/enemy_ai.hpp"
@@ -16,6 +17,7 @@
 #include "gameplay/weapons/weapon_inventory.hpp"
 #include "mission/game_manager.hpp"
 #include "mission_run.hpp"
+#include "platform/services/haptics.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
@@ -294,6 +296,38 @@ TEST(MissionHudFeedback, GadgetButtonsGreyOutAtNone) {
     mission.run.game().UpdateText();
     mission.run.runFor(MissionRun::Frame);
     EXPECT_FALSE(look.spent());
+}
+
+// Each of a hit taken, a kill and a blast is one pulse of its own; a frame with several is
+// one pulse, the strongest; a frame with none asks for nothing.
+TEST(MissionHudFeedback, OnePulseAFrameTheStrongestOfWhatHappened) {
+    StillMission mission;
+    CountingHaptics haptics;
+    mission.run.engine.services().haptics = &haptics;
+    const auto explode = [&mission] {
+        mission.run.engine.effects().explosion(mission.run.player().position(), 1.0f,
+                                               mission.run.engine.clock().gameTime());
+    };
+    mission.run.runFor(MissionRun::Frame);
+    EXPECT_EQ(haptics.pulses(), 0);
+
+    mission.run.player().ApplyDamage(5);
+    mission.run.runFor(MissionRun::Frame);
+    EXPECT_EQ(haptics.pulses(), 1);
+    EXPECT_EQ(haptics.lastPulse(), HapticFeedback::HitTaken);
+
+    mission.hit("Body", 500);
+    EXPECT_EQ(haptics.pulses(), 2);
+    EXPECT_EQ(haptics.lastPulse(), HapticFeedback::Kill);
+
+    mission.run.player().ApplyDamage(5);
+    explode();
+    mission.run.runFor(MissionRun::Frame);
+    EXPECT_EQ(haptics.pulses(), 3);
+    EXPECT_EQ(haptics.lastPulse(), HapticFeedback::Blast);
+
+    mission.run.runFor(10 * MissionRun::Frame);  // the blast still showing is not felt again
+    EXPECT_EQ(haptics.pulses(), 3);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "content/hud/ammo_readout.hpp"
 #include "content/hud/damage_indicator.hpp"
 #include "content/hud/edge_glow.hpp"
+#include "content/hud/haptic_feedback.hpp"
 #include "content/hud/hit_marker.hpp"
 #include "content/hud/kill_confirmation.hpp"
 #include "content/hud/low_health_warning.hpp"
@@ -78,6 +79,9 @@ void buildDamageOverlays(SceneObject& hud, FirstPersonPlayer& player) {
 
 void buildCombatFeedback(SceneObject& hud, GameManager& game, FirstPersonPlayer& player) {
     SceneObject& layer = widgets::rect(hud, "CombatFeedback", Place::fill());
+    auto& haptics = layer.add<HapticFeedback>();
+    haptics.player = &player;
+    haptics.game = &game;
     const glm::vec2 centre(0.5f);
 
     auto& marker = layer.add<HitMarker>();

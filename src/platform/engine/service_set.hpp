@@ -9,6 +9,7 @@ class Analytics;
 class VideoAds;
 class BannerAds;
 class Device;
+class Haptics;
 struct Settings;
 class DesktopSettings;
 
@@ -24,6 +25,7 @@ struct Services {
     VideoAds* videoAds = nullptr;
     BannerAds* bannerAds = nullptr;
     Device* device = nullptr;
+    Haptics* haptics = nullptr;  // the phone's vibrator or a controller's rumble
     const Settings* settings = nullptr;
     // The window's and the frame rate's choices, kept between runs.
     DesktopSettings* desktop = nullptr;
