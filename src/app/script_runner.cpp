@@ -201,6 +201,7 @@ void ScriptRunner::registerCommands() {
     registerDeviceCommands();
     registerKeyboardCommands();
     registerPhoneCommands();
+    registerPadCommands();
 }
 
 void ScriptRunner::registerTimeCommands() {
@@ -417,7 +418,7 @@ const ScriptRunner::Pose& ScriptRunner::printedPose(const std::string& path) con
 }
 
 void ScriptRunner::printCommand(const ScriptLine& l) {
-    if (deviceQuery(l) || keyboardQuery(l) || phoneQuery(l)) return;
+    if (deviceQuery(l) || keyboardQuery(l) || phoneQuery(l) || padQuery(l)) return;
     needWords(l, 3, "print pref KEY | print text PATH | print pose PATH");
     if (l[1] == "pref") {
         out << (host.store().hasKey(l[2]) ? prefValue(l[2]) : "(absent)") << "\n";
@@ -435,7 +436,7 @@ void ScriptRunner::printCommand(const ScriptLine& l) {
 }
 
 void ScriptRunner::expectCommand(const ScriptLine& l) {
-    if (deviceQuery(l) || keyboardQuery(l) || phoneQuery(l)) return;
+    if (deviceQuery(l) || keyboardQuery(l) || phoneQuery(l) || padQuery(l)) return;
     needWords(l, 3, "expect WHAT ...");
     using Expectation = void (ScriptRunner::*)(const ScriptLine&);
     static const std::map<std::string, Expectation> expectations = {

@@ -95,6 +95,12 @@ private:
     // expect vibrations N (the pulses asked of the device so far), which phoneQuery answers.
     void registerPhoneCommands();
     bool phoneQuery(const ScriptLine& line);
+    // The game pad's, kept in script_pad_commands.cpp: pad plug|unplug, pad press, hold or
+    // release BUTTON, pad stick left|right X Y, pad trigger left|right VALUE; and
+    // expect pad plugged|unplugged | expect device touch|keys|pad (the last used), which
+    // padQuery answers.
+    void registerPadCommands();
+    bool padQuery(const ScriptLine& line);
     void dump(const SceneObject& object, int depth) const;
     std::string prefValue(const std::string& key) const;
     struct Pose {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frontend/frontend_options.hpp"
+#include "platform/input/pad.hpp"
 
 namespace mg {
 
@@ -46,6 +47,13 @@ public:
     virtual void setGyro(bool on) = 0;
     // Queues the key's press and release as the keyboard would (QA scripts).
     virtual void pressKey(WindowKey key) = 0;
+    // A pad the window library takes for a real one (QA scripts): plugged in or pulled
+    // out, a button pressed once or held, a stick or trigger moved. Throws
+    // std::runtime_error when none can be plugged in, or none is for the others.
+    virtual void plugPad(bool in) = 0;
+    virtual void pressPadButton(PadButton button) = 0;
+    virtual void holdPadButton(PadButton button, bool down) = 0;
+    virtual void movePadAxis(PadAxis axis, float value) = 0;
     // After the run's last frame: prints what the run was asked to measure.
     virtual void finishRun() = 0;
     // The SDL_mixer device, its sounds read from assets/sounds.

@@ -17,6 +17,7 @@
 #include "frontend/frame_time_stats.hpp"
 #include "frontend/gl_window.hpp"
 #include "frontend/gyro_sensor.hpp"
+#include "frontend/pad_connection.hpp"
 #include "frontend/render/busy_spinner.hpp"
 #include "frontend/render/canvas_target.hpp"
 #include "frontend/render/frame_capture.hpp"
@@ -83,6 +84,7 @@ Frontend::Frontend(const FrontendOptions& opts)
       events(std::make_unique<EventTranslator>()),
       gyro(std::make_unique<GyroSensor>()),
       vibration(std::make_unique<SdlHaptics>()),
+      pads(std::make_unique<PadConnection>()),
       pacer(std::make_unique<FramePacer>(opts.maxFps)),
       frameTimes(std::make_unique<FrameTimeCounter>()),
       world(std::make_unique<WorldRenderer>(opts.assetsDir, *programs)),
@@ -160,6 +162,7 @@ bool Frontend::pollEvents(Input& input, UiEventSystem& uiEvents) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (gyro->translate(event, input)) continue;
+        if (pads->translate(event, input)) continue;
         switch (events->translate(event, input, uiEvents)) {
             case EventTranslator::Outcome::Quit:
                 open = false;

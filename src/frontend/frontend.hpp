@@ -27,6 +27,7 @@ class Haptics;
 class SdlHaptics;
 class Input;
 class InputField;
+class PadConnection;
 class PictureCache;
 class ProgramCache;
 class QuadBatch;
@@ -117,6 +118,7 @@ private:
     std::unique_ptr<EventTranslator> events;
     std::unique_ptr<GyroSensor> gyro;
     std::unique_ptr<SdlHaptics> vibration;
+    std::unique_ptr<PadConnection> pads;
     std::unique_ptr<FramePacer> pacer;
     std::unique_ptr<FrameTimeCounter> frameTimes;
     std::unique_ptr<WorldRenderer> world;

@@ -147,14 +147,16 @@ void GameManager::onFrame() {
     if (!input || Instance != this) return;
     const bool inPlay = fpsUICanvasPanel && fpsUICanvasPanel->activeInScene() && !isLevelFailed &&
                         !isLevelCompleted;
-    // A phone call or a switch to another window stops the fight where it is.
-    if (input->focusLost() && inPlay) {
+    // A phone call, a switch to another window or the pad in use coming unplugged stops the
+    // fight where it is.
+    const bool padLost = input->padUnplugged() && input->lastDevice() == InputDevice::Pad;
+    if ((input->focusLost() || padLost) && inPlay) {
         _PauseButton();
         return;
     }
-    if (!input->backPressed()) return;
-    // The back key stands for the pause button in play and for resume on the pause menu;
-    // other screens keep to their own buttons.
+    if (!input->backPressed() && !input->padPressed(PadButton::Start)) return;
+    // The back key (and the pad's Start) stands for the pause button in play and for resume
+    // on the pause menu; other screens keep to their own buttons.
     if (levelPausePanel->activeInScene())
         _ResumeButton();
     else if (inPlay)

@@ -4,6 +4,7 @@
 
 #include "app/window_session.hpp"
 #include "frontend/frontend.hpp"
+#include "frontend/virtual_pad.hpp"
 #include "platform/audio/sdl_mixer_backend.hpp"
 #include "window/video_system.hpp"
 
@@ -53,7 +54,9 @@ public:
     explicit FrontendSession(const FrontendOptions& options) : frontend(options) {}
 
     bool pollEvents(Input& input, UiEventSystem& ui) override {
-        return frontend.pollEvents(input, ui);
+        const bool open = frontend.pollEvents(input, ui);
+        pad.afterPoll();
+        return open;
     }
     bool inBackground() const override { return frontend.inBackground(); }
     void waitForEvents(std::chrono::milliseconds longest) override {
@@ -72,6 +75,15 @@ public:
     Haptics& haptics() override { return frontend.haptics(); }
     void setQuality(const std::string& name) override { frontend.setQuality(name); }
     void pressKey(WindowKey key) override { pushKey(key); }
+    void plugPad(bool in) override {
+        if (in)
+            pad.plug();
+        else
+            pad.unplug();
+    }
+    void pressPadButton(PadButton button) override { pad.press(button); }
+    void holdPadButton(PadButton button, bool down) override { pad.hold(button, down); }
+    void movePadAxis(PadAxis axis, float value) override { pad.setAxis(axis, value); }
     void finishRun() override { frontend.finishRun(); }
     std::unique_ptr<AudioBackend> openAudio(const std::filesystem::path& assets) override {
         return std::make_unique<SdlMixerBackend>(assets);
@@ -80,6 +92,7 @@ public:
 private:
     VideoSystem video;
     Frontend frontend;
+    VirtualPad pad;  // after the front end, which starts the controller layer it needs
 };
 
 }  // namespace

@@ -26,15 +26,22 @@ const InputEvent Look{
 const InputEvent Grenade{.kind = InputEvent::Kind::KeyDown, .key = Key::G};
 const InputEvent Resize{.kind = InputEvent::Kind::ScreenSize, .size = {2400, 1080}};
 const InputEvent Tilt{.kind = InputEvent::Kind::DeviceTurn, .motion = {1.5f, -0.25f}};
+const InputEvent PadIn{.kind = InputEvent::Kind::PadConnected};
+const InputEvent PadJump{.kind = InputEvent::Kind::PadButtonDown, .button = PadButton::A};
+const InputEvent PadLook{
+    .kind = InputEvent::Kind::PadAxisMoved, .axis = PadAxis::RightX, .value = -0.75f};
 
-// Three frames of 1/60 s, one with a touch and a key before it, then a slower frame with
-// the network gone and a video's end in it, a second's hash, and the end.
+// Three frames of 1/60 s, one with a touch and a key before it, one with the pad, then a slower
+// frame with the network gone and a video's end in it, a second's hash, and the end.
 std::string sampleRecording() {
     ReplayEncoder encoder(sampleHeader());
     encoder.frame(10000);
     encoder.input(Down);
     encoder.input(Grenade);
     encoder.frame(10000);
+    encoder.input(PadIn);
+    encoder.input(PadJump);
+    encoder.input(PadLook);
     encoder.frame(10000);
     encoder.input(Look);
     encoder.input(Resize);
@@ -69,7 +76,7 @@ TEST(ReplayFile, ReadsBackEveryFieldAsWritten) {
     EXPECT_EQ(static_cast<double>(replay.frames[0].ticks) / TicksPerSecond, 1.0 / 60.0);
     EXPECT_TRUE(replay.frames[0].input.empty());
     EXPECT_EQ(replay.frames[1].input, (std::vector<InputEvent>{Down, Grenade}));
-    EXPECT_TRUE(replay.frames[2].input.empty());
+    EXPECT_EQ(replay.frames[2].input, (std::vector<InputEvent>{PadIn, PadJump, PadLook}));
     const ReplayFrame& slow = replay.frames[3];
     EXPECT_EQ(slow.ticks, 12345u);
     EXPECT_EQ(slow.input, (std::vector<InputEvent>{Look, Resize, Tilt}));

@@ -230,9 +230,25 @@ InputEvent readInput(ByteReader& in, InputEvent::Kind kind) {
             e.key = static_cast<Key>(key);
             break;
         }
+        case Kind::PadButtonDown:
+        case Kind::PadButtonUp: {
+            const std::uint8_t button = in.byte();
+            if (button >= PadButtonCount) throw ReplayFormatError("an unknown pad button");
+            e.button = static_cast<PadButton>(button);
+            break;
+        }
+        case Kind::PadAxisMoved: {
+            const std::uint8_t axis = in.byte();
+            if (axis >= PadAxisCount) throw ReplayFormatError("an unknown pad axis");
+            e.axis = static_cast<PadAxis>(axis);
+            e.value = in.real32();
+            break;
+        }
         case Kind::CancelTouches:
         case Kind::Back:
         case Kind::FocusLost:
+        case Kind::PadConnected:
+        case Kind::PadDisconnected:
             break;
     }
     return e;
@@ -379,9 +395,19 @@ void ReplayEncoder::input(const InputEvent& e) {
         case Kind::KeyUp:
             putByte(bytes, static_cast<std::uint8_t>(e.key));
             break;
+        case Kind::PadButtonDown:
+        case Kind::PadButtonUp:
+            putByte(bytes, static_cast<std::uint8_t>(e.button));
+            break;
+        case Kind::PadAxisMoved:
+            putByte(bytes, static_cast<std::uint8_t>(e.axis));
+            putFloat(bytes, e.value);
+            break;
         case Kind::CancelTouches:
         case Kind::Back:
         case Kind::FocusLost:
+        case Kind::PadConnected:
+        case Kind::PadDisconnected:
             break;
     }
 }

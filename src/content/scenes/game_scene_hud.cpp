@@ -10,6 +10,7 @@
 #include "gameplay/player/desktop_controls.hpp"
 #include "gameplay/player/first_person_player.hpp"
 #include "gameplay/player/gyro_aim.hpp"
+#include "gameplay/player/pad_controls.hpp"
 #include "gameplay/player/touch_controls.hpp"
 #include "gameplay/weapons/weapon_inventory.hpp"
 #include "mission/game_manager.hpp"
@@ -144,6 +145,10 @@ void buildTouchControls(SceneObject& hud, GameManager& game, FirstPersonPlayer& 
         desktop->useAdrenaline = [&game] { game._MedicKitButton(); };
     }
     if (auto* gyro = player.object().get<GyroAim>()) gyro->playScreen = &hud;
+    if (auto* pad = player.object().get<PadControls>()) {
+        pad->playScreen = &hud;
+        pad->useAdrenaline = [&game] { game._MedicKitButton(); };
+    }
 }
 
 // Top left: a heart, the health bar and the per cent beside it; top centre: the kill count

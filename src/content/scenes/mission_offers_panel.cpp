@@ -10,7 +10,7 @@ namespace mg {
 
 void MissionOffersPanel::onLateFrame() {
     const Input* input = services().input;
-    if (input && input->keyPressed(Key::B)) open();
+    if (input && (input->keyPressed(Key::B) || input->padPressed(PadButton::Back))) open();
     RewardedOffersPanel::onLateFrame();
 }
 

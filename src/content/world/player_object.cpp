@@ -10,6 +10,7 @@
 #include "gameplay/player/gyro_aim.hpp"
 #include "gameplay/player/look_control.hpp"
 #include "gameplay/player/movement_control.hpp"
+#include "gameplay/player/pad_controls.hpp"
 #include "gameplay/player/touch_controls.hpp"
 #include "gameplay/weapons/weapon_handler.hpp"
 #include "gameplay/weapons/weapon_inventory.hpp"
@@ -55,9 +56,10 @@ void buildFadeOverlay(Engine& engine, FirstPersonPlayer& player, FadeOverlay& fa
 FirstPersonPlayer& buildPlayerObject(Engine& engine, std::vector<Weapon> weapons) {
     SceneObject& root = engine.createObject(FirstPersonPlayer::ObjectName);
     root.tag = tags::player;
-    // The keyboard and the touch screen come first, so that the frame's movement and shots
-    // see them.
+    // The keyboard, the pad and the touch screen come first, so that the frame's movement
+    // and shots see them.
     root.add<DesktopControls>();
+    root.add<PadControls>();
     root.add<TouchControls>();
     root.add<GyroAim>();
     root.add<Collider>(

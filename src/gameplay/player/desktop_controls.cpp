@@ -12,8 +12,8 @@ void DesktopControls::onStart() {
     player = object().get<FirstPersonPlayer>();
 }
 
-bool DesktopControls::inPlay() const {
-    return !player->dead() && engine().clock().timeScale() > 0.0 &&
+bool playerInPlay(const FirstPersonPlayer& player, const SceneObject* playScreen) {
+    return !player.dead() && player.engine().clock().timeScale() > 0.0 &&
            (!playScreen || playScreen->activeInScene());
 }
 
@@ -21,7 +21,7 @@ void DesktopControls::onFrame() {
     Input* keys = services().input;
     if (!player || !keys) return;
     PlayerInput& input = player->input;
-    const bool playing = inPlay();
+    const bool playing = playerInPlay(*player, playScreen);
     keys->setPointerLocked(playing);
 
     const glm::vec2 move(

@@ -8,6 +8,10 @@ namespace mg {
 class FirstPersonPlayer;
 class SceneObject;
 
+// Play is on screen: the player stands, time runs, and the in-play HUD shows (when there is
+// one). Behind a menu the keys and the pad steer the menu instead.
+bool playerInPlay(const FirstPersonPlayer& player, const SceneObject* playScreen);
+
 // Drives the player from a desktop keyboard and mouse: W A S D walk, Shift sprints, Space
 // jumps, G throws a grenade, H uses an adrenaline injection and Q draws the next weapon.
 // While play is on screen (playScreen active, time running, the player standing) it holds
@@ -30,8 +34,6 @@ protected:
     void onDisable() override;
 
 private:
-    bool inPlay() const;
-
     FirstPersonPlayer* player = nullptr;
     bool walking = false;
     bool firing = false;

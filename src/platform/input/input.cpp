@@ -1,10 +1,17 @@
 #include "platform/input/input.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace mg {
 
 namespace {
 
 constexpr int MouseContactId = 0;
+// A stick pushed this far over steps a menu's focus once, and must come back inside the
+// inner mark before it steps again; a trigger or stick this far marks the pad as in use.
+constexpr float StickNudgeOuter = 0.6f;
+constexpr float StickNudgeInner = 0.3f;
 
 }  // namespace
 
@@ -42,6 +49,7 @@ void Input::touchDown(int id, glm::vec2 position) {
     report({.kind = InputEvent::Kind::TouchDown, .id = id, .position = position});
     fingers.down(id, position);
     restingPointer = position;
+    lastUsed = InputDevice::Touch;
 }
 
 void Input::touchMove(int id, glm::vec2 position) {
@@ -67,6 +75,7 @@ void Input::mouseDown(glm::vec2 position) {
     position = mouseContactAt(position);
     mouseButton.down(MouseContactId, position);
     restingPointer = position;
+    lastUsed = InputDevice::KeyboardMouse;
 }
 
 void Input::mouseMove(glm::vec2 position, glm::vec2 motion) {
@@ -75,6 +84,7 @@ void Input::mouseMove(glm::vec2 position, glm::vec2 motion) {
     mouseButton.move(MouseContactId, position);
     restingPointer = position;
     motionThisFrame += motion;
+    if (motion != glm::vec2(0.0f)) lastUsed = InputDevice::KeyboardMouse;
 }
 
 void Input::mouseUp(glm::vec2 position) {
@@ -104,6 +114,55 @@ void Input::setKey(Key key, bool down) {
     report({.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, .key = key});
     if (down && !keysHeld[index(key)]) keysPressed[index(key)] = true;
     keysHeld[index(key)] = down;
+    if (down) lastUsed = InputDevice::KeyboardMouse;
+}
+
+void Input::connectPad() {
+    report({.kind = InputEvent::Kind::PadConnected});
+    padPresent = true;
+}
+
+void Input::disconnectPad() {
+    report({.kind = InputEvent::Kind::PadDisconnected});
+    padPresent = false;
+    padLostSinceFrame = true;
+    padButtonsHeld.fill(false);
+    padAxes.fill(0.0f);
+    stickPushed = glm::ivec2(0);
+}
+
+void Input::setPadButton(PadButton button, bool down) {
+    report({.kind = down ? InputEvent::Kind::PadButtonDown : InputEvent::Kind::PadButtonUp,
+            .button = button});
+    if (down && !padButtonsHeld[index(button)]) {
+        padButtonsPressed[index(button)] = true;
+        if (button == PadButton::B) backThisFrame = true;
+    }
+    padButtonsHeld[index(button)] = down;
+    if (down) lastUsed = InputDevice::Pad;
+}
+
+void Input::setPadAxis(PadAxis axis, float value) {
+    report({.kind = InputEvent::Kind::PadAxisMoved, .axis = axis, .value = value});
+    const bool trigger = axis == PadAxis::LeftTrigger || axis == PadAxis::RightTrigger;
+    value = std::isfinite(value) ? std::clamp(value, trigger ? 0.0f : -1.0f, 1.0f) : 0.0f;
+    padAxes[index(axis)] = value;
+    if (std::abs(value) >= StickNudgeOuter) lastUsed = InputDevice::Pad;
+    if (axis == PadAxis::LeftX || axis == PadAxis::LeftY) nudgeFromStick(axis, value);
+}
+
+void Input::nudgeFromStick(PadAxis axis, float value) {
+    const bool alongX = axis == PadAxis::LeftX;
+    int& pushed = alongX ? stickPushed.x : stickPushed.y;
+    const int side = value >= StickNudgeOuter ? 1 : value <= -StickNudgeOuter ? -1 : 0;
+    if (side != 0 && side != pushed) {
+        const PadButton direction = alongX ? (side > 0 ? PadButton::DpadRight : PadButton::DpadLeft)
+                                           : (side > 0 ? PadButton::DpadDown : PadButton::DpadUp);
+        stickNudges[index(direction)] = true;
+        pushed = side;
+    } else if (std::abs(value) < StickNudgeInner) {
+        pushed = 0;
+    }
 }
 
 void Input::turnDevice(glm::vec2 degrees) {
@@ -153,6 +212,19 @@ void Input::deliver(const InputEvent& event) {
         case Kind::DeviceTurn:
             turnDevice(event.motion);
             break;
+        case Kind::PadConnected:
+            connectPad();
+            break;
+        case Kind::PadDisconnected:
+            disconnectPad();
+            break;
+        case Kind::PadButtonDown:
+        case Kind::PadButtonUp:
+            setPadButton(event.button, event.kind == Kind::PadButtonDown);
+            break;
+        case Kind::PadAxisMoved:
+            setPadAxis(event.axis, event.value);
+            break;
     }
 }
 
@@ -162,6 +234,9 @@ void Input::endFrame() {
     motionThisFrame = glm::vec2{0.0f};
     turnThisFrame = glm::vec2{0.0f};
     keysPressed.fill(false);
+    padButtonsPressed.fill(false);
+    stickNudges.fill(false);
+    padLostSinceFrame = false;
     backThisFrame = false;
     focusLostSinceFrame = false;
 }

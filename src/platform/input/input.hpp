@@ -9,6 +9,7 @@
 #include "platform/input/contact_list.hpp"
 #include "platform/input/input_event.hpp"
 #include "platform/input/key.hpp"
+#include "platform/input/pad.hpp"
 #include "platform/input/touch.hpp"
 
 namespace mg {
@@ -64,6 +65,22 @@ public:
     // How far the phone itself turned this frame, as its gyroscope measured it, in degrees:
     // x to the right, y upwards, as the player holds it in landscape.
     glm::vec2 deviceTurn() const { return turnThisFrame; }
+    // --- the game pad (one at a time: the front end hands on the first one plugged in)
+    bool padConnected() const { return padPresent; }
+    // The pad went away since the last frame (unplugged, or its battery ran out).
+    bool padUnplugged() const { return padLostSinceFrame; }
+    bool padHeld(PadButton button) const { return padButtonsHeld[index(button)]; }
+    // Went down this frame; stays true for the frame even if the button is already up again.
+    bool padPressed(PadButton button) const { return padButtonsPressed[index(button)]; }
+    float padAxis(PadAxis axis) const { return padAxes[index(axis)]; }
+    // One step of a menu's focus this frame, given as DpadUp, DpadDown, DpadLeft or
+    // DpadRight: that d-pad button went down, or the left stick was pushed that way from
+    // near its centre.
+    bool padNudged(PadButton direction) const {
+        return padPressed(direction) || stickNudges[index(direction)];
+    }
+    // The device the player touched last: a finger, the keyboard or mouse, or the pad.
+    InputDevice lastDevice() const { return lastUsed; }
 
     // The game asks for the pointer to be held in the window (the mission's mouse look) or
     // released (the menus); the front end applies it. While it is held the mouse contact
@@ -87,6 +104,13 @@ public:
     void setKey(Key key, bool down);
     // The phone turned by degrees since its last report (x right, y up).
     void turnDevice(glm::vec2 degrees);
+    void connectPad();
+    // Every button of the pad goes up and its sticks centre.
+    void disconnectPad();
+    // The pad's B is the back key too, as on a phone's pad.
+    void setPadButton(PadButton button, bool down);
+    // Clamped into the axis's range.
+    void setPadAxis(PadAxis axis, float value);
     // Makes the call that event stands for.
     void deliver(const InputEvent& event);
 
@@ -100,6 +124,9 @@ public:
 
 private:
     static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
+    static std::size_t index(PadButton button) { return static_cast<std::size_t>(button); }
+    static std::size_t index(PadAxis axis) { return static_cast<std::size_t>(axis); }
+    void nudgeFromStick(PadAxis axis, float value);
     const Touch* pointerContact() const;
     glm::vec2 mouseContactAt(glm::vec2 position) const;
     void report(const InputEvent& event) const {
@@ -114,6 +141,14 @@ private:
     glm::ivec2 screen = DefaultScreenSize;
     std::array<bool, KeyCount> keysHeld{};
     std::array<bool, KeyCount> keysPressed{};
+    bool padPresent = false;
+    bool padLostSinceFrame = false;
+    std::array<bool, PadButtonCount> padButtonsHeld{};
+    std::array<bool, PadButtonCount> padButtonsPressed{};
+    std::array<bool, PadButtonCount> stickNudges{};  // indexed by the d-pad's buttons
+    std::array<float, PadAxisCount> padAxes{};
+    glm::ivec2 stickPushed{0};  // the left stick's side along x and y while pushed over
+    InputDevice lastUsed = InputDevice::Touch;
     bool backThisFrame = false;
     bool focusLostSinceFrame = false;
     bool lockWanted = false;

@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/input/key.hpp"
+#include "platform/input/pad.hpp"
 
 namespace mg {
 
@@ -22,15 +23,23 @@ struct InputEvent {
         KeyDown,
         KeyUp,
         DeviceTurn,
+        PadConnected,
+        PadDisconnected,
+        PadButtonDown,
+        PadButtonUp,
+        PadAxisMoved,
     };
-    static constexpr int KindCount = static_cast<int>(Kind::DeviceTurn) + 1;
+    static constexpr int KindCount = static_cast<int>(Kind::PadAxisMoved) + 1;
 
     Kind kind = Kind::TouchDown;
-    int id = 0;                // the finger of a touch
-    glm::vec2 position{0.0f};  // touches and the mouse, in screen pixels
-    glm::vec2 motion{0.0f};    // the mouse's own movement; the device's turn in degrees
-    glm::ivec2 size{0};        // the screen's new size
-    Key key = Key::W;          // a key going down or up
+    int id = 0;                       // the finger of a touch
+    glm::vec2 position{0.0f};         // touches and the mouse, in screen pixels
+    glm::vec2 motion{0.0f};           // the mouse's own movement; the device's turn in degrees
+    glm::ivec2 size{0};               // the screen's new size
+    Key key = Key::W;                 // a key going down or up
+    PadButton button = PadButton::A;  // a pad's button going down or up
+    PadAxis axis = PadAxis::LeftX;    // a pad's stick or trigger that moved
+    float value = 0.0f;               // where that axis is now
 
     bool operator==(const InputEvent&) const = default;
 };

@@ -122,14 +122,21 @@ void UiEventSystem::steerKeyboardFocus(const Input& input, glm::vec2 screenSize)
     }
     struct Arrow {
         Key key;
+        PadButton pad;
         glm::vec2 direction;  // screen space, y down
     };
-    constexpr Arrow Arrows[] = {
-        {Key::Up, {0, -1}}, {Key::Down, {0, 1}}, {Key::Left, {-1, 0}}, {Key::Right, {1, 0}}};
+    constexpr Arrow Arrows[] = {{Key::Up, PadButton::DpadUp, {0, -1}},
+                                {Key::Down, PadButton::DpadDown, {0, 1}},
+                                {Key::Left, PadButton::DpadLeft, {-1, 0}},
+                                {Key::Right, PadButton::DpadRight, {1, 0}}};
+    // In play (the pointer held for mouse look) the pad's stick walks and its A jumps.
+    const bool padSteers = !input.pointerLocked();
     const bool tab = input.keyPressed(Key::Tab);
-    const bool enter = input.keyPressed(Key::Enter);
-    const auto arrow = std::find_if(std::begin(Arrows), std::end(Arrows),
-                                    [&](const Arrow& a) { return input.keyPressed(a.key); });
+    const bool enter =
+        input.keyPressed(Key::Enter) || (padSteers && input.padPressed(PadButton::A));
+    const auto arrow = std::find_if(std::begin(Arrows), std::end(Arrows), [&](const Arrow& a) {
+        return input.keyPressed(a.key) || (padSteers && input.padNudged(a.pad));
+    });
     if (!tab && !enter && arrow == std::end(Arrows)) return;
 
     const auto controls = keyboardReachable(screenSize);

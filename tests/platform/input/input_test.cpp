@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -272,6 +273,108 @@ TEST(Input, LockedMouseContactSitsAtTheScreenCentre) {
     input.setPointerLocked(false);
     input.mouseUp({1210, 40});
     EXPECT_EQ(input.pointerPosition(), glm::vec2(1210, 40));
+}
+
+TEST(Input, PadButtonsPressOneFrameAndBIsTheBackKey) {
+    Input input;
+    input.connectPad();
+    input.setPadButton(PadButton::A, true);
+    input.setPadButton(PadButton::B, true);
+    input.setPadButton(PadButton::B, false);
+    EXPECT_TRUE(input.padConnected());
+    EXPECT_TRUE(input.padPressed(PadButton::A));
+    EXPECT_TRUE(input.padHeld(PadButton::A));
+    EXPECT_TRUE(input.padPressed(PadButton::B));
+    EXPECT_FALSE(input.padHeld(PadButton::B));
+    EXPECT_TRUE(input.backPressed());
+    input.endFrame();
+    EXPECT_FALSE(input.padPressed(PadButton::A));
+    EXPECT_TRUE(input.padHeld(PadButton::A));
+    EXPECT_FALSE(input.backPressed());
+}
+
+// The left stick steps a menu's focus once per push: it must come back near the centre,
+// or cross to the other side, before the same way steps again.
+TEST(Input, LeftStickNudgesOncePerPush) {
+    Input input;
+    const auto nudgesAfter = [&](PadAxis axis, float value) {
+        input.endFrame();
+        input.setPadAxis(axis, value);
+        std::string seen;
+        for (auto [direction, name] : {std::pair{PadButton::DpadUp, 'U'},
+                                       {PadButton::DpadDown, 'D'},
+                                       {PadButton::DpadLeft, 'L'},
+                                       {PadButton::DpadRight, 'R'}})
+            if (input.padNudged(direction)) seen += name;
+        return seen;
+    };
+    EXPECT_EQ(nudgesAfter(PadAxis::LeftX, 0.5f), "");
+    EXPECT_EQ(nudgesAfter(PadAxis::LeftX, 0.9f), "R");
+    EXPECT_EQ(nudgesAfter(PadAxis::LeftX, 1.0f), "");
+    EXPECT_EQ(nudgesAfter(PadAxis::LeftX, 0.4f), "");  // not back inside yet
+    EXPECT_EQ(nudgesAfter(PadAxis::LeftX, 0.8f), "");
+    EXPECT_EQ(nudgesAfter(PadAxis::LeftX, 0.1f), "");
+    EXPECT_EQ(nudgesAfter(PadAxis::LeftX, 0.7f), "R");
+    EXPECT_EQ(nudgesAfter(PadAxis::LeftX, -0.7f), "L");
+    EXPECT_EQ(nudgesAfter(PadAxis::LeftY, -0.7f), "U");
+    EXPECT_EQ(nudgesAfter(PadAxis::RightY, 1.0f), "");  // the right stick looks, never steps
+}
+
+TEST(Input, PadAxesAreClampedAndCentredWhenThePadGoes) {
+    Input input;
+    input.connectPad();
+    input.setPadAxis(PadAxis::LeftY, -3.0f);
+    input.setPadAxis(PadAxis::RightTrigger, -0.5f);
+    input.setPadAxis(PadAxis::RightX, std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(input.padAxis(PadAxis::LeftY), -1.0f);
+    EXPECT_EQ(input.padAxis(PadAxis::RightTrigger), 0.0f);
+    EXPECT_EQ(input.padAxis(PadAxis::RightX), 0.0f);
+    input.setPadAxis(PadAxis::RightTrigger, 1.0f);
+    input.setPadButton(PadButton::X, true);
+    input.endFrame();
+    input.disconnectPad();
+    EXPECT_FALSE(input.padConnected());
+    EXPECT_TRUE(input.padUnplugged());
+    EXPECT_FALSE(input.padHeld(PadButton::X));
+    EXPECT_EQ(input.padAxis(PadAxis::RightTrigger), 0.0f);
+    EXPECT_EQ(input.padAxis(PadAxis::LeftY), 0.0f);
+    input.endFrame();
+    EXPECT_FALSE(input.padUnplugged());
+}
+
+TEST(Input, LastDeviceFollowsWhatThePlayerTouched) {
+    Input input;
+    EXPECT_EQ(input.lastDevice(), InputDevice::Touch);
+    input.setPadAxis(PadAxis::LeftX, 0.2f);  // a stick resting off centre is no use of it
+    EXPECT_EQ(input.lastDevice(), InputDevice::Touch);
+    input.setPadButton(PadButton::Y, true);
+    EXPECT_EQ(input.lastDevice(), InputDevice::Pad);
+    input.mouseMove({10, 10}, {0, 0});  // a window's resize can move the pointer unmoved
+    EXPECT_EQ(input.lastDevice(), InputDevice::Pad);
+    input.mouseMove({12, 10}, {2, 0});
+    EXPECT_EQ(input.lastDevice(), InputDevice::KeyboardMouse);
+    input.setPadAxis(PadAxis::RightTrigger, 0.9f);
+    EXPECT_EQ(input.lastDevice(), InputDevice::Pad);
+    input.setKey(Key::R, true);
+    EXPECT_EQ(input.lastDevice(), InputDevice::KeyboardMouse);
+    input.touchDown(1, {5, 5});
+    EXPECT_EQ(input.lastDevice(), InputDevice::Touch);
+}
+
+// What a recording keeps of the pad plays back to the same state.
+TEST(Input, PadEventsDeliverAsTheyWereFed) {
+    Input recorded;
+    std::vector<InputEvent> events;
+    recorded.setEventTap([&](const InputEvent& e) { events.push_back(e); });
+    recorded.connectPad();
+    recorded.setPadAxis(PadAxis::LeftX, 0.8f);
+    recorded.setPadButton(PadButton::RightShoulder, true);
+    Input replayed;
+    for (const InputEvent& e : events) replayed.deliver(e);
+    EXPECT_TRUE(replayed.padConnected());
+    EXPECT_EQ(replayed.padAxis(PadAxis::LeftX), 0.8f);
+    EXPECT_TRUE(replayed.padPressed(PadButton::RightShoulder));
+    EXPECT_TRUE(replayed.padNudged(PadButton::DpadRight));
 }
 
 TEST(Input, BottomLeftOriginFlipsAgainstTheScreenHeight) {
