@@ -24,6 +24,12 @@ const std::map<std::string, std::pair<std::vector<std::string>, std::vector<std:
     {"soldier",
      {{"idle", "walk", "run", "aim", "fire", "hit", "death1", "death2", "death3"},
       {"body", "helmet", "cap", "vest", "rifle"}}},
+    // The layouts' props: still, one part each.
+    {"sandbag", {{}, {"sandbag"}}},
+    {"crate", {{}, {"crate"}}},
+    {"barrel", {{}, {"barrel"}}},
+    {"fence_post", {{}, {"fence_post"}}},
+    {"wreck", {{}, {"wreck"}}},
 };
 
 // A joint's height above the model's feet in a clip at `seconds`.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "frontend/frontend.hpp"
 #include "frontend/render/frame_capture.hpp"
 #include "offscreen_frontend.hpp"
@@ -70,6 +72,26 @@ TEST_F(ModelRender, AHitFlashesTheModelAndAHiddenLookDrawsNothing) {
     EXPECT_GT(int(chest.g), 150) << test::showPixel(chest);
     look->visible = false;
     EXPECT_EQ(redPixels(drawn(), Screen.x / 2, 0, Screen.y), 0);
+}
+
+// A prop's still model is stretched over the box it stands for, in the colour it is given:
+// a red drum 2 m high standing on the ground 4 m ahead fills its box's height on screen.
+TEST_F(ModelRender, AStillModelFillsItsBoxInItsColour) {
+    if (!ready()) return;
+    look->visible = false;
+    SceneObject& prop = scene.engine.createObject("Barrels");
+    prop.add<RenderShape>().model("barrel", {0.0f, 1.0f, 0.0f}, {1.0f, 2.0f, 1.0f},
+                                  Color{0.9f, 0.05f, 0.05f, 1.0f});
+    const FrameCapture frame = drawn();
+    // The box's front face at 3.5 m spans rows of half-height tan(atan(1 / 3.5)) / tan(25°).
+    const float half = 0.5f * Screen.y * (1.0f / 3.5f) / std::tan(glm::radians(25.0f));
+    const int top = static_cast<int>(0.5f * Screen.y - half), bottom = Screen.y - top;
+    const int centre = Screen.x / 2;
+    EXPECT_GT(redPixels(frame, centre, top, bottom), (bottom - top) * 8 / 10);
+    EXPECT_EQ(redPixels(frame, centre, 0, top - 6), 0) << "nothing above the box";
+    EXPECT_EQ(redPixels(frame, centre, bottom + 6, Screen.y), 0) << "nothing below it";
+    EXPECT_EQ(redPixels(frame, centre + static_cast<int>(half), 0, Screen.y), 0)
+        << "nothing beside it";
 }
 
 }  // namespace

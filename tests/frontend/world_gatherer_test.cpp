@@ -3,6 +3,7 @@
 #include "frontend/world/model_view_gatherer.hpp"
 #include "frontend/world/world_frame.hpp"
 #include "frontend/world/world_gatherer.hpp"
+#include "frontend/world/world_light.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/render_shape.hpp"
@@ -83,12 +84,46 @@ TEST_F(WorldGathering, TheCameraOfGreatestDepthIsTheEye) {
     EXPECT_EQ(gathered().view.eye, glm::vec3(0.0f, 1.6f, 0.0f));
 }
 
-TEST_F(WorldGathering, SmallThingsOnTheGroundCastABlobShadow) {
+TEST_F(WorldGathering, WhatStandsOnTheGroundCastsAShadowOnIt) {
     box("crate", {0, 0.5f, -8});
     box("roofTop", {3, 6.0f, -8});            // too high above the ground
-    box("wall", {-3, 1.5f, -8}, {30, 3, 1});  // too long
+    box("wall", {-3, 1.5f, -8}, {30, 3, 1});  // long: its shadow runs along it
     box("roadPaint", {0, 0.01f, -4}, {3, 0.02f, 8});
-    EXPECT_EQ(gathered().seeThrough.spheres.size(), 1u);
+    RenderShape& grenade = box("grenade", {1, 0.1f, -6}, glm::vec3(0.1f));
+    grenade.stationary = false;
+    const WorldFrame& f = gathered();
+    // The crate and the wall throw theirs away from the sun; the grenade has a blob.
+    EXPECT_EQ(f.seeThrough.boxes.size(), 2u);
+    EXPECT_EQ(f.seeThrough.spheres.size(), 1u);
+}
+
+// A wall's shadow starts at its foot and reaches away from the sun as far as its height
+// throws it, along the wall's whole length, however the wall is turned.
+TEST_F(WorldGathering, AWallsShadowIsThrownAwayFromTheSun) {
+    const glm::vec3 sun = world_light::SunDirection;
+    for (const float yaw : {0.0f, 90.0f, 30.0f}) {
+        SCOPED_TRACE(yaw);
+        RenderShape& wall = box("wall", {0, 1.5f, -10}, {0.4f, 3, 12});
+        wall.object().transform.rotation = glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0));
+        const WorldFrame& f = gathered();
+        ASSERT_EQ(f.seeThrough.boxes.size(), 1u);
+        const glm::mat4& m = f.seeThrough.boxes[0].model;
+        const glm::vec3 center(m[3]);
+        const glm::vec2 away = -glm::vec2(sun.x, sun.z) / sun.y;
+        const glm::vec3 across = glm::normalize(glm::vec3(m[0]));
+        const glm::vec3 along = glm::normalize(glm::vec3(m[2]));
+        const glm::vec2 throwOfTop = 3.0f * away;
+        EXPECT_NEAR(glm::length(glm::vec3(m[0])),
+                    0.4f + std::abs(glm::dot(throwOfTop, glm::vec2(across.x, across.z))), 1e-3f);
+        EXPECT_NEAR(glm::length(glm::vec3(m[2])),
+                    12.0f + std::abs(glm::dot(throwOfTop, glm::vec2(along.x, along.z))), 1e-3f);
+        // Its middle is half the throw of the wall's top from the wall's middle.
+        EXPECT_NEAR(center.x, 0.5f * throwOfTop.x, 1e-3f);
+        EXPECT_NEAR(center.z, -10.0f + 0.5f * throwOfTop.y, 1e-3f);
+        EXPECT_LT(center.y, 0.05f);
+        engine.destroy(wall.object());
+        engine.frame(0.0);
+    }
 }
 
 TEST_F(WorldGathering, ShownMarkersAreReadyOnScreen) {

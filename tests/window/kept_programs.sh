@@ -24,8 +24,8 @@ run first
 [ "$(stat -c %a "$work/cache/marrowgate")" = 700 ] || fail "the cache folder is not the user's alone"
 [ ! -e "$work/data/programs" ] || fail "programs were kept in the data directory"
 kept=$(ls "$programs" | wc -l)
-# The canvases' program, the world's two and its models'.
-[ "$kept" -eq 4 ] || fail "the first run kept $kept programs, not 4"
+# The canvases' program, the world's two and its models' two (skinned and still).
+[ "$kept" -eq 5 ] || fail "the first run kept $kept programs, not 5"
 before=$(state)
 run second
 [ "$(state)" == "$before" ] || fail "the second run wrote its programs again instead of taking them"

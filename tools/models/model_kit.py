@@ -19,15 +19,16 @@ FPS = 30
 SIDE_PREFIX = "side"
 
 
+_materials = {}
+
+
 def empty_scene():
     bpy.ops.wm.read_factory_settings(use_empty=True)
+    _materials.clear()  # the materials of the scene before are gone with it
     scene = bpy.context.scene
     scene.render.fps = FPS
     scene.frame_start = 0
     return scene
-
-
-_materials = {}
 
 
 def material(name, rgb, roughness=0.8, metallic=0.0):
@@ -112,8 +113,9 @@ class Builder:
         self._take(self._solid(points, faces), mat, bone, self.placement(at, turn=turn))
         return self
 
-    def sphere(self, at, radius, mat, bone=None, size=(1.0, 1.0, 1.0), rings=6, segments=8,
-               turn=(0.0, 0.0, 0.0)):
+    @staticmethod
+    def _ball(radius, rings, segments):
+        """A ball's points, pole to pole ring by ring, and its faces."""
         points = [(0.0, 0.0, -radius)]
         for ring in range(1, rings):
             polar = math.pi * ring / rings
@@ -131,7 +133,27 @@ class Builder:
                        ring_at(ring + 1, k)] for k in range(segments)]
         faces += [[ring_at(rings - 1, k), ring_at(rings - 1, k + 1), last]
                   for k in range(segments)]
+        return points, faces
+
+    def sphere(self, at, radius, mat, bone=None, size=(1.0, 1.0, 1.0), rings=6, segments=8,
+               turn=(0.0, 0.0, 0.0)):
+        points, faces = self._ball(radius, rings, segments)
         self._take(self._solid(points, faces), mat, bone, self.placement(at, size, turn))
+        return self
+
+    def pillow(self, at, size, mat, bone=None, turn=(0.0, 0.0, 0.0), rings=6, segments=12,
+               fullness=0.45):
+        """A stuffed sack filling a box of `size`: a sphere pushed out toward the box's faces
+        (fullness 0 a round ball, 1 a sharp box), shaded smooth."""
+        points, faces = self._ball(1.0, rings, segments)
+        power = 1.0 - 0.8 * fullness
+        full = [tuple(0.5 * s * math.copysign(abs(c) ** power, c) for c, s in zip(p, size))
+                for p in points]
+        verts = self._solid(full, faces)
+        self._take(verts, mat, bone, self.placement(at, turn=turn))
+        for v in verts:
+            for f in v.link_faces:
+                f.smooth = True
         return self
 
     def finish(self, armature=None):

@@ -2,7 +2,8 @@
 // noise, so that every picture of the world is our own. Surfaces tile without a seam and
 // average a mid grey: the renderer multiplies them by twice a part's colour, so one brick
 // texture serves red and yellow brick alike. Camouflage netting carries its own colours
-// (its parts are mid grey). Sprites are white-hot to dark and clear at their rim.
+// (its parts are mid grey). Sprites are white-hot to dark and clear at their rim; the sky's
+// clouds are a tiling sheet of cover.
 //
 //   marrowgate-textures OUTPUT_DIR
 
@@ -172,6 +173,34 @@ Texel smoke(float u, float v) {
             smoothstep(0.95f, 0.35f, d) * (0.55f + 0.6f * puff)};
 }
 
+// A tiling sheet of cumulus for the sky: the cover in alpha, clear sky between the heaps;
+// the grey says how much of the sun's light a heap's face takes, bright crowns over darker,
+// denser bellies.
+Texel clouds(float u, float v) {
+    const TileNoise n(151);
+    const float heaps = n.fractal(u * 4, v * 4, 4, 5);
+    const float wisps = n.fractal(u * 16, v * 16, 16, 3);
+    const float density = heaps + 0.15f * (wisps - 0.5f);
+    const float cover = smoothstep(0.5f, 0.68f, density);
+    const float shade = 1.0f - 0.45f * smoothstep(0.58f, 0.8f, density);
+    return {grey(shade), cover};
+}
+
+// Where a bullet struck: a dark hole in a ring of chipped, paler surface, with a few cracks
+// running out; clear beyond it, so that the surface shows through.
+Texel bulletHole(float u, float v) {
+    const TileNoise n(167);
+    const float d = ragged(u, v, n, 0.25f);
+    const float angle = std::atan2(2.0f * v - 1.0f, 2.0f * u - 1.0f) / Tau + 0.5f;
+    const float cracks =
+        smoothstep(0.8f, 0.95f, n.fractal(angle * 16.0f, 0.0f, 16, 2)) * smoothstep(0.95f, 0.3f, d);
+    const float hole = smoothstep(0.3f, 0.18f, d);
+    const float chips = smoothstep(0.75f, 0.45f, d);
+    const glm::vec3 c = glm::mix(grey(0.62f), grey(0.05f), std::max(hole, 0.8f * cracks));
+    return {c, std::max({hole, 0.55f * chips * (0.6f + 0.4f * n.value(u * 24, v * 24, 24)),
+                         0.8f * cracks})};
+}
+
 void write(const std::filesystem::path& file, const Painter& paint) {
     FrameCapture picture;
     picture.size = {Size, Size};
@@ -201,7 +230,7 @@ int main(int argc, char** argv) {
     const std::pair<const char*, Painter> painters[] = {
         {"concrete", concrete}, {"brick", brick}, {"plaster", plaster}, {"wood", wood},
         {"metal", metal},       {"sand", sand},   {"grass", grass},     {"netting", netting},
-        {"fireball", fireball}, {"smoke", smoke},
+        {"fireball", fireball}, {"smoke", smoke}, {"clouds", clouds},   {"bullet_hole", bulletHole},
     };
     try {
         const std::filesystem::path out = argv[1];

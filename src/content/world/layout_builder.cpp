@@ -173,6 +173,11 @@ void LayoutBuilder::barrels(glm::vec2 at, glm::vec3 size, float yawDegrees) {
     props::barrels(object.add<RenderShape>(), size);
 }
 
+void LayoutBuilder::wreck(glm::vec2 at, glm::vec3 size, float yawDegrees) {
+    SceneObject& object = solid("Wreck", onGround(at, size.y), size, yawDegrees);
+    props::wreck(object.add<RenderShape>(), size);
+}
+
 void LayoutBuilder::container(glm::vec2 at, Paint color, float yawDegrees) {
     block("Container", at, {2.4f, 2.6f, 6.1f}, color, yawDegrees);
 }

@@ -14,7 +14,7 @@ class SceneObject;
 // ground and its boundary, walls, buildings, cover, the player's start and the enemy
 // squads. Every solid is a child object with a static collider on the level layer and a
 // render shape that fills it: a painted box, or a prop (sandbags, planked crates, barrels,
-// a fence) drawn within the collider's box, so that what the player sees is what stops
+// a fence, a wreck) drawn within the collider's box, so that what the player sees is what stops
 // bullets. Places on the ground are given as (x, z) with the ground's top at y = 0; yaw
 // angles are degrees about +y, 0 facing -z.
 class LayoutBuilder {
@@ -51,6 +51,8 @@ public:
     // A block of the given size drawn as oil drums standing in rows.
     void barrels(glm::vec2 at, glm::vec3 size, float yawDegrees = 0.0f);
     void container(glm::vec2 at, Paint paint, float yawDegrees = 0.0f);
+    // A burnt-out car of the given size, left where it was hit.
+    void wreck(glm::vec2 at, glm::vec3 size, float yawDegrees);
     void truck(glm::vec2 at, Paint paint, float yawDegrees = 0.0f);
     // A round tank (fuel, water), solid as a squat box turned twice, drawn round.
     void tank(glm::vec2 at, float diameter, float height, Paint paint);

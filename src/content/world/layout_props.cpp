@@ -17,12 +17,15 @@ using Surface = RenderPart::Surface;
 constexpr float BagLength = 0.6f;
 constexpr float BagDepth = 0.8f;
 constexpr float BagGap = 0.03f;
+constexpr float BagBulge = 0.04f;
 constexpr int BagCourses = 3;
 constexpr float CrateFrame = 0.09f;
 constexpr float DrumDiameter = 0.6f;
 constexpr float PostSpacing = 3.0f;
 constexpr float PostWidth = 0.12f;
 constexpr float PanelThickness = 0.05f;
+constexpr float PostDepth = 0.2f;   // a post on one face of a thick fence, across it
+constexpr float PostProud = 0.04f;  // how far a post stands out of the fence's face
 
 // A repeatable draw in 0 to 1 for the k-th piece of a prop: props look alike every run.
 float jitter(int k, int salt) {
@@ -65,46 +68,18 @@ void sandbags(RenderShape& shape, glm::vec3 size) {
                 if (course % 2 == 1 && i == bags - 1) to = 0.5f * size.z;
                 if (to - from < 0.1f) continue;
                 const float squash = 0.9f + 0.1f * jitter(k, 1);
-                shape
-                    .box({x, y - 0.5f * height * (1.0f - squash), 0.5f * (from + to)},
-                         {depth - BagGap, height * squash - BagGap, to - from - BagGap},
-                         shade(sack.color, 0.85f + 0.25f * jitter(k, 2)),
-                         about({0, 1, 0}, 6.0f * (jitter(k, 3) - 0.5f)))
-                    .madeOf(sack.surface);
+                // Bags bulge a little past their course, so that the courses press together.
+                shape.model("sandbag", {x, y - 0.5f * height * (1.0f - squash), 0.5f * (from + to)},
+                            {depth - BagGap, height * squash + BagBulge, to - from + BagBulge},
+                            shade(sack.color, 0.85f + 0.25f * jitter(k, 2)),
+                            about({0, 1, 0}, 6.0f * (jitter(k, 3) - 0.5f)));
             }
         }
     }
 }
 
 void crate(RenderShape& shape, glm::vec3 size) {
-    const Paint boards = paints::CrateWood;
-    const Color frame = shade(boards.color, 0.7f);
-    const glm::vec3 half = 0.5f * size;
-    shape.box(glm::vec3(0.0f), size - glm::vec3(0.04f), boards.color).madeOf(boards.surface);
-    // The twelve edges: four along each axis.
-    for (int axis = 0; axis < 3; ++axis)
-        for (const float a : {-1.0f, 1.0f})
-            for (const float b : {-1.0f, 1.0f}) {
-                glm::vec3 center(0.0f), extent(CrateFrame);
-                const int u = (axis + 1) % 3, v = (axis + 2) % 3;
-                center[u] = a * (half[u] - 0.5f * CrateFrame + 0.01f);
-                center[v] = b * (half[v] - 0.5f * CrateFrame + 0.01f);
-                extent[axis] = size[axis];
-                shape.box(center, extent, frame).madeOf(boards.surface);
-            }
-    // A brace corner to corner across each side.
-    const float brace = std::sqrt(size.y * size.y + size.z * size.z) - 2.0f * CrateFrame;
-    const float lean = glm::degrees(std::atan2(size.y, size.z));
-    for (const float side : {-1.0f, 1.0f}) {
-        shape
-            .box({side * (half.x + 0.005f), 0.0f, 0.0f}, {0.02f, CrateFrame, brace}, frame,
-                 about({1, 0, 0}, side * lean))
-            .madeOf(boards.surface);
-        shape
-            .box({0.0f, 0.0f, side * (half.z + 0.005f)}, {brace, CrateFrame, 0.02f}, frame,
-                 about({0, 0, 1}, side * lean))
-            .madeOf(boards.surface);
-    }
+    shape.model("crate", glm::vec3(0.0f), size, paints::CrateWood.color);
 }
 
 void barrels(RenderShape& shape, glm::vec3 size) {
@@ -122,12 +97,11 @@ void barrels(RenderShape& shape, glm::vec3 size) {
                                -0.5f * size.z + (static_cast<float>(j) + 0.5f) * pitchZ);
             const Color paint = shade(drumColours[static_cast<int>(jitter(k, 5) * 3.99f)],
                                       0.85f + 0.25f * jitter(k, 6));
-            shape.cylinder(at, radius, size.y, paint).madeOf(Surface::Metal);
-            for (const float hoop : {-1.0f / 6.0f, 1.0f / 6.0f})
-                shape.cylinder(at + glm::vec3(0.0f, hoop * size.y, 0.0f), radius * 1.04f, 0.04f,
-                               shade(paint, 0.7f));
-            shape.cylinder(at + glm::vec3(0.0f, 0.5f * size.y - 0.01f, 0.0f), radius * 0.96f, 0.03f,
-                           shade(paint, 0.6f));
+            // Each drum turned by its own quarter turns, so that their lids' caps do not line
+            // up while their boxes stay in the block's.
+            const float quarters = std::floor(3.99f * jitter(k, 7));
+            shape.model("barrel", at, {2.0f * radius, size.y, 2.0f * radius}, paint,
+                        about({0, 1, 0}, 90.0f * quarters));
         }
 }
 
@@ -144,15 +118,25 @@ void fence(RenderShape& shape, glm::vec3 size, Paint panel) {
             .madeOf(Surface::Metal);
         if (!twoFaced) break;
     }
-    // Each post goes through the whole fence, so that both faces show it; the end posts stand
-    // at the fence's ends, within its box.
+    // A thin fence's posts go through it, so that both faces show them; a thick one has a post
+    // on each face. The end posts stand at the fence's ends, within its box.
     const int posts = std::max(1, static_cast<int>(std::round(size.z / PostSpacing)));
     const float span = size.z - PostWidth;
     for (int p = 0; p <= posts; ++p) {
         const float z = -0.5f * span + span * static_cast<float>(p) / static_cast<float>(posts);
-        shape.box({0.0f, 0.0f, z}, {size.x + 0.08f, size.y, PostWidth}, post)
-            .madeOf(Surface::Metal);
+        if (twoFaced) {
+            const float x = 0.5f * size.x - 0.5f * PostDepth + PostProud;
+            for (const float face : {-x, x})
+                shape.model("fence_post", {face, 0.0f, z}, {PostDepth, size.y, PostWidth}, post);
+        } else {
+            shape.model("fence_post", {0.0f, 0.0f, z},
+                        {size.x + 2.0f * PostProud, size.y, PostWidth}, post);
+        }
     }
+}
+
+void wreck(RenderShape& shape, glm::vec3 size) {
+    shape.model("wreck", glm::vec3(0.0f), size, paints::Rust.color);
 }
 
 }  // namespace mg::props

@@ -12,6 +12,9 @@ class RenderShape;
 // is where the prop is seen.
 namespace props {
 
+// Each prop is made of the game's still models (sandbag, crate, barrel, fence_post, wreck)
+// where a model serves, and of textured boxes where a flat face does (a fence's panels).
+//
 // Courses of bags laid like bricks, each bag a little turned and shaded.
 void sandbags(RenderShape& shape, glm::vec3 size);
 // A planked crate: the boards, a frame along every edge and a brace across each side.
@@ -21,6 +24,8 @@ void barrels(RenderShape& shape, glm::vec3 size);
 // Panels of the paint on posts with a rail along the top; a thick fence has a panel on
 // each face, so that it shows where the player stops on either side.
 void fence(RenderShape& shape, glm::vec3 size, Paint panel);
+// A burnt-out car on its scorched wheels.
+void wreck(RenderShape& shape, glm::vec3 size);
 
 }  // namespace props
 }  // namespace mg

@@ -20,7 +20,7 @@ void tent(LayoutBuilder& b, glm::vec2 at, float yawDegrees) {
 
 // A burnt-out car left on the road.
 void wreck(LayoutBuilder& b, glm::vec2 at, float yawDegrees) {
-    b.block("Wreck", at, {2, 1.5f, 4.5f}, paints::Rust, yawDegrees);
+    b.wreck(at, {2, 1.5f, 4.5f}, yawDegrees);
 }
 
 // Blast walls standing out from alternate sides of a lane running along x between zLow and

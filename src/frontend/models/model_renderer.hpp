@@ -1,6 +1,7 @@
 #pragma once
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -19,6 +20,7 @@ class GlProgram;
 class ProgramCache;
 struct WorldView;
 struct ModelInstance;
+struct StillModelInstance;
 
 // Draws the frame's models, each posed on the processor from the clips it plays and skinned
 // on the GPU, one draw call for each run of its shown parts. Reads the models at its
@@ -42,10 +44,20 @@ public:
     // Returns the draw calls made.
     int draw(const std::vector<ModelInstance>& instances, const WorldView& view, Light light,
              double now);
+    // Still models, one instanced draw for each model among them; returns the draw calls.
+    // Throws std::runtime_error for a model the library lacks.
+    int drawStill(const std::vector<StillModelInstance>& instances, const WorldView& view,
+                  Light light);
 
 private:
     struct Buffers {
         GLuint vertexArray = 0, vertices = 0, indices = 0;
+        GLuint stillArray = 0;  // the same mesh with the still instances' attributes
+    };
+    // One still instance as the instanced draw reads it.
+    struct StillInstance {
+        glm::mat4 model{1.0f};
+        std::array<std::uint8_t, 4> side{255, 255, 255, 255};
     };
     // The program's uniforms, in the order prepare() looks them up.
     enum Uniform {
@@ -63,10 +75,16 @@ private:
         Fog
     };
     int drawParts(const ModelData& model, const AnimatedModel& look);
+    // The view and the light into one program's uniforms, found at `at` by Uniform.
+    static void setLight(const std::vector<GLint>& at, const WorldView& view, Light light);
 
     ModelLibrary models;
     const ProgramCache& programs;
-    std::unique_ptr<GlProgram> program;
+    std::unique_ptr<GlProgram> program, still;
+    std::vector<GLint> stillUniforms;  // by Uniform, -1 for those it lacks
+    GLuint stillBuffer = 0;
+    std::vector<std::pair<std::size_t, StillInstance>> stillOrder;  // by model
+    std::vector<StillInstance> stillStaging;
     std::vector<Buffers> buffers;
     ModelPose posed, blendFrom;
     std::vector<glm::mat4> frames, skin;

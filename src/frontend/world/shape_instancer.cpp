@@ -101,23 +101,30 @@ void ShapeInstancer::append(const RenderShape& shape, const glm::mat4& objectWor
 ShapeBounds ShapeInstancer::bounds(const RenderShape& shape, const glm::mat4& objectWorld) {
     ShapeBounds b{glm::vec3(1.0e30f), glm::vec3(-1.0e30f)};
     const glm::mat4 frame = posed(shape, objectWorld);
-    for (const RenderPart& part : shape.parts) {
-        const glm::vec3 half =
-            0.5f *
-            (part.kind == RenderPart::Kind::Sphere ? glm::vec3(part.size.x)
-             : part.kind == RenderPart::Kind::Capsule || part.kind == RenderPart::Kind::Cylinder
-                 ? glm::vec3(part.size.x, part.size.y, part.size.x)
-                 : part.size);
+    const auto take = [&](glm::vec3 center, const glm::quat& rotation, glm::vec3 half) {
         const glm::mat4 m =
-            frame * glm::translate(glm::mat4(1.0f), part.center) * glm::mat4_cast(part.rotation);
+            frame * glm::translate(glm::mat4(1.0f), center) * glm::mat4_cast(rotation);
         const glm::vec3 c(m[3]);
         const glm::mat3 a(m);
         const glm::vec3 reach =
             glm::abs(a[0]) * half.x + glm::abs(a[1]) * half.y + glm::abs(a[2]) * half.z;
         b.min = glm::min(b.min, c - reach);
         b.max = glm::max(b.max, c + reach);
-    }
+    };
+    for (const RenderPart& part : shape.parts)
+        take(part.center, part.rotation,
+             0.5f * (part.kind == RenderPart::Kind::Sphere ? glm::vec3(part.size.x)
+                     : part.kind == RenderPart::Kind::Capsule ||
+                             part.kind == RenderPart::Kind::Cylinder
+                         ? glm::vec3(part.size.x, part.size.y, part.size.x)
+                         : part.size));
+    for (const ModelPart& part : shape.models) take(part.center, part.rotation, 0.5f * part.size);
     return b;
+}
+
+glm::mat4 ShapeInstancer::modelBox(const RenderShape& shape, const glm::mat4& objectWorld,
+                                   const ModelPart& part) {
+    return posed(shape, objectWorld) * placed(part.center, part.rotation, part.size);
 }
 
 }  // namespace mg

@@ -4,6 +4,7 @@
 namespace mg {
 
 class RenderShape;
+struct ModelPart;
 struct InstanceLists;
 
 // The world-space box around a shape, for culling and for its shadow on the ground.
@@ -25,7 +26,11 @@ public:
                        InstanceLists& out);
     // The matrix the parts of a shape hang from: the object's, then the shape's pose.
     static glm::mat4 posed(const RenderShape& shape, const glm::mat4& objectWorld);
+    // Around the parts and the still models both.
     static ShapeBounds bounds(const RenderShape& shape, const glm::mat4& objectWorld);
+    // The matrix that takes the unit box about the origin onto a still model's box.
+    static glm::mat4 modelBox(const RenderShape& shape, const glm::mat4& objectWorld,
+                              const ModelPart& part);
 };
 
 }  // namespace mg

@@ -9,6 +9,7 @@ void WorldFrame::clear() {
     handSolid.clear();
     handSeeThrough.clear();
     models.clear();
+    stillModels.clear();
     markers.clear();
 }
 

@@ -28,6 +28,7 @@ struct WorldFrame {
     InstanceLists solid, seeThrough;
     InstanceLists handSolid, handSeeThrough;
     std::vector<ModelInstance> models;  // drawn with the world's solids
+    std::vector<StillModelInstance> stillModels;
     std::vector<Marker> markers;
     float fogStart = 0.0f, fogEnd = 1.0f;
 

@@ -5,8 +5,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "frontend/world/effect_instancer.hpp"
+#include "frontend/world/ground_shadows.hpp"
 #include "frontend/world/shape_instancer.hpp"
 #include "frontend/world/world_frame.hpp"
+#include "frontend/world/world_light.hpp"
 #include "platform/engine/animated_model.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
@@ -20,12 +22,8 @@ namespace {
 
 const Color FarGround = Color::bytes(118, 108, 86);
 constexpr float FarGroundDrop = 0.06f;  // below the layouts' ground, so the two never meet
-// Blob shadows: only under things small enough and low enough to stand on the ground.
-constexpr float ShadowMaxFootprint = 4.0f;  // metres, half the widest side
-constexpr float ShadowMaxLift = 1.5f;       // a thing this high above the ground casts none
-constexpr float ShadowMinHeight = 0.05f;    // flat marks on the ground cast none
-constexpr float ShadowAlpha = 0.45f;
-constexpr float ShadowSpread = 1.35f;  // a shadow reaches a little past its caster
+// Below this on both sides a standing thing's shadow is a blob: its shape would not show.
+constexpr float BlobOnlyBelow = 0.5f;
 // A modelled look is culled by a sphere about its middle and shades the ground at its feet.
 constexpr float ModelReach = 0.9f;
 constexpr glm::vec3 ModelFootprint{0.28f, 0.0f, 0.22f};  // half, across and along
@@ -77,32 +75,7 @@ void WorldGatherer::gather(const Engine& engine, glm::vec2 screen, WorldFrame& f
     frame.fogEnd = frame.view.farClip;
     frame.fogStart = FogStartShare * frame.view.farClip;
 
-    const SceneObject& cameraObject = camera->object();
-    for (const RenderShape* shape : shapes) {
-        if (!shape->visible) continue;
-        const SceneObject& object = shape->object();
-        if (object.layer == ModelView::OwnLayer) continue;  // a model view's alone
-        const glm::mat4 world = object.worldMatrix();
-        if (shape->parts.empty()) {
-            // A modelled look's flashes, hit pulses and muzzle live on a shape of no parts.
-            EffectInstancer::appendMuzzleFlash(*shape, ShapeInstancer::posed(*shape, world), now,
-                                               frame.seeThrough);
-            continue;
-        }
-        if (below(object, &cameraObject)) {
-            ShapeInstancer::append(*shape, world, now, frame.handSolid);
-            EffectInstancer::appendMuzzleFlash(*shape, ShapeInstancer::posed(*shape, world), now,
-                                               frame.handSeeThrough);
-            continue;
-        }
-        const ShapeBounds bounds = ShapeInstancer::bounds(*shape, world);
-        if (!frame.view.draws(*camera, object.layer, bounds.center(), bounds.radius())) continue;
-        ShapeInstancer::append(*shape, world, now, frame.solid);
-        EffectInstancer::appendMuzzleFlash(*shape, ShapeInstancer::posed(*shape, world), now,
-                                           frame.seeThrough);
-        addShadow(bounds.min, bounds.max, frame);
-    }
-
+    gatherShapes(*camera, now, frame);
     gatherModels(*camera, now, frame);
 
     // The plain beyond the layout, as far as the eye reaches.
@@ -135,6 +108,37 @@ void WorldGatherer::gather(const Engine& engine, glm::vec2 screen, WorldFrame& f
     }
 }
 
+void WorldGatherer::gatherShapes(const Camera& camera, double now, WorldFrame& frame) const {
+    const SceneObject& cameraObject = camera.object();
+    for (const RenderShape* shape : shapes) {
+        if (!shape->visible) continue;
+        const SceneObject& object = shape->object();
+        if (object.layer == ModelView::OwnLayer) continue;  // a model view's alone
+        const glm::mat4 world = object.worldMatrix();
+        if (shape->parts.empty() && shape->models.empty()) {
+            // A modelled look's flashes, hit pulses and muzzle live on a shape of no parts.
+            EffectInstancer::appendMuzzleFlash(*shape, ShapeInstancer::posed(*shape, world), now,
+                                               frame.seeThrough);
+            continue;
+        }
+        if (below(object, &cameraObject)) {
+            ShapeInstancer::append(*shape, world, now, frame.handSolid);
+            EffectInstancer::appendMuzzleFlash(*shape, ShapeInstancer::posed(*shape, world), now,
+                                               frame.handSeeThrough);
+            continue;
+        }
+        const ShapeBounds bounds = ShapeInstancer::bounds(*shape, world);
+        if (!frame.view.draws(camera, object.layer, bounds.center(), bounds.radius())) continue;
+        ShapeInstancer::append(*shape, world, now, frame.solid);
+        for (const ModelPart& part : shape->models)
+            frame.stillModels.push_back({&part.model, ShapeInstancer::modelBox(*shape, world, part),
+                                         part.color * shape->tint});
+        EffectInstancer::appendMuzzleFlash(*shape, ShapeInstancer::posed(*shape, world), now,
+                                           frame.seeThrough);
+        addShadow(*shape, world, bounds, frame);
+    }
+}
+
 void WorldGatherer::gatherModels(const Camera& camera, double now, WorldFrame& frame) const {
     for (const AnimatedModel* look : models) {
         if (!look->visible || look->model.empty()) continue;
@@ -150,22 +154,21 @@ void WorldGatherer::gatherModels(const Camera& camera, double now, WorldFrame& f
         }
         frame.models.push_back(instance);
         const glm::vec3 feet(world[3]);
-        addShadow(feet - ModelFootprint, feet + ModelFootprint + glm::vec3(0.0f, ModelHeight, 0.0f),
-                  frame);
+        ground_shadows::blob(feet - ModelFootprint,
+                             feet + ModelFootprint + glm::vec3(0.0f, ModelHeight, 0.0f),
+                             frame.seeThrough);
     }
 }
 
-void WorldGatherer::addShadow(const glm::vec3& min, const glm::vec3& max, WorldFrame& frame) {
-    const glm::vec3 size = max - min;
-    const float lift = std::max(0.0f, min.y);
-    if (lift > ShadowMaxLift || size.y < ShadowMinHeight) return;
-    if (std::max(size.x, size.z) > 2.0f * ShadowMaxFootprint) return;
-    const glm::vec3 center = 0.5f * (min + max);
-    const float fade = 1.0f - lift / ShadowMaxLift;
-    const glm::mat4 blob = glm::scale(glm::translate(glm::mat4(1.0f), {center.x, 0.012f, center.z}),
-                                      {ShadowSpread * size.x, 0.004f, ShadowSpread * size.z});
-    frame.seeThrough.spheres.push_back(
-        {blob, WorldInstance::pack(Color{0.0f, 0.0f, 0.0f, ShadowAlpha * fade}), {255, 255, 0, 0}});
+void WorldGatherer::addShadow(const RenderShape& shape, const glm::mat4& world,
+                              const ShapeBounds& bounds, WorldFrame& frame) {
+    const glm::vec3 size = bounds.max - bounds.min;
+    if (!shape.stationary || std::max(size.x, size.z) < BlobOnlyBelow) {
+        ground_shadows::blob(bounds.min, bounds.max, frame.seeThrough);
+        return;
+    }
+    const ShapeBounds local = ShapeInstancer::bounds(shape, glm::mat4(1.0f));
+    ground_shadows::cast(local.min, local.max, world, world_light::SunDirection, frame.seeThrough);
 }
 
 }  // namespace mg

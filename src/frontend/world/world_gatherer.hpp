@@ -11,13 +11,14 @@ class Camera;
 class Engine;
 class RenderShape;
 class WorldMarker;
+struct ShapeBounds;
 struct WorldFrame;
 
 // Collects one frame of the world from the scene: picks the camera (the active full-screen
 // one of greatest depth), culls each render shape by the frustum, the far clip and the layer's
 // cull distance, leaves out what model views show (ModelView::OwnLayer), turns the rest
-// into instances (the weapon in hand apart), picks the models seen, adds blob shadows under
-// small things on the ground, the ground beyond the layout, the live effects and the shown markers.
+// into instances (the weapon in hand apart), picks the models seen, adds shadows on the ground
+// under what stands on it, the ground beyond the layout, the live effects and the shown markers.
 // It keeps the lists of shapes, markers and cameras until the scene's structure changes.
 class WorldGatherer {
 public:
@@ -36,8 +37,11 @@ public:
 
 private:
     void refresh(const Engine& engine);
+    void gatherShapes(const Camera& camera, double now, WorldFrame& frame) const;
     void gatherModels(const Camera& camera, double now, WorldFrame& frame) const;
-    static void addShadow(const glm::vec3& min, const glm::vec3& max, WorldFrame& frame);
+    // A blob under a small or moving shape, the sun's cast shadow under a standing one.
+    static void addShadow(const RenderShape& shape, const glm::mat4& world,
+                          const ShapeBounds& bounds, WorldFrame& frame);
 
     std::uint64_t version = ~std::uint64_t{0};
     std::vector<const RenderShape*> shapes;

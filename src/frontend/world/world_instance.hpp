@@ -15,8 +15,8 @@ struct WorldInstance {
     glm::mat4 model{1.0f};
     std::array<std::uint8_t, 4> color{255, 255, 255, 255};  // straight RGBA
     // Shading, each 0 to 255: glow (unlit, 255 full), soft (alpha falls off toward the rim
-    // of the unit shape's x-z disc: blob shadows, smoke), additive (adds light instead of
-    // covering), texture (see textureCode).
+    // of the unit shape's x-z disc, or of a box's x-z square: shadows, smoke), additive (adds light
+    // instead of covering), texture (see textureCode).
     std::array<std::uint8_t, 4> shading{0, 0, 0, 0};
 
     static std::array<std::uint8_t, 4> pack(Color color);

@@ -5,6 +5,8 @@ namespace mg::world_light {
 
 // The light of a clear afternoon: a warm sun high to one side, a blue sky, a dusty ground.
 // Everything lit in the world takes it, so that boxes and models sit in one light.
+// Toward the sun, high to one side.
+inline const glm::vec3 SunDirection = glm::normalize(glm::vec3(0.45f, 0.8f, 0.35f));
 inline constexpr glm::vec3 SunColor{0.78f, 0.72f, 0.6f};
 inline constexpr glm::vec3 SkyLight{0.5f, 0.56f, 0.66f};
 inline constexpr glm::vec3 GroundLight{0.36f, 0.33f, 0.28f};

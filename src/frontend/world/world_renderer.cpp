@@ -1,6 +1,7 @@
 #include "frontend/world/world_renderer.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -92,6 +93,8 @@ void WorldRenderer::makeReady() {
     glUniform1i(solid->uniform("uTextures"), 0);
     glUniform1fv(solid->uniform("uTileMetres"), world_textures::SurfaceCount,
                  world_textures::TileMetres.data());
+    sky->use();
+    glUniform1i(sky->uniform("uTextures"), 0);
     glGenVertexArrays(1, &skyArray);
     glBindVertexArray(0);
     textures = std::make_unique<WorldTextureArray>(assets);
@@ -180,10 +183,11 @@ bool WorldRenderer::draw(const Engine& engine, glm::ivec2 target) {
     glDepthMask(GL_TRUE);
     useSolid(frame.view, true);
     drawLists(ranges[0]);
-    calls += models->draw(frame.models, frame.view, {SunDirection, {frame.fogStart, frame.fogEnd}},
-                          engine.clock().gameTime());
+    const ModelRenderer::Light light{SunDirection, {frame.fogStart, frame.fogEnd}};
+    calls += models->draw(frame.models, frame.view, light, engine.clock().gameTime());
+    calls += models->drawStill(frame.stillModels, frame.view, light);
     // After the solids, so that only the sky left showing is shaded.
-    drawSky(frame.view);
+    drawSky(frame.view, engine.clock().gameTime());
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -260,7 +264,7 @@ void WorldRenderer::restoreState() {
     glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
 }
 
-void WorldRenderer::drawSky(const WorldView& view) {
+void WorldRenderer::drawSky(const WorldView& view, double now) {
     sky->use();
     setMat4(*sky, "uInverseViewProjection", glm::inverse(view.viewProjection));
     setVec3(*sky, "uEye", view.eye);
@@ -268,6 +272,10 @@ void WorldRenderer::drawSky(const WorldView& view) {
     setVec3(*sky, "uZenith", world_light::Zenith);
     setVec3(*sky, "uHorizon", world_light::Horizon);
     setVec3(*sky, "uBelow", world_light::BelowHorizon);
+    setVec3(*sky, "uSunColor", world_light::SunColor);
+    // Wrapped well before a float loses the drift's fine steps.
+    glUniform1f(sky->uniform("uTime"), static_cast<float>(std::fmod(now, 3600.0)));
+    textures->bind(GL_TEXTURE0);
     glBindVertexArray(skyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++calls;

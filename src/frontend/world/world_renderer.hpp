@@ -13,6 +13,7 @@
 #include "frontend/render/model_view_painter.hpp"
 #include "frontend/world/world_frame.hpp"
 #include "frontend/world/world_gatherer.hpp"
+#include "frontend/world/world_light.hpp"
 
 namespace mg {
 
@@ -34,8 +35,7 @@ struct PrimitiveMesh;
 // and light, into the widget's rectangle.
 class WorldRenderer : public ModelViewPainter {
 public:
-    // Toward the sun, high to one side.
-    static inline const glm::vec3 SunDirection = glm::normalize(glm::vec3(0.45f, 0.8f, 0.35f));
+    static inline const glm::vec3& SunDirection = world_light::SunDirection;
     // A model view's light, in its eye's frame: from above the viewer's left shoulder, so that
     // the side of the model that faces the viewer is lit however the view stands.
     static inline const glm::vec3 ModelLightFromEye =
@@ -91,7 +91,7 @@ private:
     std::array<ListRanges, 4> uploadInstances(const WorldFrame& lists);
     void drawHeld(const std::array<ListRanges, 4>& ranges);
     void restoreState();
-    void drawSky(const WorldView& view);
+    void drawSky(const WorldView& view, double now);
     void useSolid(const WorldView& view, bool world, glm::vec3 sun = SunDirection);
     void drawLists(const ListRanges& lists);
     void drawInstances(const MeshBuffers& mesh, Range range);

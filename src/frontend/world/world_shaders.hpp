@@ -3,12 +3,12 @@
 namespace mg::world_shaders {
 
 // Instanced solids: sun and sky light per face, darker feet on walls, distance fog into
-// the horizon's colour; glowing, soft-edged and additive instances for effects and shadows;
-// textures from one array, laid on boxes by world position along each face's own axes (so
-// that a wall of any size shows bricks of one size), on round parts around and along them,
-// and on sprites whole. A surface texture averages mid grey and is applied at twice its
-// value; a sprite's texture is its colour and its cover. The output is premultiplied, so
-// that one blend serves covering and adding light.
+// the horizon's colour; glowing, soft-edged (round on spheres, square on boxes) and additive
+// instances for effects and shadows; textures from one array, laid on boxes by world
+// position along each face's own axes (so that a wall of any size shows bricks of one
+// size), on round parts around and along them, and on sprites whole. A surface texture averages mid
+// grey and is applied at twice its value; a sprite's texture is its colour and its cover. The
+// output is premultiplied, so that one blend serves covering and adding light.
 inline constexpr const char* SolidVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -32,6 +32,9 @@ out vec3 vLocal;
 out vec4 vColor;
 out vec4 vShading;
 out vec3 vTexture;  // u, v and the layer; the layer is below 0 for none
+out vec2 vSoft;     // a soft box: where its fade toward the rim begins, in its unit x and z
+// How far in from its rim a soft box (a shadow cast on the ground) fades out, in metres.
+const float SoftBoxEdge = 0.3;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -51,6 +54,7 @@ void main() {
     vWorld = world.xyz;
     vLocal = aPosition;
     vShading = iShading;
+    vSoft = clamp(0.5 - SoftBoxEdge / vec2(length(m[0]), length(m[2])), 0.0, 0.49);
 
     int code = int(iShading.w * 255.0 + 0.5);
     int layer = (code & 63) - 1;
@@ -85,6 +89,7 @@ in vec3 vLocal;
 in vec4 vColor;
 in vec4 vShading;
 in vec3 vTexture;
+in vec2 vSoft;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform vec2 uFog;  // start distance and 1 / (end - start)
@@ -104,8 +109,13 @@ void main() {
         }
     }
     if (vShading.y > 0.0) {
-        float r = 2.0 * length(vLocal.xz);
-        alpha *= clamp(1.0 - r * r, 0.0, 1.0);
+        if (uMapping == 0) {
+            vec2 rim = 1.0 - smoothstep(vSoft, vec2(0.5), abs(vLocal.xz));
+            alpha *= rim.x * rim.y;
+        } else {
+            float r = 2.0 * length(vLocal.xz);
+            alpha *= clamp(1.0 - r * r, 0.0, 1.0);
+        }
     }
     float fog = clamp((distance(vWorld, uEye) - uFog.x) * uFog.y, 0.0, 1.0);
     color = mix(color, uFogColor, fog);
@@ -114,8 +124,11 @@ void main() {
 }
 )";
 
-// The sky behind everything: a gradient from the horizon's haze to the zenith, a glow about
-// the sun, and below the horizon the haze over far ground.
+// The sky dome behind everything: a gradient from the horizon's haze to the zenith, a glow
+// about the sun, a sheet of drifting clouds high overhead that thins into the haze toward
+// the horizon (so that the fog, the haze's colour, meets the sky without a seam), and below
+// the horizon the haze over far ground. The clouds are one tiling layer read twice, at two
+// scales drifting apart, so that their repeat does not show.
 inline constexpr const char* SkyVertex = R"(#version 300 es
 uniform mat4 uInverseViewProjection;
 uniform vec3 uEye;
@@ -138,18 +151,37 @@ uniform vec3 uSun;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uBelow;
+uniform vec3 uSunColor;
+uniform float uTime;  // seconds of game time: the clouds' drift
+uniform mediump sampler2DArray uTextures;
 out vec4 fragColor;
+const float CloudLayer = 10.0;
 void main() {
     vec3 dir = normalize(vDirection);
     vec3 color = dir.y > 0.0 ? mix(uHorizon, uZenith, sqrt(dir.y))
                              : mix(uHorizon, uBelow, min(1.0, -dir.y * 6.0));
     // A glow about the sun: its cosine raised to the 16th by squaring.
-    float sun = max(dot(dir, uSun), 0.0);
+    float toSun = dot(dir, uSun);
+    float sun = max(toSun, 0.0);
     sun *= sun;
     sun *= sun;
     sun *= sun;
     sun *= sun;
-    color += vec3(0.22, 0.2, 0.15) * sun + vec3(0.6) * step(0.9997, dot(dir, uSun));
+    color += vec3(0.22, 0.2, 0.15) * sun;
+    if (dir.y > 0.0) {
+        // Where the way meets a flat sheet of cloud above: far off toward the horizon, near
+        // overhead; the small lift keeps the horizon's own point finite.
+        vec2 sheet = dir.xz / (dir.y + 0.06);
+        vec4 large = texture(uTextures, vec3(sheet * 0.11 + vec2(0.004, 0.0015) * uTime, CloudLayer));
+        vec4 small = texture(uTextures, vec3(sheet * 0.29 + vec2(0.007, -0.002) * uTime, CloudLayer));
+        float cover = clamp(large.a * 1.15 - 0.35 * (1.0 - small.a), 0.0, 1.0);
+        cover *= smoothstep(0.02, 0.3, dir.y);
+        float lit = mix(large.r, small.r, 0.35);
+        vec3 cloud = mix(vec3(0.62, 0.65, 0.7), vec3(1.0, 0.98, 0.94), lit) +
+                     uSunColor * 0.25 * sun;
+        color = mix(color, cloud, 0.9 * cover);
+    }
+    color += vec3(0.6) * step(0.9997, toSun);
     fragColor = vec4(color, 1.0);
 }
 )";

@@ -50,13 +50,18 @@ WorldTextureArray::WorldTextureArray(const std::filesystem::path& assetsDir) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
     glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, Size, Size, layers, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
+    // A surface whose texture is missing shows its plain colour; a sprite or the clouds,
+    // nothing.
     const std::vector<std::uint8_t> grey(static_cast<std::size_t>(Size) * Size * 4, MidGrey);
+    const std::vector<std::uint8_t> clear(grey.size(), 0);
     for (GLsizei layer = 0; layer < layers; ++layer) {
         const std::string name(world_textures::Names[static_cast<std::size_t>(layer)]);
         const std::vector<std::uint8_t> pixels =
             readLayer(assetsDir / "textures" / (name + ".png"));
+        const std::vector<std::uint8_t>& missing =
+            layer < world_textures::SurfaceCount ? grey : clear;
         glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, Size, Size, 1, GL_RGBA,
-                        GL_UNSIGNED_BYTE, pixels.empty() ? grey.data() : pixels.data());
+                        GL_UNSIGNED_BYTE, pixels.empty() ? missing.data() : pixels.data());
     }
     glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
     // The nearest mip level, filtered within it: far walls stay calm, and the software

@@ -5,16 +5,19 @@
 namespace mg::world_textures {
 
 // The world's textures, one layer each of a texture array, in this order: first the
-// surfaces (RenderPart::Surface k lies in layer k - 1), then the effects' sprites. Each is
-// a Size x Size PNG in <assets>/textures, made by tools/generate_textures.sh.
+// surfaces (RenderPart::Surface k lies in layer k - 1), then the effects' sprites and the
+// sky's clouds. Each is a Size x Size PNG in <assets>/textures, made by
+// tools/generate_textures.sh.
 inline constexpr int Size = 256;
-inline constexpr std::array<std::string_view, 10> Names{
-    "concrete", "brick", "plaster", "wood",     "metal",
-    "sand",     "grass", "netting", "fireball", "smoke",
+inline constexpr std::array<std::string_view, 12> Names{
+    "concrete", "brick",   "plaster",  "wood",  "metal",  "sand",
+    "grass",    "netting", "fireball", "smoke", "clouds", "bullet_hole",
 };
 inline constexpr int SurfaceCount = 8;
 inline constexpr int FireballLayer = 8;
 inline constexpr int SmokeLayer = 9;
+inline constexpr int CloudLayer = 10;
+inline constexpr int BulletHoleLayer = 11;
 
 // How many metres of a surface one repeat of its texture covers, by layer.
 inline constexpr std::array<float, SurfaceCount> TileMetres{2.0f, 1.0f, 2.0f, 1.6f,

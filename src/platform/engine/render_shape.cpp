@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace mg {
 
@@ -27,6 +28,12 @@ RenderShape& RenderShape::cylinder(glm::vec3 center, float radius, float height,
                                    glm::quat rotation) {
     parts.push_back({RenderPart::Kind::Cylinder, center,
                      glm::vec3(2.0f * radius, height, 2.0f * radius), rotation, color});
+    return *this;
+}
+
+RenderShape& RenderShape::model(std::string name, glm::vec3 center, glm::vec3 size, Color color,
+                                glm::quat rotation) {
+    models.push_back({std::move(name), center, size, rotation, color});
     return *this;
 }
 

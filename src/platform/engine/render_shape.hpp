@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -42,8 +43,19 @@ struct RenderPart {
     Surface surface = Surface::Plain;
 };
 
+// A still model (a prop: a sandbag, a crate, a drum) drawn to fill a box in the object's
+// frame: the model's own extent stretched over the box's full size, turned by rotation. Its
+// materials of the side's colour take `color`.
+struct ModelPart {
+    std::string model;  // one of the game's model files, named without folder or extension
+    glm::vec3 center{0.0f};
+    glm::vec3 size{1.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Color color;
+};
+
 // What the world renderer draws for an object: a few coloured boxes, capsules, cylinders and
-// spheres, some of them textured.
+// spheres, some of them textured, and still models.
 // Level boxes, soldiers, weapon models and grenades all carry one. Drawn only while the
 // object is active in the scene and the shape is visible. Shapes below the camera's object
 // (the weapon in hand) are drawn over the world, so that they never sink into a wall.
@@ -57,6 +69,7 @@ public:
     static constexpr double MuzzleFlashSeconds = 0.05;
 
     std::vector<RenderPart> parts;
+    std::vector<ModelPart> models;
     Color tint;  // multiplies every part's colour (hit flashes, fading bodies)
     bool visible = true;
     // Weapon models: where the shots leave the barrel, in the object's frame.
@@ -89,6 +102,8 @@ public:
     // Flat ends, along its y axis turned by rotation.
     RenderShape& cylinder(glm::vec3 center, float radius, float height, Color color,
                           glm::quat rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    RenderShape& model(std::string name, glm::vec3 center, glm::vec3 size, Color color,
+                       glm::quat rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     // Marks the part added last as a limb of the walk cycle.
     RenderShape& asLimb(RenderPart::Limb limb);
     // Gives the part added last a textured surface.
