@@ -15,14 +15,12 @@
 #include "platform/engine/render_shape.hpp"
 #include "platform/engine/world_marker.hpp"
 #include "platform/ui/model_view.hpp"
+#include "platform/ui/theme.hpp"
 
 namespace mg {
 
 namespace {
 
-const Color Ground = Color::bytes(60, 74, 52, 230);
-const Color PlayerColour = Color::bytes(255, 214, 90);
-const Color Outline = Color::bytes(0, 0, 0, 170);
 constexpr float ShadeOfTops = 0.8f;  // tops a little darker than the lit world
 
 struct PlacedPart {
@@ -154,12 +152,13 @@ void CameraInsets::draw(const std::vector<Inset>& insets, QuadBatch& batch, glm:
     const std::array<glm::vec2, 8> noUvs{};
     for (const Inset& inset : insets) {
         batch.setClip(inset.pixels);
-        batch.addRect(inset.pixels, Ground);
+        batch.addRect(inset.pixels, theme::MapGround);
         for (const Face& face : inset.faces)
             batch.addFan(face.points, std::span(noUvs.data(), face.points.size()), face.color);
         for (const Dot& dot : inset.markers) {
             const float r = MarkerRadius * unit;
-            batch.addRect({dot.at - glm::vec2(r + unit), dot.at + glm::vec2(r + unit)}, Outline);
+            batch.addRect({dot.at - glm::vec2(r + unit), dot.at + glm::vec2(r + unit)},
+                          theme::MapOutline);
             batch.addRect({dot.at - glm::vec2(r), dot.at + glm::vec2(r)}, dot.color);
         }
         const glm::vec2 tip = inset.heading;
@@ -169,7 +168,7 @@ void CameraInsets::draw(const std::vector<Inset>& insets, QuadBatch& batch, glm:
             inset.player + tip * (0.6f * length),
             inset.player - tip * (0.4f * length) + side * (0.35f * length),
             inset.player - tip * (0.4f * length) - side * (0.35f * length)};
-        batch.addFan(arrow, std::span(noUvs.data(), 3), PlayerColour);
+        batch.addFan(arrow, std::span(noUvs.data(), 3), theme::MapPlayer);
     }
     batch.setClip(std::nullopt);
 }

@@ -34,6 +34,7 @@
 #include "platform/input/input.hpp"
 #include "platform/services/device.hpp"
 #include "platform/ui/input_field.hpp"
+#include "platform/ui/theme.hpp"
 #include "platform/ui/ui_event_system.hpp"
 #include "platform/ui/ui_layout.hpp"
 
@@ -273,7 +274,7 @@ void Frontend::drawFrameTime(glm::vec2 screen) {
     const glm::vec2 margin(6.0f * scale);
     TextRenderer::Placement where{{margin, screen}, scale, {0, 0}, false};
     const glm::vec2 extent = text->measure({&run, 1}, where);
-    batch->addRect({glm::vec2(0.0f), margin * 2.0f + extent}, Color{0.0f, 0.0f, 0.0f, 0.6f});
+    batch->addRect({glm::vec2(0.0f), margin * 2.0f + extent}, theme::Scrim);
     text->draw(*batch, {&run, 1}, where, Color{});
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/theme.hpp"
 #include "player_data/preference_keys.hpp"
 #include "player_data/stored_count.hpp"
 #include "player_data/weapon.hpp"
@@ -30,7 +31,7 @@ constexpr TimedLayout TimedLayouts[] = {{18, 80}, {21, 90}, {24, 110}, {26, 600}
 // Below this health, with an injection in hand, the player is reminded of it once.
 constexpr float ReminderHealth = 15.0f;
 constexpr float DeadHealth = 1.0f;  // at or below it the player is out of the fight
-const Color ReviveFadeColor = Color::bytes(0, 0, 0);
+const Color ReviveFadeColor = theme::Black;
 constexpr float ReviveFadeSeconds = 1.5f;
 
 // The two lines of a failure's reason.

@@ -7,6 +7,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/theme.hpp"
 #include "presentation/audio_manager.hpp"
 
 namespace mg {
@@ -14,8 +15,6 @@ namespace mg {
 namespace {
 
 const Color Plenty = Color{};
-const Color Low = Color::bytes(255, 176, 48);
-const Color Empty = Color::bytes(240, 56, 48);
 
 constexpr int LowShare = 4;  // a quarter of the magazine or less is running low
 
@@ -43,9 +42,10 @@ void AmmoReadout::onLateFrame() {
     if (text != shown || weapon->magazineSize != shownMagazineSize) {
         shown = text;
         shownMagazineSize = weapon->magazineSize;
-        const Color colour = weapon->roundsInMagazine <= 0                                 ? Empty
-                             : weapon->roundsInMagazine * LowShare <= weapon->magazineSize ? Low
-                                                                                           : Plenty;
+        const Color colour = weapon->roundsInMagazine <= 0 ? theme::Danger
+                             : weapon->roundsInMagazine * LowShare <= weapon->magazineSize
+                                 ? theme::Amber
+                                 : Plenty;
         for (Text* label : byFireButtons) {
             label->text = text;
             label->color = colour;

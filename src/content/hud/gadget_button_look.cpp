@@ -4,13 +4,11 @@
 
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/theme.hpp"
 
 namespace mg {
 
 namespace {
-
-const Color SpentFace = Color::bytes(60, 60, 60, 120);
-const Color SpentIcon = Color::bytes(150, 150, 150, 110);
 
 // The count as the mission writes it: plain decimal digits, a minus sign when below zero.
 bool noneLeft(const std::string& shown) {
@@ -33,9 +31,9 @@ void GadgetButtonLook::onLateFrame() {
 
 void GadgetButtonLook::show(bool nowSpent) {
     isSpent = nowSpent;
-    if (face) face->color = nowSpent ? SpentFace : faceColour;
-    if (icon) icon->color = nowSpent ? SpentIcon : iconColour;
-    if (count) count->color = nowSpent ? SpentIcon : Color{};
+    if (face) face->color = nowSpent ? theme::HudSpentFace : faceColour;
+    if (icon) icon->color = nowSpent ? theme::HudSpentIcon : iconColour;
+    if (count) count->color = nowSpent ? theme::HudSpentIcon : Color{};
 }
 
 }  // namespace mg

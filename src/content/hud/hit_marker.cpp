@@ -7,6 +7,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/theme.hpp"
 
 namespace mg {
 
@@ -20,13 +21,13 @@ struct Look {
 Look lookOf(HitMarker::Kind kind) {
     switch (kind) {
         case HitMarker::Kind::HeadShot:
-            return {76.0f, Color::bytes(255, 206, 64)};
+            return {76.0f, theme::Gold};
         case HitMarker::Kind::Kill:
-            return {84.0f, Color::bytes(235, 40, 36)};
+            return {84.0f, theme::Danger};
         case HitMarker::Kind::Hit:
             break;
     }
-    return {56.0f, Color::bytes(255, 255, 255, 235)};
+    return {56.0f, theme::HitMark};
 }
 
 double secondsOf(HitMarker::Kind kind) {

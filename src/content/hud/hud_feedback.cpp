@@ -14,16 +14,13 @@
 #include "mission/game_manager.hpp"
 #include "platform/audio/audio_backend.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/ui/theme.hpp"
 #include "platform/ui/widget_factory.hpp"
 #include "presentation/sound_names.hpp"
 
 namespace mg {
 
 namespace {
-
-const Color HurtRed = Color::bytes(220, 20, 16);
-const Color WarningRed = Color::bytes(190, 0, 0);
-const Color Gold = Color::bytes(255, 206, 64);
 
 // A picture that only shows: it never takes a touch.
 Image& overlay(SceneObject& parent, std::string name, const Place& place, Color colour,
@@ -58,23 +55,23 @@ void buildDamageOverlays(SceneObject& hud, FirstPersonPlayer& player) {
     SceneObject& layer = widgets::rect(hud, "DamageOverlays", Place::fill());
     auto& warning = layer.add<LowHealthWarning>();
     warning.player = &player;
-    warning.vignette = EdgeGlow::build(layer, "LowHealthVignette", WarningRed, 260.0f);
+    warning.vignette = EdgeGlow::build(layer, "LowHealthVignette", theme::Warning, 260.0f);
     warning.heartbeat = clip(hud.engine(), sounds::heartbeat);
 
     auto& indicator = layer.add<DamageIndicator>();
     indicator.player = &player;
-    indicator.flash = EdgeGlow::build(layer, "DamageFlash", HurtRed, 200.0f);
+    indicator.flash = EdgeGlow::build(layer, "DamageFlash", theme::Hurt, 200.0f);
     // Each arc is the near half of a glowing ring centred on its edge.
     SceneObject& arcs = widgets::rect(layer, "DamageDirection", Place::fill());
     const glm::vec2 across(1000.0f, 380.0f), upright(380.0f, 760.0f);
-    indicator.arcs[DamageIndicator::Front] =
-        &overlay(arcs, "Front", Place::at({0.5f, 1.0f}, {0, 0}, across), HurtRed, "damage_glow");
-    indicator.arcs[DamageIndicator::Right] =
-        &overlay(arcs, "Right", Place::at({1.0f, 0.5f}, {0, 0}, upright), HurtRed, "damage_glow");
-    indicator.arcs[DamageIndicator::Behind] =
-        &overlay(arcs, "Behind", Place::at({0.5f, 0.0f}, {0, 0}, across), HurtRed, "damage_glow");
-    indicator.arcs[DamageIndicator::Left] =
-        &overlay(arcs, "Left", Place::at({0.0f, 0.5f}, {0, 0}, upright), HurtRed, "damage_glow");
+    indicator.arcs[DamageIndicator::Front] = &overlay(
+        arcs, "Front", Place::at({0.5f, 1.0f}, {0, 0}, across), theme::Hurt, "damage_glow");
+    indicator.arcs[DamageIndicator::Right] = &overlay(
+        arcs, "Right", Place::at({1.0f, 0.5f}, {0, 0}, upright), theme::Hurt, "damage_glow");
+    indicator.arcs[DamageIndicator::Behind] = &overlay(
+        arcs, "Behind", Place::at({0.5f, 0.0f}, {0, 0}, across), theme::Hurt, "damage_glow");
+    indicator.arcs[DamageIndicator::Left] = &overlay(
+        arcs, "Left", Place::at({0.0f, 0.5f}, {0, 0}, upright), theme::Hurt, "damage_glow");
 }
 
 void buildCombatFeedback(SceneObject& hud, GameManager& game, FirstPersonPlayer& player) {
@@ -94,8 +91,8 @@ void buildCombatFeedback(SceneObject& hud, GameManager& game, FirstPersonPlayer&
     kills.game = &game;
     kills.root = &widgets::rect(layer, "KillConfirmation", Place::at(centre, {170, 60}, {220, 64}));
     kills.headShotBadge =
-        &overlay(*kills.root, "HeadShotBadge", Place::at({0.0f, 0.5f}, {28, 0}, {52, 52}), Gold,
-                 "icon_headshot");
+        &overlay(*kills.root, "HeadShotBadge", Place::at({0.0f, 0.5f}, {28, 0}, {52, 52}),
+                 theme::Gold, "icon_headshot");
     kills.count =
         &widgets::text(*kills.root, "KillText", Place::at({0.0f, 0.5f}, {130, 0}, {110, 64}), "+1",
                        52.0f, Text::Alignment::MiddleLeft);
@@ -105,16 +102,17 @@ void buildCombatFeedback(SceneObject& hud, GameManager& game, FirstPersonPlayer&
     ammo.player = &player;
     ammo.fireButton = game.rightFireButton;
     ammo.byFireButtons = {
-        &label(layer, "rightAmmoText", inward({1.0f, 0.0f}, {130, 345}, {240, 54}), 46.0f),
-        &label(layer, "leftAmmoText", inward({0.0f, 1.0f}, {290, 128}, {180, 48}), 40.0f),
+        &label(layer, "rightAmmoText", inward({1.0f, 0.0f}, {130, 345}, {240, 54}),
+               theme::ButtonLabelSize),
+        &label(layer, "leftAmmoText", inward({0.0f, 1.0f}, {290, 128}, {180, 48}), theme::BodySize),
     };
     ammo.byCrossHair =
         &label(layer, "crossHairAmmoText", Place::at(centre, {0, -86}, {260, 48}), 36.0f);
     // The ring's dark track, with the part reloaded so far filling it clockwise from the top.
     Image& track = overlay(layer, "ReloadRing", Place::at(centre, {0, 0}, {96, 96}),
-                           Color::bytes(0, 0, 0, 110), "hud_ring");
-    Image& ring = widgets::image(track.object(), "Fill", Place::fill(),
-                                 Color::bytes(255, 255, 255, 230), "hud_ring");
+                           theme::ReloadTrack, "hud_ring");
+    Image& ring =
+        widgets::image(track.object(), "Fill", Place::fill(), theme::ReloadFill, "hud_ring");
     ring.raycastTarget = false;
     ring.fillMethod = Image::FillMethod::Radial360;
     ring.fillOrigin = Image::FillOrigin::Top;

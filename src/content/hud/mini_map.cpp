@@ -7,6 +7,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/theme.hpp"
 #include "platform/ui/ui_layout.hpp"
 #include "presentation/mini_camera.hpp"
 
@@ -74,7 +75,7 @@ void buildMiniMap(Engine& engine, SceneObject& canvas) {
         {"Right", {{1, 0}, {1, 1}, {0, 0}, {FrameWidth, 2 * FrameWidth}, {0.5f, 0.5f}}},
     };
     for (const auto& edge : edges)
-        widgets::image(frame, edge.name, edge.place, panels::palette::Steel).raycastTarget = false;
+        widgets::image(frame, edge.name, edge.place, theme::Steel).raycastTarget = false;
 }
 
 }  // namespace mg

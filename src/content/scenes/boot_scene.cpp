@@ -1,6 +1,7 @@
 #include "content/scenes/long_lived_objects.hpp"
 #include "content/scenes/scenes.hpp"
 #include "flow/preloader.hpp"
+#include "platform/ui/theme.hpp"
 #include "platform/ui/widget_factory.hpp"
 
 namespace mg {
@@ -13,7 +14,7 @@ void buildBootScene(Engine& engine) {
     engine.createObject("Preloader").add<Preloader>();
 
     auto& root = widgets::canvas(engine, "Canvas");
-    widgets::image(root, "Background", Place::fill(), Color::bytes(16, 20, 24));
+    widgets::image(root, "Background", Place::fill(), theme::Ground);
     widgets::text(root, "Title", Place::at({0.5f, 0.5f}, {0, 260}, {1400, 200}), "MARROWGATE",
                   120.0f);
 }

@@ -16,21 +16,13 @@
 #include "mission/game_manager.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/theme.hpp"
 #include "platform/ui/widget_factory.hpp"
 #include "presentation/destroy_after_time.hpp"
 
 namespace mg {
 
 namespace {
-
-const Color HudButton = Color::bytes(24, 30, 26, 150);
-const Color FireButton = Color::bytes(190, 44, 34, 200);
-const Color GiftButton = Color::bytes(150, 96, 24, 200);
-const Color BarBack = Color::bytes(20, 20, 20, 180);
-const Color HealthRed = Color::bytes(214, 48, 44);
-const Color Overlay = Color::bytes(0, 0, 0, 240);
-const Color Reticle = Color::bytes(0, 0, 0, 220);
-const Color BadgeBack = Color::bytes(0, 0, 0, 190);
 
 constexpr float ReferenceHeight = 1080.0f;  // the canvas's height in reference pixels
 
@@ -47,9 +39,10 @@ SceneObject& scopeOverlay(SceneObject& canvas, std::string name) {
         Place::at({0.5f, 0.0f}, {0, Band / 2}, {Window, Band}),
     };
     for (const Place& band : bands)
-        widgets::image(scope, "Surround", band, Overlay).raycastTarget = false;
+        widgets::image(scope, "Surround", band, theme::ScopeSurround).raycastTarget = false;
     for (const glm::vec2 size : {glm::vec2(Window, 3), glm::vec2(3, Window)})
-        widgets::image(scope, "Reticle", Place::at({0.5f, 0.5f}, {0, 0}, size), Reticle)
+        widgets::image(scope, "theme::ScopeReticle", Place::at({0.5f, 0.5f}, {0, 0}, size),
+                       theme::ScopeReticle)
             .raycastTarget = false;
     scope.setActive(false);
     return scope;
@@ -73,7 +66,7 @@ Place inward(glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) {
 
 // A round button showing one of our icons; its "Text" label stays empty.
 Button& hudButton(SceneObject& hud, std::string name, const Place& place, std::string icon,
-                  std::function<void()> onClick, Color colour = HudButton) {
+                  std::function<void()> onClick, Color colour = theme::HudButton) {
     Button& button = widgets::button(hud, std::move(name), place, "", std::move(onClick), colour);
     button.object().get<Image>()->picture = "hud_disc";
     const float side = 0.56f * std::min(place.size.x, place.size.y);
@@ -90,9 +83,10 @@ Text& gadgetButton(SceneObject& hud, std::string name, const Place& place, std::
                    std::string countName, std::function<void()> onClick) {
     Button& button = hudButton(hud, std::move(name), place, std::move(icon), std::move(onClick));
     const Place corner = Place::at({1.0f, 1.0f}, {-14, -14}, {54, 54});
-    Image& badge = widgets::image(button.object(), "CountBadge", corner, BadgeBack, "hud_disc");
+    Image& badge = widgets::image(button.object(), "CountBadge", corner, theme::Badge, "hud_disc");
     badge.raycastTarget = false;
-    Text& count = widgets::text(button.object(), std::move(countName), corner, "0", 32.0f);
+    Text& count =
+        widgets::text(button.object(), std::move(countName), corner, "0", theme::CaptionSize);
     count.raycastTarget = false;
     count.shrinkToFit = true;
     auto& look = button.object().add<GadgetButtonLook>();
@@ -135,10 +129,9 @@ RectTransform& stickPicture(SceneObject& hud, std::string name, float size, Colo
 void buildTouchControls(SceneObject& hud, GameManager& game, FirstPersonPlayer& player) {
     if (auto* touch = player.object().get<TouchControls>()) {
         touch->fireButtons = {game.leftFireButton, game.rightFireButton};
-        touch->stickRing = &stickPicture(hud, "MoveStickRing", 2 * TouchControls::StickRadius,
-                                         Color::bytes(255, 255, 255, 40));
-        touch->stickKnob =
-            &stickPicture(hud, "MoveStickKnob", 110, Color::bytes(255, 255, 255, 110));
+        touch->stickRing =
+            &stickPicture(hud, "MoveStickRing", 2 * TouchControls::StickRadius, theme::StickRing);
+        touch->stickKnob = &stickPicture(hud, "MoveStickKnob", 110, theme::StickKnob);
     }
     if (auto* desktop = player.object().get<DesktopControls>()) {
         desktop->playScreen = &hud;
@@ -156,29 +149,29 @@ void buildTouchControls(SceneObject& hud, GameManager& game, FirstPersonPlayer& 
 void buildStatus(SceneObject& hud, GameManager& game) {
     Image& heart = widgets::image(hud, "HealthIcon",
                                   inward({0.0f, 1.0f}, {CornerMargin, EdgeMargin - 2}, {44, 44}),
-                                  HealthRed, "icon_heart");
+                                  theme::Red, "icon_heart");
     heart.raycastTarget = false;
     Image& bar = widgets::image(
         hud, "HealthBar", inward({0.0f, 1.0f}, {CornerMargin + 54, EdgeMargin + 2}, {280, 36}),
-        BarBack);
+        theme::HudBar);
     bar.raycastTarget = false;
     Image& fill =
-        widgets::image(bar.object(), "playerHealthFillImage", Place::fill(4.0f), HealthRed);
+        widgets::image(bar.object(), "playerHealthFillImage", Place::fill(4.0f), theme::Red);
     fill.raycastTarget = false;
     game.playerHealthFillImage = &fill;
     game.playerHealthText =
         &widgets::text(hud, "playerHealthText",
                        inward({0.0f, 1.0f}, {CornerMargin + 344, EdgeMargin - 10}, {130, 60}),
-                       "100%", 40.0f, Text::Alignment::MiddleLeft);
+                       "100%", theme::BodySize, Text::Alignment::MiddleLeft);
     game.remainingEnemyText =
         &widgets::text(hud, "remainingEnemyText",
                        Place::at({0.5f, 1.0f}, {0, -EdgeMargin - 40}, {220, 80}), "0/0", 56.0f);
-    game.remainingTimeText =
-        &widgets::text(hud, "remainingTimeText",
-                       Place::at({0.5f, 1.0f}, {0, -EdgeMargin - 110}, {360, 60}), "", 40.0f);
+    game.remainingTimeText = &widgets::text(
+        hud, "remainingTimeText", Place::at({0.5f, 1.0f}, {0, -EdgeMargin - 110}, {360, 60}), "",
+        theme::BodySize);
 
     Text& alert = widgets::text(hud, "alertText", Place::at({0.5f, 0.5f}, {0, 230}, {600, 80}), "",
-                                44.0f, Text::Alignment::MiddleCenter, Color::bytes(255, 200, 60));
+                                theme::LabelSize, Text::Alignment::MiddleCenter, theme::Gold);
     alert.raycastTarget = false;
     alert.object().add<DestroyAfterTime>().delay = 2.5;  // real seconds the alert stays
     alert.object().setActive(false);
@@ -188,7 +181,7 @@ void buildStatus(SceneObject& hud, GameManager& game) {
 // Every text over the world gets a dark ring about its glyphs, so that it reads on the
 // brightest sand as on the darkest shade.
 void outlineTexts(SceneObject& root) {
-    if (auto* label = root.get<Text>()) label->outline = Color{0.0f, 0.0f, 0.0f, 0.85f};
+    if (auto* label = root.get<Text>()) label->outline = theme::Outline;
     for (const auto& child : root.children()) outlineTexts(*child);
 }
 
@@ -225,7 +218,7 @@ void buildMissionHud(SceneObject& canvas, GameManager& game, FirstPersonPlayer& 
     game.rightFireButton =
         &hudButton(hud, "rightFireButton",
                    inward({1.0f, 0.0f}, {CornerMargin, 100}, glm::vec2(FireSize)), "icon_fire",
-                   nullptr, FireButton)
+                   nullptr, theme::HudFire)
              .object();
     const float nearColumn = CornerMargin + FireSize + 30.0f, farColumn = nearColumn + Step;
     Button& aim = hudButton(hud, "AimButton", inward({1.0f, 0.0f}, {nearColumn, High}, round),
@@ -252,13 +245,13 @@ void buildMissionHud(SceneObject& canvas, GameManager& game, FirstPersonPlayer& 
     // left thumb lands for the stick, the left fire button.
     hudButton(hud, "FreeGadgetsButton",
               inward({0.0f, 1.0f}, {CornerMargin, EdgeMargin + 80}, round), "icon_gift", nullptr,
-              GiftButton);
+              theme::HudGift);
     constexpr float LeftFire = 180.0f;
     game.leftFireButton =
         &hudButton(hud, "leftFireButton",
                    inward({0.0f, 1.0f}, {CornerMargin + Small + 30, EdgeMargin + 140},
                           glm::vec2(LeftFire)),
-                   "icon_fire", nullptr, FireButton)
+                   "icon_fire", nullptr, theme::HudFire)
              .object();
 
     buildCombatFeedback(hud, game, player);

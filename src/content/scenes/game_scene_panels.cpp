@@ -4,6 +4,7 @@
 #include "content/widgets/panel_widgets.hpp"
 #include "menus/rate_us.hpp"
 #include "mission/game_manager.hpp"
+#include "platform/ui/theme.hpp"
 #include "presentation/destroy_after_time.hpp"
 
 namespace mg {
@@ -13,7 +14,7 @@ namespace mg {
 void buildMissionPanels(SceneObject& canvas, GameManager& game) {
     SceneObject& banner =
         widgets::text(canvas, "animatedHeadShotText", Place::at({0.5f, 0.5f}, {0, 180}, {800, 140}),
-                      "爆头!", 96.0f, Text::Alignment::MiddleCenter, panels::palette::Gold)
+                      "爆头!", 96.0f, Text::Alignment::MiddleCenter, theme::Gold)
             .object();
     banner.add<BannerPop>();
     // Gone once it has faded, unless the next hit shows it again first.

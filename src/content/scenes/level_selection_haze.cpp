@@ -3,6 +3,7 @@
 #include "content/widgets/menu_widgets.hpp"
 #include "platform/engine/mesh_renderer.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/theme.hpp"
 #include "presentation/bg_scroll.hpp"
 
 namespace mg {
@@ -34,7 +35,7 @@ void buildMapHaze(SceneObject& mapView, ScrollView& scroll) {
                         {HazeWidth * (static_cast<float>(copy) + 0.5f), 0},
                         {HazeWidth, 0},
                         {0.5f, 0.5f}},
-                       Color{1, 1, 1, 0.4f}, "menu_smoke");
+                       theme::SmokeHaze, "menu_smoke");
 }
 
 }  // namespace mg

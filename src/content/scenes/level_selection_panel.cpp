@@ -9,6 +9,7 @@
 #include "economy/constant_update.hpp"
 #include "menus/level_selection.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/theme.hpp"
 
 namespace mg {
 
@@ -26,15 +27,9 @@ constexpr float MapEndMargin = 1000.0f;
 constexpr float MapWidth = FirstButtonX + ButtonSpacing * (LevelButtonCount - 1) + MapEndMargin;
 constexpr float MapHeight = 1080.0f;
 constexpr float ButtonSize = 150.0f;
-// The map's ground, one stretch of terrain after another, each in its own colours.
+// The map's ground: stretches of terrain (theme::MapTerrains) this wide, blended over seams.
 constexpr float TileWidth = 2400.0f;
 constexpr float SeamWidth = 1000.0f;
-constexpr Color Terrains[] = {
-    Color::bytes(112, 150, 88),   // grassland
-    Color::bytes(204, 170, 112),  // desert
-    Color::bytes(186, 202, 216),  // snowfield
-    Color::bytes(140, 130, 122),  // ruins
-};
 
 float buttonX(int index) {
     return FirstButtonX + ButtonSpacing * static_cast<float>(index);
@@ -46,20 +41,19 @@ void levelButton(SceneObject& content, int index) {
     ButtonFace& look =
         pressableFace(content, "LevelButton" + std::to_string(index + 1),
                       Place::at({0.0f, 0.5f}, {buttonX(index), 0}, {ButtonSize, ButtonSize}),
-                      palette::Amber, "level_badge", nullptr);
+                      theme::Amber, "level_badge", nullptr);
     SceneObject& face = look.object();
     Text& number = widgets::text(face, "Text", Place::fill(), std::to_string(index + 1), 60.0f,
-                                 Text::Alignment::MiddleCenter, mw::Ground);
+                                 Text::Alignment::MiddleCenter, theme::Ground);
     number.bold = true;
     look.addContent(number);
-    Image& locked =
-        mw::decoration(face, "Locked", Place::fill(), Color::bytes(16, 20, 26, 170), "level_badge");
+    Image& locked = mw::decoration(face, "Locked", Place::fill(), theme::Locked, "level_badge");
     icon(locked.object(), "Padlock", Place::at({1, 0}, {-12, 18}, {64, 64}), "icon_lock");
     icon(face, "Unlocked", Place::at({1, 1}, {-22, -22}, {72, 72}), "icon_star");
 }
 
 void buildMap(SceneObject& panel, LevelSelection& levels) {
-    Image& view = widgets::image(panel, "MapView", Place::fill(), mw::Ground);
+    Image& view = widgets::image(panel, "MapView", Place::fill(), theme::Ground);
     auto& scroll = view.object().add<ScrollView>();
     scroll.vertical = false;
     levels.mapScroll = &scroll;
@@ -71,7 +65,7 @@ void buildMap(SceneObject& panel, LevelSelection& levels) {
     levels.menuContainer = scroll.content;
     constexpr int tiles = static_cast<int>(MapWidth / TileWidth) + 1;
     const auto terrainOf = [](int tile) {
-        return Terrains[tile * static_cast<int>(std::size(Terrains)) / tiles];
+        return theme::MapTerrains[tile * static_cast<int>(std::size(theme::MapTerrains)) / tiles];
     };
     for (int t = 0; t < tiles; ++t) {
         const float left = TileWidth * static_cast<float>(t);
@@ -93,7 +87,7 @@ void buildMap(SceneObject& panel, LevelSelection& levels) {
     dots.content = &content;
     for (int i = 0; i < (LevelButtonCount - 1) * LevelTrail::DotsPerGap; ++i)
         dots.dots.push_back(&mw::decoration(trail, "Dot", Place::at({0.0f, 0.5f}, {0, 0}, {26, 26}),
-                                            Color{}, "pill.9"));
+                                            Color{}, theme::PillShape));
 
     Image& aim =
         mw::decoration(map, "aimContainer", Place::at({0.0f, 0.5f}, {buttonX(0), 0}, {250, 250}),
@@ -107,24 +101,24 @@ void buildMap(SceneObject& panel, LevelSelection& levels) {
 void buildTopBar(SceneObject& panel, LevelSelection& levels, ConstantUpdate& currency) {
     SceneObject& bar = mw::edgeBar(panel, "TopBar", true, 140).object();
     roundButton(bar, "CloseLevelSelectionButton", Place::at({0, 0.5f}, {90, 0}, {116, 116}),
-                "icon_back", palette::Steel, [&levels] { levels._CloseLevelSelectionButton(); });
-    widgets::text(bar, "Title", Place::at({0, 0.5f}, {440, 0}, {520, 90}), "选择关卡", 58.0f,
-                  Text::Alignment::MiddleLeft, palette::Text)
+                "icon_back", theme::Steel, [&levels] { levels._CloseLevelSelectionButton(); });
+    widgets::text(bar, "Title", Place::at({0, 0.5f}, {440, 0}, {520, 90}), "选择关卡",
+                  theme::HeadingSize, Text::Alignment::MiddleLeft, theme::Text)
         .bold = true;
     currency.levelSelectionGold =
         &mw::counter(bar, "levelSelectionGold", Place::at({1, 0.5f}, {-500, 0}, {280, 76}),
-                     "icon_coin", palette::Gold);
-    currency.levelSelectionSP =
-        &mw::counter(bar, "levelSelectionSP", Place::at({1, 0.5f}, {-190, 0}, {280, 76}), "icon_sp",
-                     palette::Sp);
+                     "icon_coin", theme::Gold);
+    currency.levelSelectionSP = &mw::counter(
+        bar, "levelSelectionSP", Place::at({1, 0.5f}, {-190, 0}, {280, 76}), "icon_sp", theme::Sp);
 }
 
 void buildDescription(SceneObject& panel, LevelSelection& levels) {
     SceneObject& box =
         mw::card(panel, "levelDescription", Place::at({0, 0.5f}, {380, 90}, {660, 560})).object();
     levels.levelDescription = &box;
-    levels.descriptionText = &widgets::text(box, "descriptionText", Place::fill(44.0f), "", 40.0f,
-                                            Text::Alignment::UpperLeft, palette::Text);
+    levels.descriptionText =
+        &widgets::text(box, "descriptionText", Place::fill(44.0f), "", theme::BodySize,
+                       Text::Alignment::UpperLeft, theme::Text);
     levels.descriptions = levelDescriptions();
 }
 
@@ -132,16 +126,16 @@ void buildDescription(SceneObject& panel, LevelSelection& levels) {
 Text& gadgetButton(SceneObject& bar, const std::string& name, float x, const char* picture,
                    std::function<void()> onClick) {
     ButtonFace& look = pressableFace(bar, name, Place::at({0, 0.5f}, {x, 0}, {240, 110}),
-                                     palette::Steel, "pill.9", std::move(onClick));
+                                     theme::Steel, theme::PillShape, std::move(onClick));
     SceneObject& face = look.object();
     look.addContent(icon(face, "Icon", Place::at({0, 0.5f}, {52, 0}, {84, 84}), picture));
     Text& count = widgets::text(face, name + "Count", Place::at({0.5f, 0.5f}, {4, 0}, {90, 80}),
-                                "0", 48.0f, Text::Alignment::MiddleCenter, palette::Text);
+                                "0", 48.0f, Text::Alignment::MiddleCenter, theme::Text);
     count.bold = true;
     count.shrinkToFit = true;
     look.addContent(count);
     look.addContent(
-        icon(face, "Plus", Place::at({1, 0.5f}, {-40, 0}, {54, 54}), "icon_plus", palette::Green));
+        icon(face, "Plus", Place::at({1, 0.5f}, {-40, 0}, {54, 54}), "icon_plus", theme::Green));
     return count;
 }
 
@@ -157,10 +151,10 @@ void buildBottomBar(SceneObject& panel, LevelSelection& levels) {
     for (int i = 0; i < LevelSelection::WeaponCount; ++i)
         levels.weapons[static_cast<std::size_t>(i)] = slots[static_cast<std::size_t>(i)];
     widgets::text(card, "WeaponCaption", Place::at({0, 0.5f}, {370, 30}, {240, 50}), "当前武器",
-                  32.0f, Text::Alignment::MiddleLeft, palette::Muted);
+                  theme::CaptionSize, Text::Alignment::MiddleLeft, theme::Muted);
     levels.weaponNameText =
         &widgets::text(card, "weaponNameText", Place::at({0, 0.5f}, {370, -22}, {240, 64}), "",
-                       46.0f, Text::Alignment::MiddleLeft, palette::Text);
+                       theme::ButtonLabelSize, Text::Alignment::MiddleLeft, theme::Text);
     levels.weaponNameText->bold = true;
 
     levels.adrenaline_25Text = &gadgetButton(bar, "Adrenaline_25Button", 660, "icon_adrenaline",
@@ -170,11 +164,11 @@ void buildBottomBar(SceneObject& panel, LevelSelection& levels) {
 
     levels.highlightImage =
         &mw::decoration(bar, "highlightImage", Place::at({1, 0.5f}, {-230, 0}, {500, 230}),
-                        palette::Amber.withAlpha(0.7f), "glow")
+                        theme::Amber.withAlpha(0.7f), "glow")
              .object();
     levels.playButton =
         &button(bar, "playButton", Place::at({1, 0.5f}, {-230, 0}, {400, 150}), "开始任务",
-                "icon_play", palette::Green, [&levels] { levels._PlayButton(); });
+                "icon_play", theme::Green, [&levels] { levels._PlayButton(); });
     levels.playButton->object().child("Text")->get<Text>()->fontSize = 56.0f;
 }
 
@@ -182,16 +176,17 @@ void buildBottomBar(SceneObject& panel, LevelSelection& levels) {
 // open to play again.
 void buildCampaignComplete(SceneObject& panel, LevelSelection& levels) {
     SceneObject& notice =
-        mw::dialog(panel, "campaignCompletePanel", "战役完成", palette::Amber, {1100, 600});
+        mw::dialog(panel, "campaignCompletePanel", "战役完成", theme::Amber, {1100, 600});
     widgets::text(notice, "Message", Place::at({0.5f, 0.5f}, {0, 90}, {1000, 80}),
                   "恭喜！全部 " + std::to_string(LevelButtonCount) + " 关都已完成", 56.0f,
-                  Text::Alignment::MiddleCenter, palette::Amber)
+                  Text::Alignment::MiddleCenter, theme::Amber)
         .bold = true;
     widgets::text(notice, "Hint", Place::at({0.5f, 0.5f}, {0, -10}, {1000, 60}),
-                  "每一关都可以随时重玩", 40.0f, Text::Alignment::MiddleCenter, palette::Text);
+                  "每一关都可以随时重玩", theme::BodySize, Text::Alignment::MiddleCenter,
+                  theme::Text);
     button(notice, "CloseCampaignCompleteButton",
            Place::at({0.5f, 0.5f}, {0, -160}, {440, ButtonHeight}), "好的", "icon_play",
-           palette::Green, [&notice] { notice.setActive(false); });
+           theme::Green, [&notice] { notice.setActive(false); });
     notice.setActive(false);
     levels.campaignCompletePanel = &notice;
 }

@@ -6,6 +6,7 @@
 #include "mission/level_up_controller.hpp"
 #include "platform/engine/animator.hpp"
 #include "platform/engine/camera.hpp"
+#include "platform/ui/theme.hpp"
 #include "presentation/sound_names.hpp"
 
 namespace mg {
@@ -48,39 +49,39 @@ void buildLevelUpPanel(SceneObject& canvas, GameManager& game) {
 
     constexpr glm::vec2 size{1000, 760};
     card(p, "Card", {0, 0}, size);
-    titleRibbon(p, {0, 0}, size, "升级!", palette::Amber);
+    titleRibbon(p, {0, 0}, size, "升级!", theme::Amber);
 
     auto& show = p.add<LevelUpPresentation>();
     show.animator = &p.add<Animator>();
     addClip(*show.animator, controller);
 
     SceneObject& rays = icon(p, "Rays", Place::at({0.5f, 0.5f}, {0, 120}, {620, 620}), "rays",
-                             palette::Amber.withAlpha(0.45f))
+                             theme::Amber.withAlpha(0.45f))
                             .object();
     show.addPiece(rays, LevelUpPresentation::MedalAt);
     show.addPiece(icon(p, "Medal", Place::at({0.5f, 0.5f}, {0, 130}, {300, 300}), "medal").object(),
                   LevelUpPresentation::MedalAt);
     widgets::text(p, "Caption", Place::at({0.5f, 0.5f}, {0, -70}, {800, 60}), "你的等级提升了",
-                  40.0f, Text::Alignment::MiddleCenter, palette::Muted);
+                  theme::BodySize, Text::Alignment::MiddleCenter, theme::Muted);
 
     well(p, "LevelsBox", Place::at({0.5f, 0.5f}, {0, -170}, {620, 140}));
     controller.previousText =
         &widgets::text(p, "previousText", Place::at({0.5f, 0.5f}, {-190, -170}, {200, 130}), "0",
-                       96.0f, Text::Alignment::MiddleCenter, palette::Muted);
+                       96.0f, Text::Alignment::MiddleCenter, theme::Muted);
     controller.previousText->bold = true;
     show.addPiece(controller.previousText->object(), LevelUpPresentation::PreviousAt);
-    show.addPiece(icon(p, "Arrow", Place::at({0.5f, 0.5f}, {0, -170}, {100, 100}), "icon_next",
-                       palette::Amber)
-                      .object(),
-                  LevelUpPresentation::ArrowAt);
+    show.addPiece(
+        icon(p, "Arrow", Place::at({0.5f, 0.5f}, {0, -170}, {100, 100}), "icon_next", theme::Amber)
+            .object(),
+        LevelUpPresentation::ArrowAt);
     controller.nextText =
         &widgets::text(p, "nextText", Place::at({0.5f, 0.5f}, {190, -170}, {200, 130}), "1", 110.0f,
-                       Text::Alignment::MiddleCenter, palette::Gold);
+                       Text::Alignment::MiddleCenter, theme::Gold);
     controller.nextText->bold = true;
     show.addPiece(controller.nextText->object(), LevelUpPresentation::NextAt);
 
     button(p, "ContinueButton", Place::at({0.5f, 0.5f}, {0, -310}, {440, ButtonHeight}), "继续",
-           "icon_play", palette::Green, [&controller] { controller._ContinueButton(); });
+           "icon_play", theme::Green, [&controller] { controller._ContinueButton(); });
 }
 
 }  // namespace mg

@@ -8,6 +8,7 @@
 #include "content/widgets/menu_widgets.hpp"
 #include "economy/constant_update.hpp"
 #include "menus/main_menu_manager.hpp"
+#include "platform/ui/theme.hpp"
 
 namespace mg {
 
@@ -28,34 +29,35 @@ void buildTopBar(SceneObject& panel, MainMenuManager& menu, ConstantUpdate& curr
     mw::decoration(bar, "Avatar", Place::at({0, 0.5f}, {90, 0}, {104, 104}), Color{},
                    "icon_avatar");
     widgets::text(bar, "NameCaption", Place::at({0, 0.5f}, {380, 28}, {420, 40}), "指挥官", 30.0f,
-                  Text::Alignment::MiddleLeft, palette::Muted);
-    menu.playerName = &widgets::text(bar, "playerName", Place::at({0, 0.5f}, {380, -18}, {420, 60}),
-                                     "", 46.0f, Text::Alignment::MiddleLeft, palette::Text);
+                  Text::Alignment::MiddleLeft, theme::Muted);
+    menu.playerName =
+        &widgets::text(bar, "playerName", Place::at({0, 0.5f}, {380, -18}, {420, 60}), "",
+                       theme::ButtonLabelSize, Text::Alignment::MiddleLeft, theme::Text);
     menu.playerName->bold = true;
     menu.playerName->shrinkToFit = true;
-    currency.mainMenuGold =
-        &mw::counter(bar, "mainMenuGold", Place::at({1, 0.5f}, {-640, 0}, {280, 76}), "icon_coin",
-                     palette::Gold);
+    currency.mainMenuGold = &mw::counter(
+        bar, "mainMenuGold", Place::at({1, 0.5f}, {-640, 0}, {280, 76}), "icon_coin", theme::Gold);
     currency.mainMenuSP = &mw::counter(
-        bar, "mainMenuSP", Place::at({1, 0.5f}, {-330, 0}, {280, 76}), "icon_sp", palette::Sp);
+        bar, "mainMenuSP", Place::at({1, 0.5f}, {-330, 0}, {280, 76}), "icon_sp", theme::Sp);
     roundButton(bar, "SettingButton", Place::at({1, 0.5f}, {-100, 0}, {116, 116}), "icon_settings",
-                palette::Blue, [&menu] { menu._SettingButton(); });
+                theme::Blue, [&menu] { menu._SettingButton(); });
 }
 
 void buildPlayColumn(SceneObject& panel, MainMenuManager& menu) {
     Text& logo = widgets::text(panel, "Logo", Place::at({0, 0.5f}, {420, 300}, {800, 130}),
-                               "MARROWGATE", 100.0f, Text::Alignment::MiddleCenter, palette::Text);
+                               "MARROWGATE", 100.0f, Text::Alignment::MiddleCenter, theme::Text);
     logo.bold = true;
     widgets::text(panel, "Tagline", Place::at({0, 0.5f}, {420, 210}, {800, 60}),
-                  "前 线 突 击 行 动", 44.0f, Text::Alignment::MiddleCenter, palette::Amber);
+                  "前 线 突 击 行 动", theme::LabelSize, Text::Alignment::MiddleCenter,
+                  theme::Amber);
 
     // The first-time hint: a glow behind Play and a bubble under it that says what to do.
     menu.highlightImage =
         &mw::decoration(panel, "highlightImage", Place::at({0, 0.5f}, {420, 35}, {820, 300}),
-                        palette::Amber.withAlpha(0.7f), "glow")
+                        theme::Amber.withAlpha(0.7f), "glow")
              .object();
     Button& play = button(panel, "PlayButton", Place::at({0, 0.5f}, {420, 35}, {660, 190}),
-                          "开始游戏", "icon_play", palette::Green, [&menu] { menu._PlayButton(); });
+                          "开始游戏", "icon_play", theme::Green, [&menu] { menu._PlayButton(); });
     play.object().child("Text")->get<Text>()->fontSize = 76.0f;
     menu.tutorialPanel =
         &mw::bubble(panel, "tutorialPanel", Place::at({0, 0.5f}, {420, -120}, {640, 90}),
@@ -63,31 +65,33 @@ void buildPlayColumn(SceneObject& panel, MainMenuManager& menu) {
              .object();
 
     button(panel, "LoadoutButton", Place::at({0, 0.5f}, {250, -250}, {320, 130}), "武器库",
-           "icon_store", palette::Blue, [&menu] { menu._LoadoutButton(); });
+           "icon_store", theme::Blue, [&menu] { menu._LoadoutButton(); });
     button(panel, "AboutUsButton", Place::at({0, 0.5f}, {590, -250}, {320, 130}), "关于",
-           "icon_about", palette::Steel, [&menu] { menu._AboutUsButton(); });
+           "icon_about", theme::Steel, [&menu] { menu._AboutUsButton(); });
 }
 
 // One card of the featured weapons: the weapon's picture, its name and its price.
 void featuredCard(SceneObject& parent, MainMenuManager& menu, float x, int weaponIndex) {
     const Weapon& weapon = weaponCatalogue()[static_cast<std::size_t>(weaponIndex)];
-    ButtonFace& look =
-        pressableFace(parent, "FeaturedWeaponsButton" + std::to_string(weaponIndex),
-                      Place::at({0.5f, 0.5f}, {x, -40}, {260, 310}), palette::Steel, "button.9",
-                      [&menu, weaponIndex] { menu._FeaturedWeaponsButton(weaponIndex); });
+    ButtonFace& look = pressableFace(
+        parent, "FeaturedWeaponsButton" + std::to_string(weaponIndex),
+        Place::at({0.5f, 0.5f}, {x, -40}, {260, 310}), theme::Steel, theme::ButtonShape,
+        [&menu, weaponIndex] { menu._FeaturedWeaponsButton(weaponIndex); });
     SceneObject& face = look.object();
     look.addContent(icon(face, "Picture", Place::at({0.5f, 1.0f}, {0, -90}, {236, 130}),
                          "weapon_" + std::to_string(weaponIndex)));
-    Text& name = widgets::text(face, "Name", Place::at({0.5f, 0.5f}, {0, -20}, {236, 56}),
-                               weapon._name, 40.0f, Text::Alignment::MiddleCenter, palette::Text);
+    Text& name =
+        widgets::text(face, "Name", Place::at({0.5f, 0.5f}, {0, -20}, {236, 56}), weapon._name,
+                      theme::BodySize, Text::Alignment::MiddleCenter, theme::Text);
     name.bold = true;
     look.addContent(name);
     const bool gold = isSoldForGold(weaponIndex);
     look.addContent(icon(face, "PriceIcon", Place::at({0.5f, 0.0f}, {-70, 72}, {56, 56}),
                          gold ? "icon_coin" : "icon_sp"));
-    Text& price = widgets::text(face, "Price", Place::at({0.5f, 0.0f}, {36, 72}, {140, 56}),
-                                std::to_string(gold ? weapon._goldPrice : weapon._spPrice), 40.0f,
-                                Text::Alignment::MiddleLeft, gold ? palette::Gold : palette::Sp);
+    Text& price =
+        widgets::text(face, "Price", Place::at({0.5f, 0.0f}, {36, 72}, {140, 56}),
+                      std::to_string(gold ? weapon._goldPrice : weapon._spPrice), theme::BodySize,
+                      Text::Alignment::MiddleLeft, gold ? theme::Gold : theme::Sp);
     price.bold = true;
     look.addContent(price);
 }
@@ -96,7 +100,7 @@ void buildFeaturedWeapons(SceneObject& panel, MainMenuManager& menu) {
     SceneObject& box =
         mw::card(panel, "FeaturedWeapons", Place::at({1, 0.5f}, {-340, 100}, {620, 480})).object();
     widgets::text(box, "Title", Place::at({0.5f, 1.0f}, {0, -56}, {560, 70}), "精选武器", 48.0f,
-                  Text::Alignment::MiddleCenter, palette::Amber)
+                  Text::Alignment::MiddleCenter, theme::Amber)
         .bold = true;
     featuredCard(box, menu, -140, FeaturedWeapons[0]);
     featuredCard(box, menu, 140, FeaturedWeapons[1]);
@@ -106,19 +110,19 @@ void buildFeaturedWeapons(SceneObject& panel, MainMenuManager& menu) {
 Button& freeGadgetsCard(SceneObject& panel) {
     ButtonFace& look =
         pressableFace(panel, "FreeGadgetsButton", Place::at({1, 0.5f}, {-340, -272}, {620, 180}),
-                      palette::Blue, "button.9", nullptr);
+                      theme::Blue, theme::ButtonShape, nullptr);
     SceneObject& face = look.object();
     look.addContent(icon(face, "Glow", Place::at({0, 0.5f}, {100, 4}, {230, 230}), "rays",
-                         palette::Amber.withAlpha(0.45f)));
-    look.addContent(icon(face, "Gift", Place::at({0, 0.5f}, {100, 4}, {120, 120}), "icon_gift",
-                         palette::Amber));
+                         theme::Amber.withAlpha(0.45f)));
+    look.addContent(
+        icon(face, "Gift", Place::at({0, 0.5f}, {100, 4}, {120, 120}), "icon_gift", theme::Amber));
     Text& title = widgets::text(face, "Title", Place::at({0, 0.5f}, {350, 32}, {300, 64}),
-                                "免费道具", 50.0f, Text::Alignment::MiddleLeft, palette::Text);
+                                "免费道具", 50.0f, Text::Alignment::MiddleLeft, theme::Text);
     title.bold = true;
     look.addContent(title);
     look.addContent(widgets::text(face, "Offer", Place::at({0, 0.5f}, {350, -32}, {300, 50}),
                                   "观看视频，立即领取", 30.0f, Text::Alignment::MiddleLeft,
-                                  palette::Text));
+                                  theme::Text));
     look.addContent(icon(face, "Video", Place::at({1, 0.5f}, {-70, 4}, {80, 80}), "icon_video"));
     return *face.get<Button>();
 }
@@ -156,13 +160,13 @@ void buildLinkRows(SceneObject& panel, MainMenuManager& menu) {
             roundButton(panel, links[i].name,
                         Place::at({anchorX, 0}, {firstX + LinkStep * static_cast<float>(i), 84},
                                   {108, 108}),
-                        links[i].icon, palette::Steel,
+                        links[i].icon, theme::Steel,
                         [&menu, h = links[i].handler] { (menu.*h)(); });
     };
     row(Left, 0.0f, LinkRowX);
     row(Right, 1.0f, -LinkRowX - 4 * LinkStep);
     roundButton(panel, "QuitButton", Place::at({1, 0}, {-90, 84}, {108, 108}), "icon_quit",
-                palette::Red, [&menu] { menu._QuitButton(); });
+                theme::Red, [&menu] { menu._QuitButton(); });
 }
 
 }  // namespace

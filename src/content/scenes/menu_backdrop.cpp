@@ -1,6 +1,7 @@
 #include "content/scenes/main_menu_parts.hpp"
 #include "content/widgets/drifting_layer.hpp"
 #include "content/widgets/menu_widgets.hpp"
+#include "platform/ui/theme.hpp"
 
 namespace mg {
 
@@ -16,7 +17,7 @@ constexpr float ArtHeight = 1080.0f;
 void buildMenuBackdrop(SceneObject& canvas) {
     namespace mw = menuWidgets;
     SceneObject& backdrop =
-        widgets::image(canvas, "Background", Place::fill(), mw::Ground).object();
+        widgets::image(canvas, "Background", Place::fill(), theme::Ground).object();
     mw::decoration(backdrop, "Art", Place::at({0.5f, 0.5f}, {0, 0}, {ArtWidth, ArtHeight}), Color{},
                    "menu_background");
     // Smoke drifting over the battlefield: two copies of the layer, one after the other.
@@ -27,7 +28,7 @@ void buildMenuBackdrop(SceneObject& canvas) {
         mw::decoration(smoke, copy == 0 ? "Layer" : "Twin",
                        Place::at({0.5f, 0.5f}, {ArtWidth * static_cast<float>(copy), 0},
                                  {ArtWidth, ArtHeight}),
-                       Color{1, 1, 1, 0.6f}, "menu_smoke");
+                       theme::SmokeDrift, "menu_smoke");
     // Darker towards the left, where the menu's column stands.
     mw::decoration(backdrop, "Shade", Place::fill(), Color{}, "menu_shade");
 }

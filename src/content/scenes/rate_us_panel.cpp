@@ -4,6 +4,7 @@
 #include "content/widgets/button_face.hpp"
 #include "content/widgets/panel_widgets.hpp"
 #include "menus/rate_us.hpp"
+#include "platform/ui/theme.hpp"
 
 namespace mg {
 
@@ -21,10 +22,10 @@ void buildStar(SceneObject& part, RateUs& rate, int amount) {
     const float x = StarSpacing * static_cast<float>(amount - 3);
     ButtonFace& look =
         pressableFace(part, "StarButton" + std::to_string(amount),
-                      Place::at({0.5f, 0.5f}, {x, 70}, {StarSide, StarSide}), palette::Well,
+                      Place::at({0.5f, 0.5f}, {x, 70}, {StarSide, StarSide}), theme::Well,
                       "icon_star", [&rate, amount] { rate._StarButton(amount); });
     Image& lit = icon(look.object(), "filledStars[" + std::to_string(amount - 1) + "]",
-                      Place::fill(), "icon_star", palette::Gold);
+                      Place::fill(), "icon_star", theme::Gold);
     lit.raycastTarget = false;
     look.addContent(lit);
     rate.filledStars[static_cast<std::size_t>(amount - 1)] = &lit.object();
@@ -33,7 +34,7 @@ void buildStar(SceneObject& part, RateUs& rate, int amount) {
 SceneObject& message(SceneObject& part, std::string name, std::string text, Color colour) {
     SceneObject& line =
         widgets::text(part, std::move(name), Place::at({0.5f, 0.5f}, {0, -60}, {860, 70}),
-                      std::move(text), 40.0f, Text::Alignment::MiddleCenter, colour)
+                      std::move(text), theme::BodySize, Text::Alignment::MiddleCenter, colour)
             .object();
     line.setActive(false);
     return line;
@@ -53,12 +54,11 @@ SceneObject& hiddenButton(SceneObject& part, std::string name, float x, std::str
 // stars back.
 void buildNoInternet(SceneObject& panel, RateUs& rate) {
     SceneObject& notice = card(panel, "noInternetPanel", {0, -30}, {860, 460}).object();
-    icon(notice, "Icon", Place::at({0.5f, 0.5f}, {0, 110}, {120, 120}), "icon_website",
-         palette::Red);
+    icon(notice, "Icon", Place::at({0.5f, 0.5f}, {0, 110}, {120, 120}), "icon_website", theme::Red);
     widgets::text(notice, "Message", Place::at({0.5f, 0.5f}, {0, -10}, {800, 70}),
-                  "没有网络连接，请稍后再试", 42.0f, Text::Alignment::MiddleCenter, palette::Text);
+                  "没有网络连接，请稍后再试", 42.0f, Text::Alignment::MiddleCenter, theme::Text);
     button(notice, "CloseNoInternetButton", Place::at({0.5f, 0.5f}, {0, -150}, {320, ButtonHeight}),
-           "好的", "icon_back", palette::Steel, [&rate] {
+           "好的", "icon_back", theme::Steel, [&rate] {
                rate.noInternetPanel->setActive(false);
                rate.rateUsPanel->setActive(true);
            });
@@ -74,22 +74,22 @@ RateUs& buildRateUsPanel(SceneObject& canvas) {
     SceneObject& p = screen(canvas, "rateUsPanel");
     auto& rate = p.add<RateUs>();
     card(p, "Card", {0, 0}, CardSize);
-    titleRibbon(p, {0, 0}, CardSize, "给我们评分", palette::Amber);
+    titleRibbon(p, {0, 0}, CardSize, "给我们评分", theme::Amber);
 
     SceneObject& part = widgets::rect(p, "rateUsPanel", Place::at({0.5f, 0.5f}, {0, 0}, CardSize));
     rate.rateUsPanel = &part;
     widgets::text(part, "Caption", Place::at({0.5f, 0.5f}, {0, 200}, {860, 60}),
-                  "喜欢这个游戏吗？给它打个分吧", 40.0f, Text::Alignment::MiddleCenter,
-                  palette::Muted);
+                  "喜欢这个游戏吗？给它打个分吧", theme::BodySize, Text::Alignment::MiddleCenter,
+                  theme::Muted);
     for (int amount = 1; amount <= RateUs::StarCount; ++amount) buildStar(part, rate, amount);
-    rate.good = &message(part, "good", "太棒了！请到商店给我们五星好评", palette::Gold);
-    rate.bad = &message(part, "bad", "很抱歉！告诉我们哪里可以做得更好", palette::Text);
+    rate.good = &message(part, "good", "太棒了！请到商店给我们五星好评", theme::Gold);
+    rate.bad = &message(part, "bad", "很抱歉！告诉我们哪里可以做得更好", theme::Text);
     rate.rateUsButton = &hiddenButton(part, "rateUsButton", -200, "立即评分", "icon_rate",
-                                      palette::Green, [&rate] { rate._NowButton(); });
+                                      theme::Green, [&rate] { rate._NowButton(); });
     rate.feedbackButton = &hiddenButton(part, "feedbackButton", -200, "反馈意见", "icon_website",
-                                        palette::Blue, [&rate] { rate._FeedbackButton(); });
+                                        theme::Blue, [&rate] { rate._FeedbackButton(); });
     rate.laterButton = &hiddenButton(part, "laterButton", 200, "以后再说", "icon_back",
-                                     palette::Steel, [&rate] { rate._LaterButton(); });
+                                     theme::Steel, [&rate] { rate._LaterButton(); });
     buildNoInternet(p, rate);
     return rate;
 }

@@ -6,6 +6,7 @@
 #include "economy/piggy_bank.hpp"
 #include "mission/game_manager.hpp"
 #include "mission/player_level.hpp"
+#include "platform/ui/theme.hpp"
 #include "presentation/sound_names.hpp"
 
 namespace mg {
@@ -26,13 +27,13 @@ Text& scoreRow(SceneObject& panel, std::string name, float y, std::string pictur
                std::string caption, Color amountColour) {
     well(panel, name + "Row", Place::at({0.5f, 0.5f}, {LeftColumn, y}, {ColumnWidth, 76}));
     icon(panel, name + "Icon", Place::at({0.5f, 0.5f}, {LeftColumn - 240, y}, {54, 54}),
-         std::move(picture), palette::Muted);
+         std::move(picture), theme::Muted);
     widgets::text(panel, name + "Caption", Place::at({0.5f, 0.5f}, {LeftColumn - 40, y}, {300, 70}),
-                  std::move(caption), 40.0f, Text::Alignment::MiddleLeft, palette::Text)
+                  std::move(caption), theme::BodySize, Text::Alignment::MiddleLeft, theme::Text)
         .object();
     return widgets::text(panel, std::move(name),
-                         Place::at({0.5f, 0.5f}, {LeftColumn + 185, y}, {180, 70}), "0", 44.0f,
-                         Text::Alignment::MiddleRight, amountColour);
+                         Place::at({0.5f, 0.5f}, {LeftColumn + 185, y}, {180, 70}), "0",
+                         theme::LabelSize, Text::Alignment::MiddleRight, amountColour);
 }
 
 // What the mission earned: a coin or gem and its amount in large digits.
@@ -54,24 +55,24 @@ void buildPiggyBank(SceneObject& panel) {
     well(panel, "PiggyBox", Place::at({0.5f, 0.5f}, {RightColumn, 165}, {ColumnWidth, 390}));
     widgets::text(panel, "PiggyTitle",
                   Place::at({0.5f, 0.5f}, {RightColumn, 320}, {ColumnWidth, 60}), "存钱罐", 42.0f,
-                  Text::Alignment::MiddleCenter, palette::Amber)
+                  Text::Alignment::MiddleCenter, theme::Amber)
         .bold = true;
     icon(panel, "Piggy", Place::at({0.5f, 0.5f}, {RightColumn - 150, 200}, {220, 172}), "piggy");
     bank.PigGoldText = &widgets::text(panel, "PigGoldText",
                                       Place::at({0.5f, 0.5f}, {RightColumn + 150, 235}, {220, 60}),
-                                      "0/1000", 38.0f, Text::Alignment::MiddleLeft, palette::Gold);
+                                      "0/1000", 38.0f, Text::Alignment::MiddleLeft, theme::Gold);
     icon(panel, "PigGoldIcon", Place::at({0.5f, 0.5f}, {RightColumn + 10, 235}, {48, 48}),
          "icon_coin");
     bank.PigSPText = &widgets::text(panel, "PigSPText",
                                     Place::at({0.5f, 0.5f}, {RightColumn + 150, 165}, {220, 60}),
-                                    "0/500", 38.0f, Text::Alignment::MiddleLeft, palette::Sp);
+                                    "0/500", 38.0f, Text::Alignment::MiddleLeft, theme::Sp);
     icon(panel, "PigSPIcon", Place::at({0.5f, 0.5f}, {RightColumn + 10, 165}, {48, 48}), "icon_sp");
     bank.PiggyGoldBar = &bar(panel, "PiggyBar", "PiggyGoldBar",
-                             Place::at({0.5f, 0.5f}, {RightColumn, 80}, {500, 44}), palette::Gold);
+                             Place::at({0.5f, 0.5f}, {RightColumn, 80}, {500, 44}), theme::Gold);
     bank.PiggyGoldBar->setFillAmount(0.0f);
     bank.filledText =
         &widgets::text(panel, "filledText", Place::at({0.5f, 0.5f}, {RightColumn, 25}, {500, 50}),
-                       "0% 充满", 32.0f, Text::Alignment::MiddleCenter, palette::Text);
+                       "0% 充满", theme::CaptionSize, Text::Alignment::MiddleCenter, theme::Text);
     bank.feedChuching = panelClip(panel, sounds::feedChuching);
     bank.CommonSource = &panelSource(panel, "CommonSource");
 }
@@ -84,35 +85,35 @@ void buildLevelBadge(SceneObject& panel) {
     auto& level = badge.add<PlayerLevel>();
     icon(badge, "Medal", Place::at({0.0f, 0.5f}, {50, 0}, {96, 96}), "medal");
     level.level = &widgets::text(badge, "level", Place::at({0.0f, 0.5f}, {50, -8}, {80, 50}), "0",
-                                 36.0f, Text::Alignment::MiddleCenter, Color::bytes(110, 60, 0));
+                                 36.0f, Text::Alignment::MiddleCenter, theme::InkOnMedal);
     level.level->bold = true;
     widgets::text(badge, "Caption", Place::at({0.0f, 0.5f}, {230, 24}, {240, 44}), "玩家等级",
-                  32.0f, Text::Alignment::MiddleLeft, palette::Muted);
+                  theme::CaptionSize, Text::Alignment::MiddleLeft, theme::Muted);
     level.experience =
         &widgets::text(badge, "experience", Place::at({1.0f, 0.5f}, {-110, 24}, {220, 44}),
-                       "0 / 640", 32.0f, Text::Alignment::MiddleRight, palette::Text);
+                       "0 / 640", theme::CaptionSize, Text::Alignment::MiddleRight, theme::Text);
     level.fillImage =
         &bar(badge, "ExperienceBar", "fillImage",
-             {{0, 0.5f}, {1, 0.5f}, {55, -22}, {-130, 28}, {0.5f, 0.5f}}, palette::Amber);
+             {{0, 0.5f}, {1, 0.5f}, {55, -22}, {-130, 28}, {0.5f, 0.5f}}, theme::Amber);
     level.fillImage->setFillAmount(0.0f);
 }
 
 // The message of a won free bonus over the results.
 void buildVideoRewardPanel(SceneObject& panel, GameManager& game) {
     SceneObject& video =
-        widgets::image(panel, "videoRewardPanel", Place::fill(), palette::Backdrop).object();
+        widgets::image(panel, "videoRewardPanel", Place::fill(), theme::Backdrop).object();
     constexpr glm::vec2 size{900, 520};
     card(video, "Card", {0, 0}, size);
-    titleRibbon(video, {0, 0}, size, "免费奖励", palette::Blue);
+    titleRibbon(video, {0, 0}, size, "免费奖励", theme::Blue);
     icon(video, "Glow", Place::at({0.5f, 0.5f}, {0, 70}, {360, 360}), "rays",
-         palette::Amber.withAlpha(0.4f));
-    icon(video, "Gift", Place::at({0.5f, 0.5f}, {0, 70}, {150, 150}), "icon_gift", palette::Amber);
+         theme::Amber.withAlpha(0.4f));
+    icon(video, "Gift", Place::at({0.5f, 0.5f}, {0, 70}, {150, 150}), "icon_gift", theme::Amber);
     game.rewardText =
         &widgets::text(video, "rewardText", Place::at({0.5f, 0.5f}, {0, -60}, {820, 110}), "",
-                       50.0f, Text::Alignment::MiddleCenter, palette::Text);
+                       50.0f, Text::Alignment::MiddleCenter, theme::Text);
     button(video, "CloseVideoRewardPanelButton",
            Place::at({0.5f, 0.5f}, {0, -185}, {360, ButtonHeight}), "好的", "icon_play",
-           palette::Green, [&game] { game._CloseVideoRewardPanel(); });
+           theme::Green, [&game] { game._CloseVideoRewardPanel(); });
     video.setActive(false);
     game.videoRewardPanel = &video;
 }
@@ -123,18 +124,18 @@ void buildCompletePanel(SceneObject& canvas, GameManager& game) {
     SceneObject& p = screen(canvas, "levelCompletePanel");
     game.levelCompletePanel = &p;
     card(p, "Card", CardAt, CardSize);
-    titleRibbon(p, CardAt, CardSize, "任务完成", palette::Green);
+    titleRibbon(p, CardAt, CardSize, "任务完成", theme::Green);
 
     game.enemyKillAmountText =
-        &scoreRow(p, "enemyKillAmountText", 310, "icon_kill", "击杀", palette::Text);
+        &scoreRow(p, "enemyKillAmountText", 310, "icon_kill", "击杀", theme::Text);
     game.headShotAmountText =
-        &scoreRow(p, "headShotAmountText", 225, "icon_headshot", "爆头", palette::Text);
+        &scoreRow(p, "headShotAmountText", 225, "icon_headshot", "爆头", theme::Text);
     game.levelBonusAmountText =
-        &scoreRow(p, "levelBonusAmountText", 140, "icon_bonus", "关卡奖励", palette::Text);
+        &scoreRow(p, "levelBonusAmountText", 140, "icon_bonus", "关卡奖励", theme::Text);
     game.totalRewardText =
-        &scoreRow(p, "totalRewardText", 55, "icon_total", "总奖励", palette::Amber);
-    game.goldText = &earning(p, "goldText", LeftColumn - 145, "icon_coin", palette::Gold);
-    game.spText = &earning(p, "spText", LeftColumn + 145, "icon_sp", palette::Sp);
+        &scoreRow(p, "totalRewardText", 55, "icon_total", "总奖励", theme::Amber);
+    game.goldText = &earning(p, "goldText", LeftColumn - 145, "icon_coin", theme::Gold);
+    game.spText = &earning(p, "spText", LeftColumn + 145, "icon_sp", theme::Sp);
     buildPiggyBank(p);
 
     // What appears once the bank is full: the free bonus, and the level badge, which starts
@@ -143,24 +144,23 @@ void buildCompletePanel(SceneObject& canvas, GameManager& game) {
     game.freeSecretBonusButton = &bonus;
     game.freeSecretVideoButton = &button(
         bonus, "freeSecretVideoButton", Place::at({0.5f, 0.5f}, {RightColumn, -90}, {520, 120}),
-        "免费奖励", "icon_video", palette::Blue, [&game] { game._FreeSecretButton(); });
+        "免费奖励", "icon_video", theme::Blue, [&game] { game._FreeSecretButton(); });
     widgets::text(bonus, "Hint", Place::at({0.5f, 0.5f}, {RightColumn, -172}, {ColumnWidth, 40}),
-                  "观看视频,随机获得双倍奖励", 30.0f, Text::Alignment::MiddleCenter,
-                  palette::Muted);
+                  "观看视频,随机获得双倍奖励", 30.0f, Text::Alignment::MiddleCenter, theme::Muted);
     buildLevelBadge(bonus);
 
     constexpr float ButtonsY = -300.0f;
     game.homeButton =
         &button(p, "homeButton", Place::at({0.5f, 0.5f}, {-420, ButtonsY}, {340, ButtonHeight}),
-                "主菜单", "icon_home", palette::Steel, [&game] { game._HomeButton(); })
+                "主菜单", "icon_home", theme::Steel, [&game] { game._HomeButton(); })
              .object();
     game.restartButton =
         &button(p, "restartButton", Place::at({0.5f, 0.5f}, {-40, ButtonsY}, {380, ButtonHeight}),
-                "重新开始", "icon_restart", palette::Steel, [&game] { game._RestartButton(); })
+                "重新开始", "icon_restart", theme::Steel, [&game] { game._RestartButton(); })
              .object();
     game.nextButton =
         &button(p, "nextButton", Place::at({0.5f, 0.5f}, {380, ButtonsY}, {420, ButtonHeight}),
-                "下一关", "icon_next", palette::Green, [&game] { game._NextButton(); })
+                "下一关", "icon_next", theme::Green, [&game] { game._NextButton(); })
              .object();
 
     buildVideoRewardPanel(p, game);

@@ -5,6 +5,7 @@
 #include "content/scenes/mission_panels.hpp"
 #include "content/widgets/panel_widgets.hpp"
 #include "mission/game_manager.hpp"
+#include "platform/ui/theme.hpp"
 
 namespace mg {
 
@@ -40,40 +41,40 @@ void gadgetPrize(SceneObject& display, std::string name, const Prize& prize, flo
     SceneObject& holder =
         widgets::rect(display, std::move(name), Place::at({0.5f, 0.5f}, {x, 0}, {440, 500}));
     icon(holder, "Glow", Place::at({0.5f, 0.5f}, {0, 40}, {420, 420}), "rays",
-         palette::Amber.withAlpha(0.35f));
+         theme::Amber.withAlpha(0.35f));
     icon(holder, "Icon", Place::at({0.5f, 0.5f}, {0, 40}, {220, 220}), prize.picture);
     Text& count = widgets::text(holder, "Count", Place::at({0.5f, 0.5f}, {110, -40}, {160, 90}),
-                                "×" + std::to_string(prize.count), 64.0f,
-                                Text::Alignment::MiddleCenter, palette::Gold);
+                                "×" + std::to_string(prize.count), theme::RibbonTitleSize,
+                                Text::Alignment::MiddleCenter, theme::Gold);
     count.bold = true;
     widgets::text(holder, "Text", Place::at({0.5f, 0.5f}, {0, -120}, {360, 60}),
-                  prizeName(prize.picture), 44.0f, Text::Alignment::MiddleCenter, palette::Text);
+                  prizeName(prize.picture), theme::LabelSize, Text::Alignment::MiddleCenter,
+                  theme::Text);
 }
 
 void weaponPrize(SceneObject& display) {
     icon(display, "Glow", Place::at({0.5f, 0.5f}, {0, 40}, {560, 560}), "rays",
-         palette::Amber.withAlpha(0.35f));
+         theme::Amber.withAlpha(0.35f));
     icon(display, "Icon", Place::at({0.5f, 0.5f}, {0, 40}, {880, 300}),
          weaponPortrait(SpecialRewardWeapon));
     widgets::text(display, "Text", Place::at({0.5f, 0.5f}, {0, -120}, {760, 60}),
-                  weaponCatalogue()[SpecialRewardWeapon]._name, 44.0f,
-                  Text::Alignment::MiddleCenter, palette::Text);
+                  weaponCatalogue()[SpecialRewardWeapon]._name, theme::LabelSize,
+                  Text::Alignment::MiddleCenter, theme::Text);
 }
 
 }  // namespace
 
 void buildCompleteLabel(SceneObject& canvas, GameManager& game) {
     SceneObject& label = widgets::rect(canvas, "levelCompleteLabel", Place::fill());
-    widgets::image(label, "Band", Place::at({0.5f, 0.5f}, {0, 0}, {4000, 260}),
-                   Color::bytes(0, 0, 0, 175))
+    widgets::image(label, "Band", Place::at({0.5f, 0.5f}, {0, 0}, {4000, 260}), theme::Band)
         .raycastTarget = false;
     for (const float edge : {-130.0f, 130.0f})
         widgets::image(label, "Edge", Place::at({0.5f, 0.5f}, {0, edge}, {4000, 5}),
-                       palette::Gold.withAlpha(0.8f))
+                       theme::Gold.withAlpha(0.8f))
             .raycastTarget = false;
     icon(label, "Emblem", Place::at({0.5f, 0.5f}, {-290, 0}, {220, 220}), "emblem_complete");
     Text& text = widgets::text(label, "Text", Place::at({0.5f, 0.5f}, {120, 0}, {600, 200}),
-                               "任务完成", 130.0f, Text::Alignment::MiddleCenter, palette::Gold);
+                               "任务完成", 130.0f, Text::Alignment::MiddleCenter, theme::Gold);
     text.bold = true;
     label.setActive(false);
     game.levelCompleteLabel = &label;
@@ -84,9 +85,9 @@ void buildRewardPanel(SceneObject& canvas, GameManager& game) {
     game.rewardPanel = &p;
     constexpr glm::vec2 size{1000, 720};
     card(p, "Card", {0, 0}, size);
-    titleRibbon(p, {0, 0}, size, "关卡奖励", palette::Amber);
-    widgets::text(p, "Caption", Place::at({0.5f, 0.5f}, {0, 240}, {900, 60}), "你获得了", 40.0f,
-                  Text::Alignment::MiddleCenter, palette::Muted);
+    titleRibbon(p, {0, 0}, size, "关卡奖励", theme::Amber);
+    widgets::text(p, "Caption", Place::at({0.5f, 0.5f}, {0, 240}, {900, 60}), "你获得了",
+                  theme::BodySize, Text::Alignment::MiddleCenter, theme::Muted);
     for (int i = 0; i < GameManager::RewardDisplayCount; ++i) {
         SceneObject& display =
             widgets::rect(p, "rewards[" + std::to_string(i) + "]", Place::fill());
@@ -103,7 +104,7 @@ void buildRewardPanel(SceneObject& canvas, GameManager& game) {
         game.rewards[static_cast<std::size_t>(i)] = &display;
     }
     button(p, "CollectButton", Place::at({0.5f, 0.5f}, {0, -260}, {440, ButtonHeight}), "领取",
-           "icon_gift", palette::Green, [&game] { game._CollectButton(); });
+           "icon_gift", theme::Green, [&game] { game._CollectButton(); });
 }
 
 }  // namespace mg

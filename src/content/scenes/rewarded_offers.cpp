@@ -8,6 +8,7 @@
 #include "content/widgets/panel_widgets.hpp"
 #include "mission/game_manager.hpp"
 #include "platform/ui/closes_on_back.hpp"
+#include "platform/ui/theme.hpp"
 
 namespace mg {
 
@@ -23,14 +24,14 @@ void offer(SceneObject& panel, std::string name, float x, std::string picture, s
            std::string buttonName, std::function<void()> onWatch) {
     well(panel, std::move(name), Place::at({0.5f, 0.5f}, {x, 10}, {500, 440}));
     icon(panel, "Glow", Place::at({0.5f, 0.5f}, {x, 120}, {300, 300}), "rays",
-         palette::Amber.withAlpha(0.35f));
+         theme::Amber.withAlpha(0.35f));
     icon(panel, "Icon", Place::at({0.5f, 0.5f}, {x, 120}, {150, 150}), std::move(picture));
-    Text& amount =
-        widgets::text(panel, "Prize", Place::at({0.5f, 0.5f}, {x, -20}, {460, 80}),
-                      std::move(prize), 58.0f, Text::Alignment::MiddleCenter, palette::Gold);
+    Text& amount = widgets::text(panel, "Prize", Place::at({0.5f, 0.5f}, {x, -20}, {460, 80}),
+                                 std::move(prize), theme::HeadingSize,
+                                 Text::Alignment::MiddleCenter, theme::Gold);
     amount.bold = true;
     button(panel, std::move(buttonName), Place::at({0.5f, 0.5f}, {x, -140}, {420, ButtonHeight}),
-           "观看视频", "icon_video", palette::Blue, std::move(onWatch));
+           "观看视频", "icon_video", theme::Blue, std::move(onWatch));
 }
 
 // The message that tells what a finished video gave, over the offers.
@@ -38,15 +39,15 @@ void rewardMessage(SceneObject& root, RewardedAds& ads) {
     SceneObject& panel = screen(root, "rewardPanel");
     constexpr glm::vec2 size{900, 520};
     card(panel, "Card", {0, 0}, size);
-    titleRibbon(panel, {0, 0}, size, "领取成功", palette::Green);
+    titleRibbon(panel, {0, 0}, size, "领取成功", theme::Green);
     icon(panel, "Glow", Place::at({0.5f, 0.5f}, {0, 70}, {360, 360}), "rays",
-         palette::Amber.withAlpha(0.4f));
-    icon(panel, "Gift", Place::at({0.5f, 0.5f}, {0, 70}, {150, 150}), "icon_gift", palette::Amber);
+         theme::Amber.withAlpha(0.4f));
+    icon(panel, "Gift", Place::at({0.5f, 0.5f}, {0, 70}, {150, 150}), "icon_gift", theme::Amber);
     ads.rewardText =
         &widgets::text(panel, "rewardText", Place::at({0.5f, 0.5f}, {0, -60}, {820, 110}), "",
-                       50.0f, Text::Alignment::MiddleCenter, palette::Text);
+                       50.0f, Text::Alignment::MiddleCenter, theme::Text);
     button(panel, "CloseButton", Place::at({0.5f, 0.5f}, {0, -185}, {360, ButtonHeight}), "好的",
-           "icon_play", palette::Green, [&ads] { ads._CloseButton(); });
+           "icon_play", theme::Green, [&ads] { ads._CloseButton(); });
     ads.rewardPanel = &panel;
 }
 
@@ -58,17 +59,17 @@ void buildRewardedOffers(SceneObject& root, RewardedOffersPanel& control) {
 
     SceneObject& panel = screen(root, "gadgetOfferPanel");
     card(panel, "Card", CardAt, CardSize);
-    titleRibbon(panel, CardAt, CardSize, "免费道具", palette::Amber);
+    titleRibbon(panel, CardAt, CardSize, "免费道具", theme::Amber);
     offer(panel, "GrenadeOffer", -280, "icon_grenade", "2 手雷", "FreeExplosive_G65Button",
           [&ads] { ads._FreeExplosive_G65Button(); });
     offer(panel, "AdrenalineOffer", 280, "icon_adrenaline", "2 肾上腺素", "FreeAdrenaline_25Button",
           [&ads] { ads._FreeAdrenaline_25Button(); });
     control.statusText =
         &widgets::text(panel, "statusText", Place::at({0.5f, 0.5f}, {0, -280}, {1100, 60}), "",
-                       38.0f, Text::Alignment::MiddleCenter, palette::Muted);
+                       38.0f, Text::Alignment::MiddleCenter, theme::Muted);
     roundButton(panel, "CloseOffersButton",
                 Place::at({0.5f, 0.5f}, CardAt + 0.5f * CardSize - glm::vec2(20, 20), {110, 110}),
-                "icon_close", palette::Red, [&control] { control.close(); });
+                "icon_close", theme::Red, [&control] { control.close(); });
     control.offersPanel = &panel;
 
     rewardMessage(root, ads);

@@ -2,6 +2,7 @@
 
 #include "content/widgets/panel_widgets.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/ui/theme.hpp"
 #include "presentation/save_failure_notice.hpp"
 
 namespace mg {
@@ -23,13 +24,13 @@ void addSaveFailureNotice(Engine& engine) {
     SceneObject& notice = widgets::rect(canvas, "saveFailureNotice", Place::fill());
     card(notice, "Card", CardAt, CardSize);
     // The controller writes the words of what it tells.
-    controller.title = &titleRibbon(notice, CardAt, CardSize, "", palette::Red);
+    controller.title = &titleRibbon(notice, CardAt, CardSize, "", theme::Red);
     controller.message = &widgets::text(
         notice, "Message", Place::at({0.5f, 0.5f}, CardAt + glm::vec2(0, 25), {980, 120}), "",
-        36.0f, Text::Alignment::MiddleCenter, palette::Text);
+        36.0f, Text::Alignment::MiddleCenter, theme::Text);
     button(notice, "CloseNoticeButton",
            Place::at({0.5f, 0.5f}, CardAt + glm::vec2(0, -105), {360, ButtonHeight}), "知道了",
-           "icon_close", palette::Blue, [&controller] { controller._CloseNoticeButton(); });
+           "icon_close", theme::Blue, [&controller] { controller._CloseNoticeButton(); });
     notice.setActive(false);
     controller.notice = &notice;
 }

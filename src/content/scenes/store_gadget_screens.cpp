@@ -5,6 +5,7 @@
 #include "content/scenes/store_panel_tabs.hpp"
 #include "content/widgets/store_widgets.hpp"
 #include "economy/gadget_store.hpp"
+#include "platform/ui/theme.hpp"
 
 namespace mg::store_tabs {
 
@@ -37,14 +38,14 @@ Text& gadgetCard(SceneObject& overview, float x, const Gadget& gadget, std::stri
             .object();
     picture(card, "Glow", Place::at(Middle, {0, 185}, {520, 300}), "store_stage");
     picture(card, "Icon", Place::at(Middle, {0, 180}, {240, 240}), gadget.icon);
-    label(card, "Title", Place::at(Middle, {0, 5}, {540, 80}), gadget.title, 56.0f,
-          store_style::Ink, true);
-    label(card, "Description", Place::at(Middle, {0, -60}, {540, 50}), gadget.description, 32.0f,
-          store_style::Muted);
+    label(card, "Title", Place::at(Middle, {0, 5}, {540, 80}), gadget.title, 56.0f, theme::Text,
+          true);
+    label(card, "Description", Place::at(Middle, {0, -60}, {540, 50}), gadget.description,
+          theme::CaptionSize, theme::Muted);
     Text& sentence = label(card, std::move(sentenceName), Place::at(Middle, {0, -128}, {540, 60}),
                            "", OfferTextSize);
     pictureButton(card, std::move(buttonName), Place::at(Middle, {0, -250}, WideButtonSize),
-                  "store_wide_buy", "选购", store_style::ButtonInk, std::move(onChoose));
+                  "store_wide_buy", "选购", theme::InkOnAmber, std::move(onChoose));
     return sentence;
 }
 
@@ -63,12 +64,12 @@ void offerCard(SceneObject& screen, GadgetStore& store, const Gadget& gadget, in
     picture(card, "Glow", Place::at(Middle, {0, 130}, {460, 270}), "store_stage");
     picture(card, "Icon", Place::at(Middle, {0, 140}, {200, 200}), gadget.icon);
     label(card, "Count", Place::at(Middle, {120, 60}, {160, 80}),
-          "×" + std::to_string(store.reward[at]), 60.0f, store_style::Accent, true);
+          "×" + std::to_string(store.reward[at]), 60.0f, theme::Amber, true);
     if (better) {
         SceneObject& tag =
             picture(card, "Tag", Place::at({1.0f, 1.0f}, {-95, -45}, {150, 54}), "store_tag")
                 .object();
-        label(tag, "Text", Place::fill(), "超值", 30.0f, store_style::Ink, true);
+        label(tag, "Text", Place::fill(), "超值", 30.0f, theme::Text, true);
     }
     store.rewardText[at] = &label(card, "rewardText[" + std::to_string(offer) + "]",
                                   Place::at(Middle, {0, -40}, {480, 70}), "", OfferTextSize);
@@ -77,9 +78,10 @@ void offerCard(SceneObject& screen, GadgetStore& store, const Gadget& gadget, in
                                 Color{}, [&store, offer] { store._BuyButton(offer); });
     picture(buy.object(), "Icon", Place::at(Middle, {-50, LabelLift}, {58, 58}),
             store_style::SpIcon);
-    store.priceText[at] = &label(buy.object(), "priceText[" + std::to_string(offer) + "]",
-                                 Place::at(Middle, {60, LabelLift}, {140, 80}), "0", 46.0f,
-                                 store_style::ButtonInk, true, Text::Alignment::MiddleLeft);
+    store.priceText[at] =
+        &label(buy.object(), "priceText[" + std::to_string(offer) + "]",
+               Place::at(Middle, {60, LabelLift}, {140, 80}), "0", theme::ButtonLabelSize,
+               theme::InkOnAmber, true, Text::Alignment::MiddleLeft);
 }
 
 // The two offers of one gadget on a screen of their own; the balance and the count it
@@ -91,7 +93,7 @@ SceneObject& offerScreen(SceneObject& storePanel, GadgetStore& store, std::strin
     iconButton(bar, "CloseButton", {0.0f, 0.5f}, {95, 0}, "store_back",
                [&store] { store._CloseButton(); });
     label(bar, "Title", Place::at({0.0f, 0.5f}, {420, 0}, {460, 100}), gadget.title,
-          store_style::TitleSize, store_style::Ink, true, Text::Alignment::MiddleLeft);
+          theme::HeadingSize, theme::Text, true, Text::Alignment::MiddleLeft);
     const std::string prefix = gadget.firstOffer == 0 ? "adrenaline_25" : "explosive_G65";
     count = &counter(bar, prefix, {1.0f, 0.5f}, {-410, 0}, gadget.icon);
     sp = &counter(bar, prefix + "SP", {1.0f, 0.5f}, {-160, 0}, store_style::SpIcon);

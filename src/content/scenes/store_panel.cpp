@@ -5,6 +5,7 @@
 #include "economy/gadget_store.hpp"
 #include "economy/new_store_manager.hpp"
 #include "economy/weapon_store.hpp"
+#include "platform/ui/theme.hpp"
 
 namespace mg {
 
@@ -20,18 +21,18 @@ SceneObject& tab(SceneObject& bar, std::string name, float x, std::string icon, 
                  std::function<void()> onClick, std::string highlightName) {
     Button& button = pictureButton(bar, std::move(name), Place::at({0.0f, 0.5f}, {x, 0}, TabSize),
                                    "", "", Color{}, std::move(onClick));
-    button.object().get<Image>()->color = Color{1.0f, 1.0f, 1.0f, 0.0f};  // takes touches unseen
+    button.object().get<Image>()->color = theme::Clear;  // takes touches unseen
     const auto face = [&](SceneObject& parent, Color color) {
         picture(parent, "Icon", Place::at({0.5f, 0.5f}, {-58, 0}, {72, 48}), icon, color);
-        label(parent, "Label", Place::at({0.5f, 0.5f}, {32, 0}, {120, 80}), title, 46.0f, color,
-              true);
+        label(parent, "Label", Place::at({0.5f, 0.5f}, {32, 0}, {120, 80}), title,
+              theme::ButtonLabelSize, color, true);
     };
-    face(button.object(), store_style::Muted);
+    face(button.object(), theme::Muted);
     SceneObject& highlight =
         widgets::rect(button.object(), std::move(highlightName), Place::fill());
-    face(highlight, store_style::Ink);
+    face(highlight, theme::Text);
     picture(highlight, "Line", {{0.0f, 0.0f}, {1.0f, 0.0f}, {0, 6}, {-40, 8}, {0.5f, 0.5f}}, "",
-            store_style::Accent);
+            theme::Amber);
     return highlight;
 }
 
@@ -39,8 +40,8 @@ void buildTopBar(SceneObject& panel, NewStoreManager& navigation, StorePanelPart
     SceneObject& bar = topBar(panel);
     parts.closeStoreButton =
         &iconButton(bar, "CloseStoreButton", {0.0f, 0.5f}, {95, 0}, "store_back", nullptr);
-    label(bar, "Title", Place::at({0.0f, 0.5f}, {265, 0}, {170, 100}), "商店",
-          store_style::TitleSize, store_style::Ink, true, Text::Alignment::MiddleLeft);
+    label(bar, "Title", Place::at({0.0f, 0.5f}, {265, 0}, {170, 100}), "商店", theme::HeadingSize,
+          theme::Text, true, Text::Alignment::MiddleLeft);
     navigation.weaponsPressedButton = &tab(
         bar, "WeaponsButton", 480, "store_tab_weapons", "武器",
         [&navigation] { navigation._WeaponsButton(); }, "weaponsPressedButton");
@@ -63,14 +64,13 @@ void buildNotEnoughCurrencyPanel(SceneObject& panel, NewStoreManager& navigation
                                  Place::at(glm::vec2(0.5f), {0, 150}, {150, 150}), navigation.gold);
     navigation.notEnoughCurrencyText =
         &label(dialogPanel, "notEnoughCurrencyText", Place::at(glm::vec2(0.5f), {0, 10}, {900, 90}),
-               NewStoreManager::NotEnoughGoldMessage, 56.0f, store_style::Ink, true);
+               NewStoreManager::NotEnoughGoldMessage, 56.0f, theme::Text, true);
     navigation.notEnoughCurrencyHint =
         &label(dialogPanel, "Hint", Place::at(glm::vec2(0.5f), {0, -65}, {900, 60}),
-               NewStoreManager::EarnMoreHint, store_style::BodySize, store_style::Muted);
+               NewStoreManager::EarnMoreHint, theme::SmallSize, theme::Muted);
     pictureButton(dialogPanel, "CloseNotEnoughCurrencyButton",
                   Place::at(glm::vec2(0.5f), {0, -185}, {440, 112}), "store_wide_buy", "知道了",
-                  store_style::ButtonInk,
-                  [&navigation] { navigation._CloseNotEnoughCurrencyButton(); });
+                  theme::InkOnAmber, [&navigation] { navigation._CloseNotEnoughCurrencyButton(); });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "content/widgets/store_grid.hpp"
 #include "content/widgets/store_widgets.hpp"
 #include "economy/weapon_store.hpp"
+#include "platform/ui/theme.hpp"
 #include "player_data/weapon.hpp"
 
 namespace mg::store_tabs {
@@ -34,12 +35,12 @@ SceneObject* chip(SceneObject& tab, std::string name, float x, std::string title
                   std::function<void()> onClick, std::string marker) {
     Button& button =
         pictureButton(tab, std::move(name), Place::at({0.5f, 1.0f}, {x, -200}, ChipSize),
-                      "store_chip", title, store_style::Muted, std::move(onClick), ChipTextSize);
+                      "store_chip", title, theme::Muted, std::move(onClick), ChipTextSize);
     SceneObject& lit =
         picture(button.object(), std::move(marker), Place::fill(), "store_chip_on").object();
     Place onFace = Place::fill(8.0f);
     onFace.position.y = LabelLift;
-    label(lit, "Text", onFace, std::move(title), ChipTextSize, store_style::ButtonInk, true);
+    label(lit, "Text", onFace, std::move(title), ChipTextSize, theme::InkOnAmber, true);
     return &lit;
 }
 
@@ -58,25 +59,25 @@ void cardActions(SceneObject& card, WeaponStore& store, int i) {
             isSoldForGold(i) ? store_style::GoldIcon : store_style::SpIcon);
     store.priceTexts[at] = &label(buy.object(), row("priceTexts", i),
                                   Place::at(glm::vec2(0.5f), {52, LabelLift}, {150, 80}), "0",
-                                  42.0f, store_style::ButtonInk, true, Text::Alignment::MiddleLeft);
+                                  42.0f, theme::InkOnAmber, true, Text::Alignment::MiddleLeft);
     SceneObject& lock =
         picture(buy.object(), "Lock",
                 Place::at(glm::vec2(0.5f), cardMiddle + glm::vec2(96, 146), {52, 52}),
                 "store_round")
             .object();
-    picture(lock, "Icon", Place::fill(12.0f), "store_lock", store_style::Muted);
+    picture(lock, "Icon", Place::fill(12.0f), "store_lock", theme::Muted);
 
     Button& equip = pictureButton(card, row("equipButtons", i), action, "store_button_equip",
-                                  "装备", store_style::Ink, [&store, i] { store._EquipButton(i); });
+                                  "装备", theme::Text, [&store, i] { store._EquipButton(i); });
     store.equipButtons[at] = &equip.object();
 
     SceneObject& equipped =
         picture(card, row("equippedButtons", i), action, "store_button_done").object();
     store.equippedButtons[at] = &equipped;
     picture(equipped, "Icon", Place::at(glm::vec2(0.5f), {-64, 0}, {44, 44}), "store_check",
-            store_style::Positive);
+            theme::Positive);
     label(equipped, "Text", Place::at(glm::vec2(0.5f), {24, 0}, {150, 80}), "已装备", 38.0f,
-          store_style::Positive, true);
+          theme::Positive, true);
     picture(equipped, "Frame", Place::at(glm::vec2(0.5f), cardMiddle, {272, 372}),
             "store_card_frame");
 }
@@ -92,9 +93,9 @@ void card(SceneObject& grid, WeaponStore& store, int i) {
     picture(panel, "Picture", Place::at({0.5f, 1.0f}, {0, -82}, {216, 118}), weaponPortrait(i))
         .preserveAspect = true;
     label(panel, "Name", Place::at({0.5f, 1.0f}, {0, -178}, {240, 52}), weapon._name, 42.0f,
-          store_style::Ink, true);
+          theme::Text, true);
     label(panel, "Category", Place::at({0.5f, 1.0f}, {0, -225}, {240, 34}), categoryName(i), 28.0f,
-          store_style::Muted);
+          theme::Muted);
     cardActions(panel, store, i);
 }
 

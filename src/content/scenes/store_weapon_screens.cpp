@@ -10,6 +10,7 @@
 #include "content/widgets/store_widgets.hpp"
 #include "content/world/weapon_turntable.hpp"
 #include "economy/weapon_store.hpp"
+#include "platform/ui/theme.hpp"
 #include "presentation/rotate_swipe.hpp"
 
 namespace mg::store_tabs {
@@ -53,17 +54,17 @@ void buildStats(SceneObject& screen, WeaponStore& store) {
     SceneObject& card =
         picture(screen, "Stats", Place::at(Middle, {StatsX, -40}, {600, 700}), "store_stats")
             .object();
-    label(card, "Title", Place::at({0.5f, 1.0f}, {0, -58}, {520, 70}), "武器属性", 44.0f,
-          store_style::Ink, true);
+    label(card, "Title", Place::at({0.5f, 1.0f}, {0, -58}, {520, 70}), "武器属性", theme::LabelSize,
+          theme::Text, true);
     float y = 215.0f;
     for (const Stat& stat : Stats) {
         const std::string name = stat.name;
         label(card, name + "Label", Place::at(Middle, {-170, y}, {160, 60}), stat.caption,
-              store_style::BodySize, store_style::Muted, false, Text::Alignment::MiddleLeft);
+              theme::SmallSize, theme::Muted, false, Text::Alignment::MiddleLeft);
         store.*stat.slider =
             &statBar(card, name + "Slider", Place::at(Middle, {35, y}, {220, 16}), stat.max);
         store.*stat.text = &label(card, name + "Text", Place::at(Middle, {200, y}, {100, 60}), "0",
-                                  38.0f, store_style::Ink, true, Text::Alignment::MiddleRight);
+                                  38.0f, theme::Text, true, Text::Alignment::MiddleRight);
         y -= 80.0f;
     }
 }
@@ -102,16 +103,15 @@ void buildPurchase(SceneObject& screen, WeaponStore& store) {
                                Place::at(Middle, {-130, LabelLift}, {62, 62}), store.goldSprite);
     store.priceText =
         &label(buy.object(), "priceText", Place::at(Middle, {-15, LabelLift}, {150, 80}), "0",
-               store_style::ButtonSize, store_style::ButtonInk, true, Text::Alignment::MiddleLeft);
+               theme::LabelSize, theme::InkOnAmber, true, Text::Alignment::MiddleLeft);
     label(buy.object(), "Text", Place::at(Middle, {125, LabelLift}, {140, 80}), "购买",
-          store_style::ButtonSize, store_style::ButtonInk, true);
+          theme::LabelSize, theme::InkOnAmber, true);
 
     SceneObject& owned = picture(screen, "ownedButton", place, "store_wide_done").object();
     store.ownedButton = &owned;
-    picture(owned, "Icon", Place::at(Middle, {-80, 0}, {52, 52}), "store_check",
-            store_style::Positive);
-    label(owned, "Text", Place::at(Middle, {30, 0}, {180, 80}), "已拥有", store_style::ButtonSize,
-          store_style::Positive, true);
+    picture(owned, "Icon", Place::at(Middle, {-80, 0}, {52, 52}), "store_check", theme::Positive);
+    label(owned, "Text", Place::at(Middle, {30, 0}, {180, 80}), "已拥有", theme::LabelSize,
+          theme::Positive, true);
 }
 
 void buildFullSpecification(SceneObject& tab, WeaponStore& store, StorePanelParts& parts) {
@@ -122,7 +122,7 @@ void buildFullSpecification(SceneObject& tab, WeaponStore& store, StorePanelPart
                [&store] { store._CloseFullSpecificationPanelButton(); });
     store.weaponNameText =
         &label(bar, "weaponNameText", Place::at({0.0f, 0.5f}, {420, 0}, {460, 100}), "",
-               store_style::TitleSize, store_style::Ink, true, Text::Alignment::MiddleLeft);
+               theme::HeadingSize, theme::Text, true, Text::Alignment::MiddleLeft);
     parts.fullSpecificationGold =
         &counter(bar, "fullSpecificationGold", {1.0f, 0.5f}, {-410, 0}, store_style::GoldIcon);
     parts.fullSpecificationSP =
@@ -139,8 +139,8 @@ void buildPermission(SceneObject& tab, WeaponStore& store) {
     store.permissionPanel = &ask.panel;
     store.permissionPriceText = &ask.priceText;
     store.permissionNameText =
-        &label(ask.panel, "permissionNameText", Place::at(Middle, {0, 95}, {900, 90}), "", 64.0f,
-               store_style::Accent, true);
+        &label(ask.panel, "permissionNameText", Place::at(Middle, {0, 95}, {900, 90}), "",
+               theme::RibbonTitleSize, theme::Amber, true);
     store.permissionPriceIcon =
         &picture(ask.panel, "permissionPriceIcon", PurchaseIconPlace, store.goldSprite);
 }
@@ -148,10 +148,10 @@ void buildPermission(SceneObject& tab, WeaponStore& store) {
 void buildPopup(SceneObject& tab, WeaponStore& store) {
     SceneObject& offer = dialog(tab, "popup", "store_popup", {1040.0f, 720.0f});
     store.popup = &offer;
-    label(offer, "Title", Place::at(Middle, {0, 295}, {800, 80}), "解锁新武器", 56.0f,
-          store_style::Accent, true);
+    label(offer, "Title", Place::at(Middle, {0, 295}, {800, 80}), "解锁新武器", 56.0f, theme::Amber,
+          true);
     label(offer, "Subtitle", Place::at(Middle, {0, 232}, {800, 50}), "更强的火力, 更快的胜利",
-          store_style::BodySize, store_style::Muted);
+          theme::SmallSize, theme::Muted);
     picture(offer, "Stage", Place::at(Middle, {0, 40}, {680, 400}), "store_stage");
     for (int i = 0; i < WeaponCount; ++i)
         store.popupSprites[static_cast<std::size_t>(i)] = weaponPortrait(i);
@@ -159,9 +159,9 @@ void buildPopup(SceneObject& tab, WeaponStore& store) {
                                 store.popupSprites[0]);
     store.popupImage->preserveAspect = true;
     store.popupNameText = &label(offer, "popupNameText", Place::at(Middle, {0, -170}, {800, 80}),
-                                 "", 52.0f, store_style::Ink, true);
+                                 "", 52.0f, theme::Text, true);
     pictureButton(offer, "SelectWeaponPopupButton", Place::at(Middle, {0, -282}, WideButtonSize),
-                  "store_wide_buy", "去看看", store_style::ButtonInk,
+                  "store_wide_buy", "去看看", theme::InkOnAmber,
                   [&store] { store._SelectWeaponPopupButton(); });
     iconButton(offer, "ClosePopup", Middle, {455, 295}, "store_close",
                [&store] { store._ClosePopup(); });

@@ -5,6 +5,7 @@
 
 #include "platform/engine/color.hpp"
 #include "platform/engine/component.hpp"
+#include "platform/ui/theme.hpp"
 
 namespace mg {
 
@@ -20,7 +21,7 @@ public:
     static constexpr float PressDepth = 6.0f;  // reference pixels the content sinks
     static constexpr float DisabledOpacity = 0.45f;
 
-    Color disabledColour = Color::bytes(120, 120, 120);
+    Color disabledColour = theme::DisabledFace;
 
     // A graphic on the button (icon, label) that follows its state.
     void addContent(Graphic& graphic);

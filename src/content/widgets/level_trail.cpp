@@ -5,14 +5,15 @@
 #include "platform/prefs/prefs.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/theme.hpp"
 #include "player_data/preference_keys.hpp"
 
 namespace mg {
 
 namespace {
 
-constexpr Color Travelled = panels::palette::Amber;
-constexpr Color Ahead = Color{1.0f, 1.0f, 1.0f, 0.45f};
+constexpr Color Travelled = theme::Amber;
+constexpr Color Ahead = theme::TrailAhead;
 
 glm::vec2 positionOf(const SceneObject& button) {
     const auto* place = button.get<RectTransform>();

@@ -12,7 +12,7 @@ Image& decoration(SceneObject& parent, std::string name, const Place& place, Col
 }
 
 Image& card(SceneObject& parent, std::string name, const Place& place) {
-    return widgets::image(parent, std::move(name), place, Color{}, "panel.9");
+    return widgets::image(parent, std::move(name), place, Color{}, theme::CardShape);
 }
 
 Image& edgeBar(SceneObject& parent, std::string name, bool top, float height) {
@@ -20,12 +20,12 @@ Image& edgeBar(SceneObject& parent, std::string name, bool top, float height) {
     return decoration(
         parent, std::move(name),
         {{0, edge}, {1, edge}, {0, top ? -height / 2 : height / 2}, {0, height}, {0.5f, 0.5f}},
-        BarColour);
+        theme::EdgeBar);
 }
 
 Text& counter(SceneObject& parent, std::string name, const Place& place, std::string icon,
               Color numberColor) {
-    Image& pill = decoration(parent, name + "Pill", place, palette::Track, "pill.9");
+    Image& pill = decoration(parent, name + "Pill", place, theme::Track, theme::PillShape);
     const float side = place.size.y * 1.15f;
     panels::icon(pill.object(), "Icon", Place::at({0.0f, 0.5f}, {side * 0.3f, 0}, {side, side}),
                  std::move(icon));
@@ -47,9 +47,9 @@ SceneObject& dialog(SceneObject& canvas, std::string name, std::string title, Co
 }
 
 Image& bubble(SceneObject& parent, std::string name, const Place& place, std::string text) {
-    Image& shape = decoration(parent, std::move(name), place, palette::Amber, "pill.9");
+    Image& shape = decoration(parent, std::move(name), place, theme::Amber, theme::PillShape);
     widgets::text(shape.object(), "Text", Place::fill(12.0f), std::move(text), 38.0f,
-                  Text::Alignment::MiddleCenter, Ground)
+                  Text::Alignment::MiddleCenter, theme::Ground)
         .bold = true;
     return shape;
 }

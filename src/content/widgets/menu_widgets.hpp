@@ -10,11 +10,6 @@ namespace mg {
 // never take touches, so that only the controls do.
 namespace menuWidgets {
 
-// The solid ground behind the menu's screens.
-inline constexpr Color Ground = Color::bytes(14, 19, 26);
-// The translucent strips along the top and bottom edges.
-inline constexpr Color BarColour = Color::bytes(8, 12, 18, 200);
-
 // A picture (or a plain shape) stretched over its place, letting touches through.
 Image& decoration(SceneObject& parent, std::string name, const Place& place, Color color,
                   std::string picture = {});

@@ -4,20 +4,9 @@
 
 #include "content/widgets/button_face.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/theme.hpp"
 
 namespace mg::panels {
-
-namespace {
-
-constexpr const char* CardPicture = "panel.9";
-constexpr const char* ButtonPicture = "button.9";
-constexpr const char* PillPicture = "pill.9";
-constexpr const char* RoundedPicture = "rounded.9";
-constexpr const char* RibbonPicture = "ribbon.9";
-
-constexpr float LabelSize = 46.0f;
-
-}  // namespace
 
 // Its tint only darkens it while held: when disabled the button face greys it instead,
 // which reads better over a dark card than a see-through face.
@@ -26,43 +15,44 @@ ButtonFace& pressableFace(SceneObject& parent, std::string name, const Place& pl
     Image& face = widgets::image(parent, std::move(name), place, colour, picture);
     auto& button = face.object().add<Button>();
     button.targetGraphic = &face;
-    button.tints.pressed = Color::bytes(190, 190, 190);
+    button.tints.pressed = theme::Pressed;
     button.tints.disabled = Color{};
     if (onClick) button.onClick.addListener(std::move(onClick));
     auto& look = face.object().add<ButtonFace>();
-    look.disabledColour = palette::Disabled;
+    look.disabledColour = theme::Disabled;
     return look;
 }
 
 SceneObject& screen(SceneObject& canvas, std::string name) {
     SceneObject& panel =
-        widgets::image(canvas, std::move(name), Place::fill(), palette::Backdrop).object();
+        widgets::image(canvas, std::move(name), Place::fill(), theme::Backdrop).object();
     panel.setActive(false);
     return panel;
 }
 
 Image& card(SceneObject& parent, std::string name, glm::vec2 position, glm::vec2 size) {
     Image& face = widgets::image(parent, std::move(name), Place::at({0.5f, 0.5f}, position, size),
-                                 Color{}, CardPicture);
+                                 Color{}, theme::CardShape);
     return face;
 }
 
 Text& titleRibbon(SceneObject& parent, glm::vec2 cardPosition, glm::vec2 cardSize,
                   std::string title, Color colour) {
     const glm::vec2 at = cardPosition + glm::vec2(0.0f, 0.5f * cardSize.y);
-    Image& ribbon = widgets::image(parent, "TitleRibbon",
-                                   Place::at({0.5f, 0.5f}, at, {std::min(760.0f, cardSize.x), 128}),
-                                   colour, RibbonPicture);
+    Image& ribbon = widgets::image(
+        parent, "TitleRibbon",
+        Place::at({0.5f, 0.5f}, at, {std::min(760.0f, cardSize.x), theme::RibbonHeight}), colour,
+        theme::RibbonShape);
     ribbon.raycastTarget = false;
-    Text& text = widgets::text(ribbon.object(), "Title",
-                               {{0, 0}, {1, 1}, {0, 12}, {-120, -24}, {0.5f, 0.5f}},
-                               std::move(title), 64.0f, Text::Alignment::MiddleCenter);
+    Text& text = widgets::text(
+        ribbon.object(), "Title", {{0, 0}, {1, 1}, {0, 12}, {-120, -24}, {0.5f, 0.5f}},
+        std::move(title), theme::RibbonTitleSize, Text::Alignment::MiddleCenter);
     text.bold = true;
     return text;
 }
 
 Image& well(SceneObject& parent, std::string name, const Place& place) {
-    Image& box = widgets::image(parent, std::move(name), place, palette::Well, RoundedPicture);
+    Image& box = widgets::image(parent, std::move(name), place, theme::Well, theme::RoundedShape);
     box.raycastTarget = false;
     return box;
 }
@@ -77,8 +67,8 @@ Image& icon(SceneObject& parent, std::string name, const Place& place, std::stri
 
 Button& button(SceneObject& parent, std::string name, const Place& place, std::string label,
                std::string iconPicture, Color colour, std::function<void()> onClick) {
-    ButtonFace& look =
-        pressableFace(parent, std::move(name), place, colour, ButtonPicture, std::move(onClick));
+    ButtonFace& look = pressableFace(parent, std::move(name), place, colour, theme::ButtonShape,
+                                     std::move(onClick));
     SceneObject& object = look.object();
     // The face's lip is at the bottom: content sits a little above the middle.
     const float side = 0.56f * place.size.y;
@@ -92,10 +82,10 @@ Button& button(SceneObject& parent, std::string name, const Place& place, std::s
     look.addContent(icon(object, "Icon", Place::at({0.0f, 0.5f}, {iconCentre, lift}, {side, side}),
                          std::move(iconPicture)));
     const float textLeft = iconCentre + 0.5f * side;
-    Text& text =
-        widgets::text(object, "Text",
-                      {{0, 0}, {1, 1}, {0.5f * textLeft, lift}, {-textLeft - 24, 0}, {0.5f, 0.5f}},
-                      std::move(label), LabelSize, Text::Alignment::MiddleCenter);
+    Text& text = widgets::text(
+        object, "Text",
+        {{0, 0}, {1, 1}, {0.5f * textLeft, lift}, {-textLeft - theme::Padding, 0}, {0.5f, 0.5f}},
+        std::move(label), theme::ButtonLabelSize, Text::Alignment::MiddleCenter);
     text.bold = true;
     look.addContent(text);
     return *object.get<Button>();
@@ -104,7 +94,7 @@ Button& button(SceneObject& parent, std::string name, const Place& place, std::s
 Button& roundButton(SceneObject& parent, std::string name, const Place& place,
                     std::string iconPicture, Color colour, std::function<void()> onClick) {
     ButtonFace& look =
-        pressableFace(parent, std::move(name), place, colour, PillPicture, std::move(onClick));
+        pressableFace(parent, std::move(name), place, colour, theme::PillShape, std::move(onClick));
     const float side = 0.5f * std::min(place.size.x, place.size.y);
     look.addContent(icon(look.object(), "Icon", Place::at({0.5f, 0.5f}, {0, 0}, {side, side}),
                          std::move(iconPicture)));
@@ -113,11 +103,11 @@ Button& roundButton(SceneObject& parent, std::string name, const Place& place,
 
 Image& bar(SceneObject& parent, std::string name, std::string fillName, const Place& place,
            Color fill) {
-    Image& groove = widgets::image(parent, std::move(name), place, palette::Track, PillPicture);
+    Image& groove = widgets::image(parent, std::move(name), place, theme::Track, theme::PillShape);
     groove.raycastTarget = false;
     const float inset = std::min(6.0f, 0.15f * place.size.y);
-    Image& filled =
-        widgets::image(groove.object(), std::move(fillName), Place::fill(inset), fill, PillPicture);
+    Image& filled = widgets::image(groove.object(), std::move(fillName), Place::fill(inset), fill,
+                                   theme::PillShape);
     filled.raycastTarget = false;
     filled.fillMethod = Image::FillMethod::Horizontal;
     filled.fillOrigin = Image::FillOrigin::Left;
@@ -128,25 +118,25 @@ void roundOff(Slider& slider) {
     SceneObject& object = slider.object();
     if (SceneObject* track = object.child("Background"))
         if (auto* image = track->get<Image>()) {
-            image->picture = PillPicture;
-            image->color = palette::Track;
+            image->picture = theme::PillShape;
+            image->color = theme::Track;
         }
     if (SceneObject* area = object.child("Fill Area"))
         if (SceneObject* fill = area->child("Fill"))
             if (auto* image = fill->get<Image>()) {
-                image->picture = PillPicture;
-                image->color = palette::Amber;
+                image->picture = theme::PillShape;
+                image->color = theme::Amber;
             }
     if (auto* handle = dynamic_cast<Image*>(slider.targetGraphic)) {
-        handle->picture = PillPicture;
-        handle->color = palette::Text;
+        handle->picture = theme::PillShape;
+        handle->color = theme::Text;
     }
 }
 
 void roundOff(Toggle& toggle) {
     if (auto* box = dynamic_cast<Image*>(toggle.targetGraphic)) {
-        box->picture = RoundedPicture;
-        box->color = palette::Track;
+        box->picture = theme::RoundedShape;
+        box->color = theme::Track;
     }
     if (auto* check = dynamic_cast<Image*>(toggle.graphic)) {
         check->picture = "check_on";

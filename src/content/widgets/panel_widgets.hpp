@@ -14,11 +14,9 @@ class ButtonFace;
 // number. The pictures are the nine-patches and icons of assets/pictures.
 namespace panels {
 
-// The panels take their colours from the interface's one palette.
-namespace palette = theme;
-
-// The panels' ordinary buttons, well above the 96-pixel touch minimum.
-inline constexpr float ButtonHeight = 120.0f;
+// The panels take their colours and sizes from the interface's one palette; their ordinary
+// buttons are well above the touch minimum.
+inline constexpr float ButtonHeight = theme::ButtonHeight;
 
 // A full-screen panel: the dimmed screen under its card, inactive until shown.
 SceneObject& screen(SceneObject& canvas, std::string name);

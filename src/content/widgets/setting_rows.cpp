@@ -7,6 +7,7 @@
 #include "content/widgets/frame_cap_choice.hpp"
 #include "content/widgets/panel_widgets.hpp"
 #include "platform/settings/desktop_settings.hpp"
+#include "platform/ui/theme.hpp"
 #include "platform/ui/toggle_group.hpp"
 
 namespace mg::settingRows {
@@ -17,15 +18,15 @@ Slider& slider(SceneObject& panel, const std::string& name, float y, std::string
                std::string caption, SettingRange range, SliderReadout::Format format) {
     well(panel, name + "Row", Place::at({0.5f, 0.5f}, {0, y}, {1060, 104}));
     icon(panel, name + "Icon", Place::at({0.5f, 0.5f}, {-470, y}, {60, 60}), std::move(picture),
-         palette::Amber);
+         theme::Amber);
     widgets::text(panel, name + "Label", Place::at({0.5f, 0.5f}, {-300, y}, {240, 70}),
-                  std::move(caption), 40.0f, Text::Alignment::MiddleLeft, palette::Text);
+                  std::move(caption), theme::BodySize, Text::Alignment::MiddleLeft, theme::Text);
     Slider& control = widgets::slider(panel, name, Place::at({0.5f, 0.5f}, {120, y}, {520, 30}),
                                       range.min, range.max, range.min);
     roundOff(control);
     auto& readout =
         widgets::text(panel, name + "Value", Place::at({0.5f, 0.5f}, {450, y}, {130, 70}), "",
-                      40.0f, Text::Alignment::MiddleRight, palette::Gold)
+                      theme::BodySize, Text::Alignment::MiddleRight, theme::Gold)
             .object()
             .add<SliderReadout>();
     readout.slider = &control;
@@ -36,7 +37,7 @@ Slider& slider(SceneObject& panel, const std::string& name, float y, std::string
 Toggle& autoShoot(SceneObject& panel, float y) {
     well(panel, "autoShootRow", Place::at({0.5f, 0.5f}, {0, y}, {1060, 104}));
     icon(panel, "autoShootIcon", Place::at({0.5f, 0.5f}, {-470, y}, {60, 60}), "icon_autoshoot",
-         palette::Amber);
+         theme::Amber);
     Toggle& toggle =
         widgets::toggle(panel, "autoShoot", Place::at({0.5f, 0.5f}, {20, y}, {820, 76}),
                         "自动射击:瞄准敌人时自动开火", true);
@@ -60,9 +61,9 @@ std::array<Toggle*, N> choiceRow(SceneObject& panel, const std::string& name, fl
     constexpr float Left = -200, Width = 720;
     well(panel, name + "Row", Place::at({0.5f, 0.5f}, {0, y}, {1060, 104}));
     icon(panel, name + "Icon", Place::at({0.5f, 0.5f}, {-470, y}, {60, 60}), std::move(picture),
-         palette::Amber);
+         theme::Amber);
     widgets::text(panel, name + "Label", Place::at({0.5f, 0.5f}, {-340, y}, {180, 70}),
-                  std::move(caption), 40.0f, Text::Alignment::MiddleLeft, palette::Text);
+                  std::move(caption), theme::BodySize, Text::Alignment::MiddleLeft, theme::Text);
     SceneObject& row = widgets::rect(panel, name, Place::fill());
     auto& group = row.add<ToggleGroup>();
     std::array<Toggle*, N> toggles{};
@@ -99,7 +100,7 @@ SceneObject& deviceSettingPanel(SceneObject& canvas, SceneObject& settingPanel, 
     constexpr float RowStep = 120, Top = 210;
     SceneObject& p = screen(canvas, "deviceSettingPanel");
     card(p, "Card", at, size);
-    titleRibbon(p, at, size, "画面与操控", palette::Blue);
+    titleRibbon(p, at, size, "画面与操控", theme::Blue);
     auto& choices = p.add<DeviceChoices>();
 
     constexpr std::array<Choice, 4> Qualities{{{"qualityAuto", "自动"},
@@ -131,7 +132,7 @@ SceneObject& deviceSettingPanel(SceneObject& canvas, SceneObject& settingPanel, 
     constexpr float VibrationY = Top - 3 * RowStep;
     well(p, "vibrationRow", Place::at({0.5f, 0.5f}, {0, VibrationY}, {1060, 104}));
     icon(p, "vibrationIcon", Place::at({0.5f, 0.5f}, {-470, VibrationY}, {60, 60}), "icon_sound",
-         palette::Amber);
+         theme::Amber);
     choices.vibration =
         &widgets::toggle(p, "vibration", Place::at({0.5f, 0.5f}, {20, VibrationY}, {820, 76}),
                          "震动反馈:中弹、击杀和爆炸时震动", true);
@@ -144,11 +145,10 @@ SceneObject& deviceSettingPanel(SceneObject& canvas, SceneObject& settingPanel, 
         to.setActive(true);
     };
     button(p, "CloseDeviceSettingButton", Place::at({0.5f, 0.5f}, {0, -300}, {440, ButtonHeight}),
-           "返回", "icon_back", palette::Green,
-           [&p, &settingPanel, swap] { swap(p, settingPanel); });
+           "返回", "icon_back", theme::Green, [&p, &settingPanel, swap] { swap(p, settingPanel); });
     button(settingPanel, "DeviceSettingButton",
            Place::at({0.5f, 0.5f}, openAt, {440, ButtonHeight}), "画面与操控", "icon_settings",
-           palette::Blue, [&p, &settingPanel, swap] { swap(settingPanel, p); });
+           theme::Blue, [&p, &settingPanel, swap] { swap(settingPanel, p); });
     return p;
 }
 

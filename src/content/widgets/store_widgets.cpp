@@ -1,6 +1,7 @@
 #include "content/widgets/store_widgets.hpp"
 
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/theme.hpp"
 
 namespace mg::store_widgets {
 
@@ -60,20 +61,20 @@ Text& counter(SceneObject& parent, std::string name, glm::vec2 anchor, glm::vec2
             std::move(icon));
     Text& number =
         label(pill, std::move(name), {{0.0f, 0.0f}, {1.0f, 1.0f}, {36, 0}, {-96, 0}, {0.5f, 0.5f}},
-              "0", 40.0f, store_style::Ink, true, Text::Alignment::MiddleLeft);
+              "0", theme::BodySize, theme::Text, true, Text::Alignment::MiddleLeft);
     number.shrinkToFit = true;
     return number;
 }
 
 SceneObject& topBar(SceneObject& screen) {
-    const float height = store_style::TopBarHeight;
+    const float height = theme::TopBarHeight;
     SceneObject& bar =
         widgets::image(screen, "TopBar",
                        {{0.0f, 1.0f}, {1.0f, 1.0f}, {0, -height / 2}, {0, height}, {0.5f, 0.5f}},
-                       store_style::Bar)
+                       theme::TopBar)
             .object();
     widgets::image(bar, "Edge", {{0.0f, 0.0f}, {1.0f, 0.0f}, {0, 2}, {0, 4}, {0.5f, 0.5f}},
-                   store_style::Accent.withAlpha(0.6f));
+                   theme::Amber.withAlpha(0.6f));
     return bar;
 }
 
@@ -86,7 +87,7 @@ SceneObject& screen(SceneObject& parent, std::string name) {
 
 SceneObject& dialog(SceneObject& parent, std::string name, std::string card, glm::vec2 size) {
     SceneObject& panel =
-        widgets::image(parent, std::move(name), Place::fill(), store_style::Dim).object();
+        widgets::image(parent, std::move(name), Place::fill(), theme::Backdrop).object();
     widgets::image(panel, "Card", Place::at(glm::vec2(0.5f), {0, 0}, size), Color{},
                    std::move(card));
     panel.setActive(false);
@@ -97,23 +98,23 @@ PurchaseDialog purchaseDialog(SceneObject& parent, std::function<void()> cancel,
                               std::function<void()> buy) {
     const glm::vec2 middle(0.5f);
     SceneObject& ask = dialog(parent, "permissionPanel", "store_modal", {1000.0f, 560.0f});
-    label(ask, "Title", Place::at(middle, {0, 200}, {900, 80}), "确认购买", 52.0f, store_style::Ink,
+    label(ask, "Title", Place::at(middle, {0, 200}, {900, 80}), "确认购买", 52.0f, theme::Text,
           true);
     Text& price = label(ask, "permissionPriceText", Place::at(middle, {86, -5}, {200, 80}), "0",
-                        52.0f, store_style::Ink, true, Text::Alignment::MiddleLeft);
+                        52.0f, theme::Text, true, Text::Alignment::MiddleLeft);
     pictureButton(ask, "ClosePermissionPanelButton",
                   Place::at(middle, {-235, -175}, WideButtonSize), "store_wide_cancel", "取消",
-                  store_style::Ink, std::move(cancel));
+                  theme::Text, std::move(cancel));
     pictureButton(ask, "GrantPermission", Place::at(middle, {235, -175}, WideButtonSize),
-                  "store_wide_buy", "购买", store_style::ButtonInk, std::move(buy));
+                  "store_wide_buy", "购买", theme::InkOnAmber, std::move(buy));
     return {ask, price};
 }
 
 Slider& statBar(SceneObject& parent, std::string name, const Place& place, float max) {
     auto& object = widgets::rect(parent, std::move(name), place);
-    picture(object, "Background", Place::fill(), "", store_style::Track);
+    picture(object, "Background", Place::fill(), "", theme::Groove);
     auto& fillArea = widgets::rect(object, "Fill Area", Place::fill());
-    Image& fill = picture(fillArea, "Fill", Place::fill(), "", store_style::Accent);
+    Image& fill = picture(fillArea, "Fill", Place::fill(), "", theme::Amber);
     auto& slider = object.add<Slider>();
     slider.fillRect = fill.object().get<RectTransform>();
     slider.interactable = false;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/widgets/store_style.hpp"
+#include "platform/ui/theme.hpp"
 #include "platform/ui/widget_factory.hpp"
 
 namespace mg {
@@ -15,7 +16,7 @@ namespace store_widgets {
 Image& picture(SceneObject& parent, std::string name, const Place& place, std::string picture,
                Color tint = Color{});
 Text& label(SceneObject& parent, std::string name, const Place& place, std::string content,
-            float size, Color color = store_style::Ink, bool bold = false,
+            float size, Color color = theme::Text, bool bold = false,
             Text::Alignment alignment = Text::Alignment::MiddleCenter);
 // A label's lift above the middle of its button: the buttons' faces stand on a lip.
 inline constexpr float LabelLift = 4.0f;
@@ -24,7 +25,7 @@ inline constexpr float LabelLift = 4.0f;
 // a label child "Text" in the middle of its face.
 Button& pictureButton(SceneObject& parent, std::string name, const Place& place,
                       std::string picture, std::string label, Color labelColor,
-                      std::function<void()> onClick, float labelSize = store_style::ButtonSize);
+                      std::function<void()> onClick, float labelSize = theme::LabelSize);
 // The size of the wide buttons: buy, equip, cancel.
 inline constexpr glm::vec2 WideButtonSize{440.0f, 112.0f};
 // A round button with a white icon: back, close, browse.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frontend/render/quad_batch.hpp"
+#include "platform/ui/theme.hpp"
 
 namespace mg {
 namespace {
@@ -55,9 +56,8 @@ void BusySpinner::draw(QuadBatch& batch, glm::vec2 screenPixels, BusyStyle style
     const float shortSide = std::min(screenPixels.x, screenPixels.y);
     const float radius = shortSide * (large(style) ? 0.06f : 0.03f);
     const glm::vec2 centre = screenPixels * 0.5f;
-    const Color plate =
-        inverted(style) ? Color{0.0f, 0.0f, 0.0f, 0.6f} : Color{1.0f, 1.0f, 1.0f, 0.8f};
-    const Color spokeColor = inverted(style) ? Color{} : Color::bytes(64, 64, 64);
+    const Color plate = inverted(style) ? theme::Scrim : theme::SpinnerPlate;
+    const Color spokeColor = inverted(style) ? Color{} : theme::SpinnerSpoke;
 
     const auto outline = roundedSquare(centre, radius * 1.6f, radius * 0.4f);
     const std::vector<glm::vec2> plainUvs(outline.size(), glm::vec2(0.5f));

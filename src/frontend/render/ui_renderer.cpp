@@ -14,6 +14,7 @@
 #include "platform/ui/scroll_view.hpp"
 #include "platform/ui/selectable.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/theme.hpp"
 #include "platform/ui/ui_layout.hpp"
 
 namespace mg {
@@ -87,7 +88,7 @@ void UiRenderer::drawTree(const SceneObject& object, const UiBox& reference,
 void UiRenderer::drawFocusRing(const UiBox& rect) {
     const float width = std::max(3.0f, 6.0f * UiLayout::scale(screen));
     const UiBox outer{rect.min - glm::vec2(width), rect.max + glm::vec2(width)};
-    const Color ring = Color::bytes(255, 214, 64);
+    const Color ring = theme::Focus;
     batch.addRect({outer.min, {outer.max.x, rect.min.y}}, ring);
     batch.addRect({{outer.min.x, rect.max.y}, outer.max}, ring);
     batch.addRect({{outer.min.x, rect.min.y}, {rect.min.x, rect.max.y}}, ring);

@@ -8,6 +8,7 @@
 #include "frontend/text/text_layout.hpp"
 #include "platform/engine/color.hpp"
 #include "platform/ui/text_run.hpp"
+#include "platform/ui/theme.hpp"
 #include "platform/ui/ui_box.hpp"
 
 namespace mg {
@@ -33,7 +34,7 @@ public:
     // in its colour, shifted a little in eight directions, a ring behind the glyph that keeps
     // the text readable on any ground.
     void draw(QuadBatch& batch, std::span<const TextRun> runs, const Placement& where, Color tint,
-              Color outline = Color{0.0f, 0.0f, 0.0f, 0.0f});
+              Color outline = theme::Clear);
     // The laid-out size in screen pixels, without drawing.
     glm::vec2 measure(std::span<const TextRun> runs, const Placement& where);
     void endFrame();

@@ -12,20 +12,13 @@
 #include "platform/ui/closes_on_back.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/theme.hpp"
 
 namespace mg {
 
 namespace {
 
-const Color Gold = Color::bytes(255, 200, 70);
-const Color Ink = Color::bytes(20, 14, 8);
-const Color Pale = Color::bytes(235, 235, 240);
-const Color Muted = Color::bytes(190, 190, 200);
-const Color Plate = Color::bytes(0, 0, 0, 150);
 // The interface's stretchable pictures: a raised button, a rounded box, a pill.
-constexpr const char* ButtonPicture = "button.9";
-constexpr const char* BoxPicture = "rounded.9";
-constexpr const char* PillPicture = "pill.9";
 
 // Whole seconds left until a moment, as a counter shows them: 4.2 left reads 5.
 int secondsLeft(double until, double now) {
@@ -45,30 +38,30 @@ void pitch(SceneObject& card) {
     };
     for (const bool shadow : {true, false}) {
         Text& title = line(shadow ? "TitleShadow" : "Title", 246, "MARROWGATE", 140,
-                           shadow ? Color::bytes(0, 0, 0, 200) : Gold);
+                           shadow ? theme::Badge : theme::Gold);
         title.bold = true;
         title.horizontalOverflow = Text::Overflow::Overflow;
         if (shadow) title.object().get<RectTransform>()->anchoredPosition += glm::vec2(6, -6);
     }
-    line("Genre", 110, "第一人称军事射击", 60, Pale);
+    line("Genre", 110, "第一人称军事射击", 60, theme::Text);
     const char* points[] = {"30 张战场地图，一关比一关凶险", "10 把枪，从突击步枪到狙击枪",
                             "手雷与肾上腺素，随时扭转战局"};
     float y = 10;
     for (const char* point : points) {
-        advert::block(block, "Bullet", Place::at({0.0f, 0.5f}, {14, y}, {18, 18}), Gold);
-        auto& text = line("Point", y, point, 42, Pale);
+        advert::block(block, "Bullet", Place::at({0.0f, 0.5f}, {14, y}, {18, 18}), theme::Gold);
+        auto& text = line("Point", y, point, 42, theme::Text);
         text.object().get<RectTransform>()->anchoredPosition.x += 44;
         y -= 74;
     }
-    Image& call =
-        advert::block(block, "PlayNow", Place::at({0.0f, 0.5f}, {240, -290}, {480, 124}), Gold);
-    call.picture = ButtonPicture;
-    Image& play =
-        advert::block(call.object(), "Icon", Place::at({0.0f, 0.5f}, {70, 4}, {56, 56}), Ink);
+    Image& call = advert::block(block, "PlayNow", Place::at({0.0f, 0.5f}, {240, -290}, {480, 124}),
+                                theme::Gold);
+    call.picture = theme::ButtonShape;
+    Image& play = advert::block(call.object(), "Icon", Place::at({0.0f, 0.5f}, {70, 4}, {56, 56}),
+                                theme::InkOnGold);
     play.picture = "icon_play";
     play.preserveAspect = true;
     advert::label(call.object(), "Text", Place::at({0.5f, 0.5f}, {36, 4}, {360, 110}), "立即出击",
-                  60, Ink)
+                  60, theme::InkOnGold)
         .bold = true;
 }
 
@@ -83,34 +76,38 @@ HouseAdvertCard& HouseAdvertCard::build(Engine& engine) {
     root.add<ClosesOnBack>().onBack = [&card] { card.skip(); };
 
     // Opaque and a touch target: nothing of the scene behind shows through or takes a tap.
-    auto& backdrop = advert::block(root, "Backdrop", Place::spanning({0, 0}, {1, 1}), Ink);
+    auto& backdrop =
+        advert::block(root, "Backdrop", Place::spanning({0, 0}, {1, 1}), theme::AdvertGround);
     backdrop.raycastTarget = true;
     card.art = &HouseAdvertArt::build(root);
     pitch(root);
 
     // Top left: the advert's tag. Top right: the reward's countdown, then the skip.
-    Image& tag = advert::block(root, "AdTag", Place::at({0, 1}, {110, -70}, {120, 56}), Plate);
-    tag.picture = PillPicture;
-    advert::label(tag.object(), "Text", Place::spanning({0, 0}, {1, 1}), "广告", 34, Muted);
+    Image& tag =
+        advert::block(root, "AdTag", Place::at({0, 1}, {110, -70}, {120, 56}), theme::Shade);
+    tag.picture = theme::PillShape;
+    advert::label(tag.object(), "Text", Place::spanning({0, 0}, {1, 1}), "广告", theme::SmallSize,
+                  theme::Soft);
 
     Image& reward =
-        advert::block(root, "Reward", Place::at({1, 1}, {-300, -80}, {520, 104}), Plate);
-    reward.picture = BoxPicture;
-    card.rewardCountdown = &advert::label(
-        reward.object(), "Countdown", Place::at({0.5f, 0.5f}, {0, 12}, {500, 56}), "", 44, Gold);
+        advert::block(root, "Reward", Place::at({1, 1}, {-300, -80}, {520, 104}), theme::Shade);
+    reward.picture = theme::RoundedShape;
+    card.rewardCountdown =
+        &advert::label(reward.object(), "Countdown", Place::at({0.5f, 0.5f}, {0, 12}, {500, 56}),
+                       "", theme::LabelSize, theme::Gold);
     advert::label(reward.object(), "Hint", Place::at({0.5f, 0.5f}, {0, -28}, {500, 36}),
-                  "看完广告即可领取奖励", 28, Muted);
+                  "看完广告即可领取奖励", 28, theme::Soft);
 
     const Place skipSpot = Place::at({1, 1}, {-170, -210}, {260, 104});
-    card.skipCountdown = &advert::label(root, "SkipCountdown", skipSpot, "", 34, Muted,
-                                        Text::Alignment::MiddleRight);
-    Image& skipFace = advert::block(root, "SkipButton", skipSpot, Color::bytes(0, 0, 0, 190));
-    skipFace.picture = PillPicture;
+    card.skipCountdown = &advert::label(root, "SkipCountdown", skipSpot, "", theme::SmallSize,
+                                        theme::Soft, Text::Alignment::MiddleRight);
+    Image& skipFace = advert::block(root, "SkipButton", skipSpot, theme::Badge);
+    skipFace.picture = theme::PillShape;
     skipFace.raycastTarget = true;
     advert::label(skipFace.object(), "Text", Place::at({0.5f, 0.5f}, {-22, 0}, {180, 90}), "跳过",
-                  44, Pale);
-    Image& next =
-        advert::block(skipFace.object(), "Icon", Place::at({1.0f, 0.5f}, {-62, 0}, {44, 44}), Gold);
+                  44, theme::Text);
+    Image& next = advert::block(skipFace.object(), "Icon",
+                                Place::at({1.0f, 0.5f}, {-62, 0}, {44, 44}), theme::Gold);
     next.picture = "icon_next";
     next.preserveAspect = true;
     auto& skipButton = skipFace.object().add<Button>();
@@ -119,11 +116,11 @@ HouseAdvertCard& HouseAdvertCard::build(Engine& engine) {
     card.skipButton = &skipFace.object();
 
     // Bottom edge: how far the advert has played.
-    advert::block(root, "Track", Place::spanning({0, 0}, {1, 0}), Color::bytes(255, 255, 255, 40))
+    advert::block(root, "Track", Place::spanning({0, 0}, {1, 0}), theme::StickRing)
         .object()
         .get<RectTransform>()
         ->sizeDelta.y = 12;
-    Image& bar = advert::block(root, "Progress", Place::spanning({0, 0}, {1, 0}), Gold);
+    Image& bar = advert::block(root, "Progress", Place::spanning({0, 0}, {1, 0}), theme::Gold);
     bar.object().get<RectTransform>()->sizeDelta.y = 12;
     card.progress = &bar;
 

@@ -20,9 +20,6 @@ namespace mg {
 
 namespace {
 
-const Color Plate = Color::bytes(10, 14, 20, 215);
-const Color Ink = Color::bytes(20, 14, 8);
-
 // The game's modes, as the banner tells of them.
 constexpr std::array Lines = {
     "狙击任务：远距离一枪爆头",
@@ -57,15 +54,17 @@ HouseBanner& HouseBanner::build(Engine& engine, const LocalBannerAds& ads) {
     auto& banner = root.add<HouseBanner>();
     banner.ads = &ads;
 
-    Image& plate = advert::block(root, "Banner", Place::at({0.5f, 1.0f}, {0, 0}, {0, 0}), Plate);
-    plate.picture = "rounded.9";
+    Image& plate =
+        advert::block(root, "Banner", Place::at({0.5f, 1.0f}, {0, 0}, {0, 0}), theme::Plate);
+    plate.picture = theme::RoundedShape;
     banner.face = &plate.object();
     banner.rect = plate.object().get<RectTransform>();
     Image& tag =
         advert::block(plate.object(), "Tag", Place::spanning({0, 0}, {0.24f, 1}), theme::Gold);
-    tag.picture = "rounded.9";
-    advert::label(tag.object(), "Text", Place::spanning({0, 0}, {1, 1}), "新玩法", 20, Ink).bold =
-        true;
+    tag.picture = theme::RoundedShape;
+    advert::label(tag.object(), "Text", Place::spanning({0, 0}, {1, 1}), "新玩法", 20,
+                  theme::InkOnGold)
+        .bold = true;
     Text& text = advert::label(plate.object(), "Line", Place::spanning({0.26f, 0}, {1, 1}),
                                Lines[0], 20, theme::Text, Text::Alignment::MiddleLeft);
     text.horizontalOverflow = Text::Overflow::Overflow;

@@ -11,11 +11,7 @@
 
 namespace mg {
 
-namespace {
-
-const Color Dim = Color::bytes(6, 10, 16, 200);
-
-}  // namespace
+namespace {}  // namespace
 
 NoOpenerNotice& NoOpenerNotice::of(Engine& engine) {
     if (SceneObject* existing = engine.findPath(ObjectName, true))
@@ -27,11 +23,12 @@ NoOpenerNotice& NoOpenerNotice::of(Engine& engine) {
     auto& notice = root.add<NoOpenerNotice>();
     root.add<ClosesOnBack>().onBack = [&notice] { notice.close(); };
     // Takes every touch that misses the card, so that nothing behind it reacts.
-    advert::block(root, "Backdrop", Place::spanning({0, 0}, {1, 1}), Dim).raycastTarget = true;
+    advert::block(root, "Backdrop", Place::spanning({0, 0}, {1, 1}), theme::Backdrop)
+        .raycastTarget = true;
 
     Image& card =
         advert::block(root, "Card", Place::at({0.5f, 0.5f}, {0, 0}, {1100, 520}), Color{});
-    card.picture = "panel.9";
+    card.picture = theme::CardShape;
     card.raycastTarget = true;
     advert::label(card.object(), "Title", Place::at({0.5f, 0.5f}, {0, 150}, {1000, 80}),
                   "无法打开链接", 56, theme::Text)
@@ -39,16 +36,17 @@ NoOpenerNotice& NoOpenerNotice::of(Engine& engine) {
     advert::label(card.object(), "Message", Place::at({0.5f, 0.5f}, {0, 40}, {1000, 70}), Message,
                   40, theme::Text);
     advert::label(card.object(), "Hint", Place::at({0.5f, 0.5f}, {0, -30}, {1000, 60}),
-                  "装上浏览器后，这些按钮就能打开网页", 32, theme::Muted);
+                  "装上浏览器后，这些按钮就能打开网页", theme::CaptionSize, theme::Muted);
 
     Image& face = advert::block(card.object(), "CloseNoOpenerButton",
                                 Place::at({0.5f, 0.5f}, {0, -165}, {420, 120}), theme::Steel);
-    face.picture = "button.9";
+    face.picture = theme::ButtonShape;
     face.raycastTarget = true;
     auto& button = face.object().add<Button>();
     button.targetGraphic = &face;
     button.onClick.addListener([&notice] { notice.close(); });
-    advert::label(face.object(), "Text", Place::spanning({0, 0}, {1, 1}), "知道了", 44, theme::Text)
+    advert::label(face.object(), "Text", Place::spanning({0, 0}, {1, 1}), "知道了",
+                  theme::LabelSize, theme::Text)
         .bold = true;
 
     engine.keepAcrossScenes(root);

@@ -23,7 +23,7 @@ constexpr const char* CopiedText = "已复制";
 Text& sheetButton(SceneObject& parent, std::string name, const Place& spot, const char* label,
                   Color colour, std::function<void()> onClick) {
     Image& face = advert::block(parent, std::move(name), spot, colour);
-    face.picture = "button.9";
+    face.picture = theme::ButtonShape;
     face.raycastTarget = true;
     auto& button = face.object().add<Button>();
     button.targetGraphic = &face;
@@ -52,24 +52,24 @@ ShareSheet& ShareSheet::of(Engine& engine, Device& device) {
 
     Image& card =
         advert::block(root, "Card", Place::at({0.5f, 0.5f}, {0, 0}, {1100, 640}), Color{});
-    card.picture = "panel.9";
+    card.picture = theme::CardShape;
     card.raycastTarget = true;
     Image& ribbon = advert::block(card.object(), "Ribbon",
                                   Place::at({0.5f, 1.0f}, {0, 0}, {560, 110}), theme::Amber);
-    ribbon.picture = "ribbon.9";
+    ribbon.picture = theme::RibbonShape;
     sheet.title = &advert::label(ribbon.object(), "ShareTitle", Place::spanning({0, 0}, {1, 1}), "",
                                  52, theme::Text);
     sheet.title->bold = true;
 
     advert::label(card.object(), "SubjectCaption", Place::at({0.5f, 0.5f}, {0, 190}, {980, 44}),
-                  "分享", 32, theme::Muted, Text::Alignment::MiddleLeft);
+                  "分享", theme::CaptionSize, theme::Muted, Text::Alignment::MiddleLeft);
     sheet.subject =
         &advert::label(card.object(), "ShareSubject", Place::at({0.5f, 0.5f}, {0, 130}, {980, 70}),
                        "", 52, theme::Text, Text::Alignment::MiddleLeft);
     sheet.subject->bold = true;
     Image& box = advert::block(card.object(), "LinkBox",
                                Place::at({0.5f, 0.5f}, {0, 10}, {1000, 120}), theme::Well);
-    box.picture = "rounded.9";
+    box.picture = theme::RoundedShape;
     sheet.link =
         &advert::label(box.object(), "ShareLink", Place::at({0.5f, 0.5f}, {0, 0}, {950, 100}), "",
                        30, theme::Text, Text::Alignment::MiddleLeft);

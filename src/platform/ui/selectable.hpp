@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/color.hpp"
+#include "platform/ui/theme.hpp"
 #include "platform/ui/ui_control.hpp"
 
 namespace mg {
@@ -14,8 +15,8 @@ class Selectable : public UiControl {
 public:
     struct Tints {
         Color normal{1.0f, 1.0f, 1.0f, 1.0f};
-        Color pressed = Color::bytes(200, 200, 200);
-        Color disabled = Color::bytes(200, 200, 200, 128);
+        Color pressed = theme::Pressed;
+        Color disabled = theme::KitDisabled;
     };
 
     bool interactable = true;

@@ -1,14 +1,11 @@
 #include "platform/ui/widget_factory.hpp"
 
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/theme.hpp"
 
 namespace mg::widgets {
 
 namespace {
-
-const Color ControlTrack = Color::bytes(40, 40, 40, 220);
-const Color ControlFill = Color::bytes(230, 150, 40);
-const Color ControlKnob = Color::bytes(240, 240, 240);
 
 RectTransform& placeRect(SceneObject& object, const Place& place) {
     auto& r = object.add<RectTransform>();
@@ -66,13 +63,13 @@ Button& button(SceneObject& parent, std::string name, const Place& place, std::s
 Slider& slider(SceneObject& parent, std::string name, const Place& place, float min, float max,
                float value) {
     auto& object = rect(parent, std::move(name), place);
-    image(object, "Background", Place::fill(), ControlTrack);
+    image(object, "Background", Place::fill(), theme::KitTrack);
     auto& fillArea = rect(object, "Fill Area", Place::fill());
-    Image& fill = image(fillArea, "Fill", Place::fill(), ControlFill);
+    Image& fill = image(fillArea, "Fill", Place::fill(), theme::Amber);
     auto& handleArea = rect(object, "Handle Slide Area", Place::fill());
     const float knob = place.size.y * 1.4f;
     Image& handle =
-        image(handleArea, "Handle", Place::at({0.0f, 0.5f}, {0, 0}, {knob, knob}), ControlKnob);
+        image(handleArea, "Handle", Place::at({0.0f, 0.5f}, {0, 0}, {knob, knob}), theme::Text);
     auto& s = object.add<Slider>();
     s.targetGraphic = &handle;
     s.fillRect = fill.object().get<RectTransform>();
@@ -87,8 +84,8 @@ Toggle& toggle(SceneObject& parent, std::string name, const Place& place, std::s
     auto& object = rect(parent, std::move(name), place);
     const float box = place.size.y;
     Image& background = image(object, "Background",
-                              Place::at({0.0f, 0.5f}, {box / 2, 0}, {box, box}), ControlTrack);
-    Image& check = image(background.object(), "Checkmark", Place::fill(box * 0.18f), ControlFill);
+                              Place::at({0.0f, 0.5f}, {box / 2, 0}, {box, box}), theme::KitTrack);
+    Image& check = image(background.object(), "Checkmark", Place::fill(box * 0.18f), theme::Amber);
     text(object, "Label",
          {{0.0f, 0.0f}, {1.0f, 1.0f}, {box * 0.6f, 0}, {-box * 1.2f, 0}, {0.5f, 0.5f}},
          std::move(label), 40.0f, Text::Alignment::MiddleLeft);
@@ -101,12 +98,12 @@ Toggle& toggle(SceneObject& parent, std::string name, const Place& place, std::s
 
 InputField& inputField(SceneObject& parent, std::string name, const Place& place,
                        std::string placeholder, int characterLimit) {
-    Image& face = image(parent, std::move(name), place, Color::bytes(250, 250, 250));
+    Image& face = image(parent, std::move(name), place, theme::KitField);
     auto& area = rect(face.object(), "Text Area", Place::fill(14.0f));
     Text& hint = text(area, "Placeholder", Place::fill(), std::move(placeholder), 40.0f,
-                      Text::Alignment::MiddleLeft, Color::bytes(140, 140, 140));
+                      Text::Alignment::MiddleLeft, theme::KitPlaceholder);
     Text& shown = text(area, "Text", Place::fill(), "", 40.0f, Text::Alignment::MiddleLeft,
-                       Color::bytes(20, 20, 20));
+                       theme::KitFieldText);
     auto& field = face.object().add<InputField>();
     field.targetGraphic = &face;
     field.textComponent = &shown;
@@ -117,7 +114,7 @@ InputField& inputField(SceneObject& parent, std::string name, const Place& place
 
 ScrollView& scrollView(SceneObject& parent, std::string name, const Place& place,
                        float contentHeight) {
-    Image& face = image(parent, std::move(name), place, Color::bytes(20, 20, 20, 160));
+    Image& face = image(parent, std::move(name), place, theme::KitList);
     auto& viewport = rect(face.object(), "Viewport", Place::fill(6.0f));
     auto& content = rect(viewport, "Content",
                          {{0.0f, 1.0f}, {1.0f, 1.0f}, {0, 0}, {0, contentHeight}, {0.5f, 1.0f}});

@@ -12,6 +12,7 @@
 #include "platform/ui/scroll_view.hpp"
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/theme.hpp"
 #include "platform/ui/toggle.hpp"
 
 namespace mg {
@@ -51,7 +52,7 @@ Text& text(SceneObject& parent, std::string name, const Place& place, std::strin
            Color color = Color{});
 // A button with a background image and a centred label child named "Text".
 Button& button(SceneObject& parent, std::string name, const Place& place, std::string label,
-               std::function<void()> onClick, Color background = Color::bytes(60, 90, 60));
+               std::function<void()> onClick, Color background = theme::KitButton);
 // A horizontal slider with "Background", "Fill Area/Fill" and "Handle Slide Area/Handle".
 Slider& slider(SceneObject& parent, std::string name, const Place& place, float min, float max,
                float value);
