@@ -41,8 +41,7 @@ SceneObject& scopeOverlay(SceneObject& canvas, std::string name) {
     for (const Place& band : bands)
         widgets::image(scope, "Surround", band, theme::ScopeSurround).raycastTarget = false;
     for (const glm::vec2 size : {glm::vec2(Window, 3), glm::vec2(3, Window)})
-        widgets::image(scope, "theme::ScopeReticle", Place::at({0.5f, 0.5f}, {0, 0}, size),
-                       theme::ScopeReticle)
+        widgets::image(scope, "Reticle", Place::at({0.5f, 0.5f}, {0, 0}, size), theme::ScopeReticle)
             .raycastTarget = false;
     scope.setActive(false);
     return scope;
