@@ -91,6 +91,7 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
         frontendOptions.assetsDir = assets;
         frontendOptions.programCacheDir = keptProgramsDirectory();
         frontendOptions.showFps = launch.showFps;
+        frontendOptions.notch = launch.notch;
         frontendOptions.maxFps = launch.maxFps;
         frontendOptions.quality =
             desktopSettings.quality.empty() ? gameSettings.quality : desktopSettings.quality;
@@ -191,7 +192,7 @@ GameHost::~GameHost() {
 }
 
 MissionRecorder::Game GameHost::recordedGame() {
-    return {gameEngine,      *preferences, touchInput.screenSize(),
+    return {gameEngine,      *preferences, touchInput.screenSize(),       touchInput.screenInsets(),
             launch.autoplay, *videoAds,    gameSettings.rewardedPlacement};
 }
 

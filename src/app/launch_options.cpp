@@ -86,6 +86,9 @@ std::optional<int> parseLaunchOptions(int argc, char** argv, LaunchOptions& opti
         ->check(RealNumber)
         ->check(CLI::Range(1.0, 1000.0));
     cli.add_flag("--show-fps", options.showFps, "Show a frame-time counter");
+    cli.add_option("--notch", options.notch,
+                   "Simulate a display notch on this edge, with rounded corners (in a window)")
+        ->check(CLI::IsMember({"left", "right"}));
     cli.add_option("--replay", options.replayFile,
                    "Play a recorded mission again, checking it second by second")
         ->check(CLI::ExistingFile);

@@ -25,7 +25,8 @@ struct LaunchOptions {
     int frames = 0;  // > 0: stop after this many frames
     double fps = 60.0;
     bool showFps = false;
-    int maxFps = 60;  // the window's frame cap; 0 lifts it (benchmarks)
+    std::string notch;  // a simulated display notch in a window: "left", "right" or none
+    int maxFps = 60;    // the window's frame cap; 0 lifts it (benchmarks)
 };
 
 // Parses argv; on --help (0) or a mistake (2, a usage error) it prints and returns the

@@ -5,6 +5,7 @@
 #include <SDL_system.h>
 #include <jni.h>
 
+#include <algorithm>
 #include <string>
 
 namespace mg {
@@ -63,6 +64,68 @@ std::string AndroidDevice::packageName() {
     std::string out = chars ? chars : "";
     if (chars) env->ReleaseStringUTFChars(name.get(), chars);
     return out;
+}
+
+namespace {
+
+// obj.name() for a method taking nothing and returning an object of that signature; null
+// when there is none (an older system) or it threw.
+jobject callObject(JNIEnv* env, jobject obj, const char* name, const char* signature) {
+    if (!obj) return nullptr;
+    Local<jclass> type(env, env->GetObjectClass(obj));
+    const jmethodID method = env->GetMethodID(type.get(), name, signature);
+    if (failed(env) || !method) return nullptr;
+    jobject out = env->CallObjectMethod(obj, method);
+    return failed(env) ? nullptr : out;
+}
+
+int callInt(JNIEnv* env, jobject obj, const char* name) {
+    Local<jclass> type(env, env->GetObjectClass(obj));
+    const jmethodID method = env->GetMethodID(type.get(), name, "()I");
+    if (failed(env) || !method) return 0;
+    const jint out = env->CallIntMethod(obj, method);
+    return failed(env) ? 0 : static_cast<int>(out);
+}
+
+// The largest of the four corners' radii (WindowInsets.getRoundedCorner, Android 12 on).
+float cornerRadius(JNIEnv* env, jobject insets) {
+    Local<jclass> type(env, env->GetObjectClass(insets));
+    const jmethodID corner =
+        env->GetMethodID(type.get(), "getRoundedCorner", "(I)Landroid/view/RoundedCorner;");
+    if (failed(env) || !corner) return 0.0f;
+    int largest = 0;
+    for (jint position = 0; position < 4; ++position) {
+        Local<jobject> rounded(env, env->CallObjectMethod(insets, corner, position));
+        if (failed(env) || !rounded) continue;
+        largest = std::max(largest, callInt(env, rounded.get(), "getRadius"));
+    }
+    return static_cast<float>(largest);
+}
+
+}  // namespace
+
+ScreenInsets AndroidDevice::screenInsets() {
+    JNIEnv* env = jni();
+    Local<jobject> activity(env, static_cast<jobject>(SDL_AndroidGetActivity()));
+    if (!env || !activity) return {};
+    Local<jobject> window(env,
+                          callObject(env, activity.get(), "getWindow", "()Landroid/view/Window;"));
+    Local<jobject> decor(env,
+                         callObject(env, window.get(), "getDecorView", "()Landroid/view/View;"));
+    Local<jobject> insets(
+        env, callObject(env, decor.get(), "getRootWindowInsets", "()Landroid/view/WindowInsets;"));
+    if (!insets) return {};
+    ScreenInsets hidden;
+    hidden.cornerRadius = cornerRadius(env, insets.get());
+    Local<jobject> cutout(
+        env, callObject(env, insets.get(), "getDisplayCutout", "()Landroid/view/DisplayCutout;"));
+    if (cutout) {
+        hidden.left = static_cast<float>(callInt(env, cutout.get(), "getSafeInsetLeft"));
+        hidden.top = static_cast<float>(callInt(env, cutout.get(), "getSafeInsetTop"));
+        hidden.right = static_cast<float>(callInt(env, cutout.get(), "getSafeInsetRight"));
+        hidden.bottom = static_cast<float>(callInt(env, cutout.get(), "getSafeInsetBottom"));
+    }
+    return hidden;
 }
 
 Device::Launch AndroidDevice::launchUrl(const std::string& url) {

@@ -1,5 +1,6 @@
 #pragma once
 #ifdef __ANDROID__
+#include "platform/input/screen_insets.hpp"
 #include "platform/services/device.hpp"
 
 namespace mg {
@@ -14,6 +15,9 @@ public:
 
     // The package name the system reports, the store page's identifier.
     static std::string packageName();
+    // The display cutout's safe insets and the rounded corners' largest radius, as the
+    // window's insets report them (nothing on systems too old to say).
+    static ScreenInsets screenInsets();
 
     void share(std::string_view subject, std::string_view text,
                std::string_view chooserTitle) override;

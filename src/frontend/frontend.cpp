@@ -11,6 +11,7 @@
 
 #include "frontend/camera_insets.hpp"
 #include "frontend/canvas_area.hpp"
+#include "frontend/display_insets.hpp"
 #include "frontend/event_translator.hpp"
 #include "frontend/frame_pacer.hpp"
 #include "frontend/frame_time_counter.hpp"
@@ -84,6 +85,8 @@ Frontend::Frontend(const FrontendOptions& opts)
       spinner(std::make_unique<BusySpinner>()),
       events(std::make_unique<EventTranslator>()),
       gyro(std::make_unique<GyroSensor>()),
+      hidden(std::make_unique<DisplayInsets>(
+          DisplayInsets::notchNamed(opts.notch).value_or(DisplayInsets::Notch::None))),
       vibration(std::make_unique<SdlHaptics>()),
       pads(std::make_unique<PadConnection>()),
       pacer(std::make_unique<FramePacer>(opts.maxFps)),
@@ -184,7 +187,15 @@ bool Frontend::pollEvents(Input& input, UiEventSystem& uiEvents) {
                 break;
         }
     }
-    input.setScreenSize(canvasArea().size);
+    const glm::ivec2 screen = canvasArea().size;
+    input.setScreenSize(screen);
+    // The system is asked again now and then: turning the phone round moves the notch.
+    constexpr int FramesBetweenInsets = 30;
+    if (screen != insetsAskedFor || ++framesSinceInsets >= FramesBetweenInsets) {
+        input.setScreenInsets(hidden->insets(glm::vec2(screen)));
+        insetsAskedFor = screen;
+        framesSinceInsets = 0;
+    }
 
     followFocus(uiEvents.focusedField());
     return open;
@@ -229,6 +240,7 @@ void Frontend::draw(Engine& engine) {
     if (worldDrawn)
         CameraInsets::draw(CameraInsets::plan(engine, glm::vec2(size)), *batch, glm::vec2(size));
     ui->draw(engine, glm::vec2(size));
+    hidden->drawSimulated(*batch, glm::vec2(size));
 
     const Services& services = engine.services();
     bool lock = services.input && services.input->pointerLocked();

@@ -16,6 +16,7 @@ namespace mg {
 class BusySpinner;
 class CanvasTarget;
 class Engine;
+class DisplayInsets;
 class EventTranslator;
 class FontLibrary;
 class FramePacer;
@@ -117,6 +118,9 @@ private:
     std::unique_ptr<BusySpinner> spinner;
     std::unique_ptr<EventTranslator> events;
     std::unique_ptr<GyroSensor> gyro;
+    std::unique_ptr<DisplayInsets> hidden;  // the notch and the rounded corners
+    glm::ivec2 insetsAskedFor{0};           // the screen the insets were last asked for
+    int framesSinceInsets = 0;
     std::unique_ptr<SdlHaptics> vibration;
     std::unique_ptr<PadConnection> pads;
     std::unique_ptr<FramePacer> pacer;

@@ -14,6 +14,7 @@ struct FrontendOptions {
     int maxFps = 60;               // 0: no cap
     std::string quality = "auto";  // a quality preset's name (frontend/render_quality.hpp)
     bool fullscreen = false;
+    std::string notch;  // a simulated notch: "left", "right" or "" (none: the display's own)
 };
 
 }  // namespace mg

@@ -105,6 +105,25 @@ TEST_F(AndroidProject, LandscapeOnlyTheBackKeyToTheGameAndNoPermissionBeyondNetw
     EXPECT_EQ(permissions, (std::set<std::string>{"android.permission.ACCESS_NETWORK_STATE",
                                                   "android.permission.VIBRATE"}));
 
+    // The theme is ours in every version's resources, and from Android 9 on it lets the
+    // window into the cutout, whose insets the game then keeps its buttons out of.
+    const std::string theme = root().child("application").attribute("android:theme").value();
+    ASSERT_EQ(theme, "@style/Theme.Marrowgate");
+    for (const char* values : {"res/values/styles.xml", "res/values-v28/styles.xml"}) {
+        pugi::xml_document styles;
+        ASSERT_TRUE(styles.load_file((Main / values).c_str())) << values;
+        EXPECT_TRUE(styles.select_node("//style[@name='Theme.Marrowgate']")) << values;
+    }
+    pugi::xml_document cutout;
+    ASSERT_TRUE(cutout.load_file((Main / "res/values-v28/styles.xml").c_str()));
+    EXPECT_EQ(std::string(cutout
+                              .select_node("//style[@name='Theme.Marrowgate']/"
+                                           "item[@name='android:windowLayoutInDisplayCutoutMode']")
+                              .node()
+                              .text()
+                              .get()),
+              "shortEdges");
+
     // Drawn with OpenGL ES 3.0.
     EXPECT_EQ(std::string(root().child("uses-feature").attribute("android:glEsVersion").value()),
               "0x00030000");

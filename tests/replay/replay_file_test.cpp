@@ -30,6 +30,8 @@ const InputEvent PadIn{.kind = InputEvent::Kind::PadConnected};
 const InputEvent PadJump{.kind = InputEvent::Kind::PadButtonDown, .button = PadButton::A};
 const InputEvent PadLook{
     .kind = InputEvent::Kind::PadAxisMoved, .axis = PadAxis::RightX, .value = -0.75f};
+const InputEvent Notch{.kind = InputEvent::Kind::ScreenInsets,
+                       .insets = {.left = 96.0f, .right = 0.5f, .cornerRadius = 64.0f}};
 
 // Three frames of 1/60 s, one with a touch and a key before it, one with the pad, then a slower
 // frame with the network gone and a video's end in it, a second's hash, and the end.
@@ -46,6 +48,7 @@ std::string sampleRecording() {
     encoder.input(Look);
     encoder.input(Resize);
     encoder.input(Tilt);
+    encoder.input(Notch);
     encoder.network(true);
     encoder.frame(12345);
     encoder.advertReady(false);
@@ -79,7 +82,7 @@ TEST(ReplayFile, ReadsBackEveryFieldAsWritten) {
     EXPECT_EQ(replay.frames[2].input, (std::vector<InputEvent>{PadIn, PadJump, PadLook}));
     const ReplayFrame& slow = replay.frames[3];
     EXPECT_EQ(slow.ticks, 12345u);
-    EXPECT_EQ(slow.input, (std::vector<InputEvent>{Look, Resize, Tilt}));
+    EXPECT_EQ(slow.input, (std::vector<InputEvent>{Look, Resize, Tilt, Notch}));
     EXPECT_EQ(slow.networkReachable, true);
     EXPECT_EQ(slow.advertReady, false);
     EXPECT_EQ(slow.advertResult, ShowResult::Skipped);

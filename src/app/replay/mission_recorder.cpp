@@ -148,6 +148,8 @@ void MissionRecorder::start(const Game& game, bool networkReachable) {
     out.open(current, std::ios::binary | std::ios::trunc);
     if (!out) return;  // a recording never stands in the way of play
     encoder.emplace(header);
+    if (game.insets != ScreenInsets{})
+        encoder->input({.kind = InputEvent::Kind::ScreenInsets, .insets = game.insets});
     lastAdvertReady = header.advertReady;
     lastNetwork = networkReachable;
     elapsedTicks = 0;

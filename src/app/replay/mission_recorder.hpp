@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <vector>
+#include "platform/input/screen_insets.hpp"
 
 #include "app/replay/replay_file.hpp"
 
@@ -26,6 +27,7 @@ public:
         Engine& engine;
         PreferenceStore& store;
         glm::ivec2 screen;
+        ScreenInsets insets;  // kept as the recording's first input when the display hides any
         bool autoplay;
         const VideoAds& ads;  // asked whether placement is ready as a recording starts
         std::string_view placement;

@@ -219,6 +219,11 @@ InputEvent readInput(ByteReader& in, InputEvent::Kind kind) {
         case Kind::DeviceTurn:
             e.motion = in.vec();
             break;
+        case Kind::ScreenInsets: {
+            const glm::vec2 leftTop = in.vec(), rightBottom = in.vec(), radius = in.vec();
+            e.insets = {leftTop.x, leftTop.y, rightBottom.x, rightBottom.y, radius.x};
+            break;
+        }
         case Kind::ScreenSize:
             e.size.x = static_cast<int>(in.varint("the screen width", 100000));
             e.size.y = static_cast<int>(in.varint("the screen height", 100000));
@@ -386,6 +391,11 @@ void ReplayEncoder::input(const InputEvent& e) {
             break;
         case Kind::DeviceTurn:
             putVec(bytes, e.motion);
+            break;
+        case Kind::ScreenInsets:
+            putVec(bytes, {e.insets.left, e.insets.top});
+            putVec(bytes, {e.insets.right, e.insets.bottom});
+            putVec(bytes, {e.insets.cornerRadius, 0.0f});
             break;
         case Kind::ScreenSize:
             putVarint(bytes, static_cast<std::uint64_t>(std::max(e.size.x, 0)));

@@ -14,6 +14,7 @@
 #include "mission/game_manager.hpp"
 #include "platform/audio/audio_backend.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/ui/safe_area.hpp"
 #include "platform/ui/theme.hpp"
 #include "platform/ui/widget_factory.hpp"
 #include "presentation/sound_names.hpp"
@@ -76,6 +77,7 @@ void buildDamageOverlays(SceneObject& hud, FirstPersonPlayer& player) {
 
 void buildCombatFeedback(SceneObject& hud, GameManager& game, FirstPersonPlayer& player) {
     SceneObject& layer = widgets::rect(hud, "CombatFeedback", Place::fill());
+    layer.add<SafeArea>();
     auto& haptics = layer.add<HapticFeedback>();
     haptics.player = &player;
     haptics.game = &game;

@@ -16,6 +16,7 @@
 #include "platform/audio/audio_backend.hpp"
 #include "platform/engine/camera.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/ui/safe_area.hpp"
 #include "platform/ui/widget_factory.hpp"
 #include "presentation/sound_names.hpp"
 
@@ -64,6 +65,7 @@ void buildGameScene(Engine& engine) {
     game.levels = std::move(levels);
 
     SceneObject& canvas = widgets::canvas(engine, "GameCanvas");
+    canvas.add<SafeArea>();        // the mini-map's frame; the HUD keeps clear with its own
     buildMiniMap(engine, canvas);  // under the HUD and the panels
     buildMissionHud(canvas, game, player);
     buildMissionPanels(canvas, game);

@@ -15,6 +15,7 @@
 #include "gameplay/weapons/weapon_inventory.hpp"
 #include "mission/game_manager.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/safe_area.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/theme.hpp"
 #include "platform/ui/widget_factory.hpp"
@@ -193,6 +194,7 @@ void buildMissionHud(SceneObject& canvas, GameManager& game, FirstPersonPlayer& 
     game.scopeImage_2 = &scopeOverlay(canvas, "scopeImage_2");
 
     SceneObject& hud = widgets::rect(canvas, "fpsUICanvasPanel", Place::fill());
+    hud.add<SafeArea>();
     game.fpsUICanvasPanel = &hud;
     buildDamageOverlays(hud, player);
     game.crossHair = &crossHair(hud);

@@ -9,6 +9,7 @@
 #include "economy/constant_update.hpp"
 #include "menus/level_selection.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/safe_area.hpp"
 #include "platform/ui/theme.hpp"
 
 namespace mg {
@@ -195,6 +196,7 @@ void buildCampaignComplete(SceneObject& panel, LevelSelection& levels) {
 
 LevelSelection& buildLevelSelectionPanel(SceneObject& canvas, ConstantUpdate& currency) {
     SceneObject& panel = widgets::rect(canvas, "levelSelectionPanel", Place::fill());
+    panel.add<SafeArea>();
     // Inactive while it is put together: the screen's opening runs once it is shown.
     panel.setActive(false);
     auto& levels = panel.add<LevelSelection>();

@@ -8,6 +8,7 @@
 #include "content/widgets/menu_widgets.hpp"
 #include "economy/constant_update.hpp"
 #include "menus/main_menu_manager.hpp"
+#include "platform/ui/safe_area.hpp"
 #include "platform/ui/theme.hpp"
 
 namespace mg {
@@ -173,6 +174,7 @@ void buildLinkRows(SceneObject& panel, MainMenuManager& menu) {
 
 void buildMainMenuPanel(SceneObject& canvas, MainMenuManager& menu, ConstantUpdate& currency) {
     SceneObject& panel = widgets::rect(canvas, "mainMenuPanel", Place::fill());
+    panel.add<SafeArea>();
     menu.mainMenuPanel = &panel;
     buildTopBar(panel, menu, currency);
     buildPlayColumn(panel, menu);

@@ -5,6 +5,7 @@
 #include "economy/gadget_store.hpp"
 #include "economy/new_store_manager.hpp"
 #include "economy/weapon_store.hpp"
+#include "platform/ui/safe_area.hpp"
 #include "platform/ui/theme.hpp"
 
 namespace mg {
@@ -80,6 +81,7 @@ StorePanelParts buildStorePanel(SceneObject& canvas) {
     SceneObject& panel =
         widgets::image(canvas, "storePanel", Place::fill(), Color{}, "store_backdrop").object();
     parts.storePanel = &panel;
+    panel.add<SafeArea>();
     parts.navigation = &panel.add<NewStoreManager>();
     parts.weaponStore = &panel.add<WeaponStore>();
     parts.gadgetStore = &panel.add<GadgetStore>();

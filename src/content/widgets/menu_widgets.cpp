@@ -1,5 +1,7 @@
 #include "content/widgets/menu_widgets.hpp"
 
+#include "platform/ui/safe_area.hpp"
+
 namespace mg::menuWidgets {
 
 using namespace panels;
@@ -17,10 +19,12 @@ Image& card(SceneObject& parent, std::string name, const Place& place) {
 
 Image& edgeBar(SceneObject& parent, std::string name, bool top, float height) {
     const float edge = top ? 1.0f : 0.0f;
-    return decoration(
+    Image& bar = decoration(
         parent, std::move(name),
         {{0, edge}, {1, edge}, {0, top ? -height / 2 : height / 2}, {0, height}, {0.5f, 0.5f}},
         theme::EdgeBar);
+    bar.object().add<SafeArea>();
+    return bar;
 }
 
 Text& counter(SceneObject& parent, std::string name, const Place& place, std::string icon,

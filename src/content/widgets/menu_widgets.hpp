@@ -15,7 +15,8 @@ Image& decoration(SceneObject& parent, std::string name, const Place& place, Col
                   std::string picture = {});
 // A rounded card anchored anywhere on its parent.
 Image& card(SceneObject& parent, std::string name, const Place& place);
-// A strip along the top (or bottom) edge of its parent, height reference pixels high.
+// A strip along the top (or bottom) edge of its parent, height reference pixels high, that
+// keeps what it holds clear of the screen's cutout and rounded corners.
 Image& edgeBar(SceneObject& parent, std::string name, bool top, float height);
 // A dark pill with an icon at its left end and a number beside it; returns the number's
 // text, named name (the currency display writes it).

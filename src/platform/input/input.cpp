@@ -165,6 +165,12 @@ void Input::nudgeFromStick(PadAxis axis, float value) {
     }
 }
 
+void Input::setScreenInsets(const ScreenInsets& hidden) {
+    if (hidden == insets) return;
+    report({.kind = InputEvent::Kind::ScreenInsets, .insets = hidden});
+    insets = hidden;
+}
+
 void Input::turnDevice(glm::vec2 degrees) {
     report({.kind = InputEvent::Kind::DeviceTurn, .motion = degrees});
     turnThisFrame += degrees;
@@ -224,6 +230,9 @@ void Input::deliver(const InputEvent& event) {
             break;
         case Kind::PadAxisMoved:
             setPadAxis(event.axis, event.value);
+            break;
+        case Kind::ScreenInsets:
+            setScreenInsets(event.insets);
             break;
     }
 }

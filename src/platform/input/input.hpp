@@ -62,6 +62,10 @@ public:
     // locked and its position no longer changes (mouse look on the desktop).
     glm::vec2 mouseMotion() const { return motionThisFrame; }
 
+    // What the display hides at its edges (a notch, rounded corners); none until the front
+    // end says otherwise.
+    const ScreenInsets& screenInsets() const { return insets; }
+
     // How far the phone itself turned this frame, as its gyroscope measured it, in degrees:
     // x to the right, y upwards, as the player holds it in landscape.
     glm::vec2 deviceTurn() const { return turnThisFrame; }
@@ -102,6 +106,8 @@ public:
     // Reported to the event tap only when the size changes.
     void setScreenSize(glm::ivec2 size);
     void setKey(Key key, bool down);
+    // Reported to the event tap only when they change.
+    void setScreenInsets(const ScreenInsets& hidden);
     // The phone turned by degrees since its last report (x right, y up).
     void turnDevice(glm::vec2 degrees);
     void connectPad();
@@ -139,6 +145,7 @@ private:
     glm::vec2 motionThisFrame{0.0f};
     glm::vec2 turnThisFrame{0.0f};
     glm::ivec2 screen = DefaultScreenSize;
+    ScreenInsets insets{};
     std::array<bool, KeyCount> keysHeld{};
     std::array<bool, KeyCount> keysPressed{};
     bool padPresent = false;

@@ -3,6 +3,7 @@
 
 #include "platform/input/key.hpp"
 #include "platform/input/pad.hpp"
+#include "platform/input/screen_insets.hpp"
 
 namespace mg {
 
@@ -28,8 +29,9 @@ struct InputEvent {
         PadButtonDown,
         PadButtonUp,
         PadAxisMoved,
+        ScreenInsets,
     };
-    static constexpr int KindCount = static_cast<int>(Kind::PadAxisMoved) + 1;
+    static constexpr int KindCount = static_cast<int>(Kind::ScreenInsets) + 1;
 
     Kind kind = Kind::TouchDown;
     int id = 0;                       // the finger of a touch
@@ -40,6 +42,7 @@ struct InputEvent {
     PadButton button = PadButton::A;  // a pad's button going down or up
     PadAxis axis = PadAxis::LeftX;    // a pad's stick or trigger that moved
     float value = 0.0f;               // where that axis is now
+    ScreenInsets insets{};            // what the display hides at its edges
 
     bool operator==(const InputEvent&) const = default;
 };

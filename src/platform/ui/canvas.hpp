@@ -29,6 +29,10 @@ public:
     // refreshes it from the input every frame; until then it is the reference layout.
     glm::vec2 screenSize() const { return screenPixels; }
     void setScreenSize(glm::vec2 pixels) { screenPixels = pixels; }
+    // The margins that SafeArea keeps its widgets inside, in screen pixels (x: left and
+    // right, y: top and bottom); the UI event system refreshes them with the screen size.
+    glm::vec2 safeMargins() const { return marginPixels; }
+    void setSafeMargins(glm::vec2 pixels) { marginPixels = pixels; }
 
     // The active, enabled root canvases of the scene, the one drawn first (lowest sort order)
     // first; equal sort orders keep tree order, so the later one is on top.
@@ -36,6 +40,7 @@ public:
 
 private:
     glm::vec2 screenPixels{1920.0f, 1080.0f};
+    glm::vec2 marginPixels{0.0f};
 };
 
 }  // namespace mg

@@ -23,6 +23,16 @@ public:
     // This rectangle inside the given parent rectangle (both in reference space).
     UiBox placeIn(const UiBox& parent) const;
 
+    // Stretched over the parent's whole width or height, as a backdrop or a bar along an
+    // edge is.
+    bool stretchesAcross() const {
+        const auto spans = [this](int axis) {
+            return anchorMin[axis] == 0.0f && anchorMax[axis] == 1.0f && sizeDelta[axis] == 0.0f &&
+                   anchoredPosition[axis] == 0.0f;
+        };
+        return spans(0) || spans(1);
+    }
+
     // Shorthands for content builders.
     void stretchToParent() {
         anchorMin = glm::vec2(0.0f);

@@ -9,6 +9,7 @@
 #include "platform/ui/closes_on_back.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/input_field.hpp"
+#include "platform/ui/safe_area.hpp"
 #include "platform/ui/scroll_view.hpp"
 #include "platform/ui/slider.hpp"
 #include "platform/ui/toggle.hpp"
@@ -124,10 +125,16 @@ SceneObject* UiEventSystem::raycast(glm::vec2 pixel, glm::vec2 screenSize) const
 
 void UiEventSystem::update(Input& input) {
     const glm::vec2 screenSize(input.screenSize());
+    const glm::vec2 margins = SafeArea::margins(input.screenInsets());
     // The canvases only need telling when the screen or the scene changed.
-    if (screenSize != canvasesToldSize || engine.structureVersion() != canvasesToldVersion) {
-        for (Canvas* canvas : Canvas::inDrawOrder(engine)) canvas->setScreenSize(screenSize);
+    if (screenSize != canvasesToldSize || margins != canvasesToldMargins ||
+        engine.structureVersion() != canvasesToldVersion) {
+        for (Canvas* canvas : Canvas::inDrawOrder(engine)) {
+            canvas->setScreenSize(screenSize);
+            canvas->setSafeMargins(margins);
+        }
         canvasesToldSize = screenSize;
+        canvasesToldMargins = margins;
         canvasesToldVersion = engine.structureVersion();
     }
 

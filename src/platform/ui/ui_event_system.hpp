@@ -90,6 +90,7 @@ private:
     std::vector<Finger> fingers;
     InputField* focus = nullptr;
     glm::vec2 canvasesToldSize{-1.0f};
+    glm::vec2 canvasesToldMargins{-1.0f};
     std::uint64_t canvasesToldVersion = 0;
     std::weak_ptr<const bool> focusAlive;
     Selectable* keyboardFocused = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/engine/scene_object.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/safe_area.hpp"
 
 namespace mg {
 
@@ -37,7 +38,15 @@ Canvas* UiLayout::rootCanvas(const SceneObject& object) {
 
 UiBox UiLayout::placeInParent(const SceneObject& object, const UiBox& parentBox) {
     const auto* rect = object.get<RectTransform>();
-    return rect ? rect->placeIn(parentBox) : parentBox;
+    if (!rect) return parentBox;
+    const SceneObject* parent = object.parent();
+    if (!parent || !parent->get<SafeArea>() || rect->stretchesAcross())
+        return rect->placeIn(parentBox);
+    const Canvas* canvas = rootCanvas(*parent);
+    if (!canvas || canvas->safeMargins() == glm::vec2(0.0f)) return rect->placeIn(parentBox);
+    const float perPixel = 1.0f / scale(canvas->screenSize());
+    return rect->placeIn(SafeArea::clearOf(parentBox, canvas->safeMargins() * perPixel,
+                                           canvasBox(canvas->screenSize()).max));
 }
 
 std::optional<UiLayout::Placement> UiLayout::place(const SceneObject& object,

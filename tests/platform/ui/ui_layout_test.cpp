@@ -3,6 +3,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/safe_area.hpp"
 #include "platform/ui/ui_layout.hpp"
 
 namespace mg {
@@ -91,6 +92,40 @@ TEST(UiLayout, ScreenAndReferencePointsRoundTrip) {
     const glm::vec2 back = UiLayout::referenceToScreen(reference, screen);
     EXPECT_FLOAT_EQ(back.x, pixel.x);
     EXPECT_FLOAT_EQ(back.y, pixel.y);
+}
+
+// Under a SafeArea, a corner badge moves in by the larger margin of its axis (a notch of 100
+// pixels on the right moves a left-hand badge too, and a rounded corner of 68 pixels keeps
+// it 20 pixels down), a centred square stays centred, and a backdrop or an edge bar still
+// reaches the screen's edges; without margins nothing moves.
+TEST(UiLayout, ASafeAreaKeepsPlacedChildrenClearAndLetsStretchedOnesReachTheEdges) {
+    Engine engine;
+    SceneObject& root = engine.createObject("Canvas");
+    auto& canvas = root.add<Canvas>();
+    root.add<SafeArea>();
+    const auto child = [&root](const char* name, glm::vec2 anchorMin, glm::vec2 anchorMax,
+                               glm::vec2 position, glm::vec2 size) -> SceneObject& {
+        SceneObject& o = root.createChild(name);
+        auto& rect = o.add<RectTransform>();
+        rect.anchorMin = anchorMin;
+        rect.anchorMax = anchorMax;
+        rect.pivot = anchorMin == anchorMax ? anchorMin : glm::vec2(0.5f);
+        rect.anchoredPosition = position;
+        rect.sizeDelta = size;
+        return o;
+    };
+    SceneObject& badge = child("badge", {0, 1}, {0, 1}, {10, -10}, {200, 100});
+    SceneObject& centred = child("centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+    SceneObject& backdrop = child("backdrop", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    SceneObject& bar = child("bar", {0, 1}, {1, 1}, {0, -50}, {0, 100});
+
+    expectBox(UiLayout::place(badge, {1920, 1080})->reference, {10, 970}, {210, 1070});
+    canvas.setSafeMargins(SafeArea::margins({.right = 100.0f, .cornerRadius = 68.0f}));
+    const glm::vec2 screen{1920, 1080};
+    expectBox(UiLayout::place(badge, screen)->reference, {110, 950.08f}, {310, 1050.08f});
+    expectBox(UiLayout::place(centred, screen)->reference, {910, 490}, {1010, 590});
+    expectBox(UiLayout::place(backdrop, screen)->reference, {0, 0}, {1920, 1080});
+    expectBox(UiLayout::place(bar, screen)->reference, {0, 980}, {1920, 1080});
 }
 
 }  // namespace
