@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Makes every model of the game (soldiers, props) from the Blender scripts in tools/models:
-# meshes, flat-coloured materials, rigs and animation clips, written as glTF binary files
-# named after the models. The files are committed, and the same scripts make the same bytes;
-# run this again only to change a model.
+# Makes every model of the game (soldiers, the weapons in hand, props) from the Blender
+# scripts in tools/models: meshes, flat-coloured materials, rigs and animation clips, written
+# as glTF binary files named after the models. The files are committed, and the same scripts
+# make the same bytes; run this again only to change a model.
 #
 #   tools/generate_models.sh [OUTPUT_DIR] [MODEL...]     (default: assets/models, every model)
 #

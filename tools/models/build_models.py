@@ -9,8 +9,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import model_kit  # noqa: E402
 import props  # noqa: E402
 import soldier  # noqa: E402
+import weapons  # noqa: E402
 
-MODELS = {"soldier": soldier.build, **props.MODELS}
+MODELS = {"soldier": soldier.build, **weapons.MODELS, **props.MODELS}
 
 
 def main():

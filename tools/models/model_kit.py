@@ -285,3 +285,48 @@ def export(path):
         export_morph=False,
         export_optimize_animation_size=False,
     )
+
+
+def chamfered_box(builder, at, size, chamfer, mat, bone=None, turn=(0.0, 0.0, 0.0)):
+    """A box whose twelve edges are cut back by `chamfer` metres: the bevel that catches
+    the light along a receiver or a sleeve's seam. Made vertex by vertex, in a fixed order."""
+    half = [0.5 * s for s in size]
+    cut = min(chamfer, *(0.45 * s for s in size))
+    signs = [(sx, sy, sz) for sx in (-1, 1) for sy in (-1, 1) for sz in (-1, 1)]
+    points, index = [], {}
+    for s in signs:
+        for axis in range(3):
+            p = [s[k] * (half[k] - (0.0 if k == axis else cut)) for k in range(3)]
+            index[(s, axis)] = len(points)
+            points.append(tuple(p))
+    faces = []
+    for axis in range(3):
+        for sign in (-1, 1):
+            faces.append([index[(s, axis)] for s in signs if s[axis] == sign])
+    for axis in range(3):
+        j, l = [k for k in range(3) if k != axis]
+        for sj in (-1, 1):
+            for sl in (-1, 1):
+                faces.append([index[(s, k)] for s in signs for k in (j, l)
+                              if s[j] == sj and s[l] == sl])
+    for s in signs:
+        faces.append([index[(s, k)] for k in range(3)])
+    faces = [_wound(points, face) for face in faces]
+    builder._take(builder._solid(points, faces), mat, bone, builder.placement(at, turn=turn))
+    return builder
+
+
+def _wound(points, face):
+    """The face's corners in order round its middle, counter-clockwise seen from outside
+    (the solid is convex about the origin)."""
+    centre = Vector((0.0, 0.0, 0.0))
+    for i in face:
+        centre += Vector(points[i])
+    centre /= len(face)
+    normal = centre.normalized()
+    helper = Vector((1.0, 0.0, 0.0)) if abs(normal.x) < 0.9 else Vector((0.0, 1.0, 0.0))
+    u = normal.cross(helper).normalized()
+    v = normal.cross(u)
+    angle = lambda i: math.atan2((Vector(points[i]) - centre).dot(v),
+                                 (Vector(points[i]) - centre).dot(u))
+    return sorted(face, key=lambda i: (round(angle(i), 9), i))
