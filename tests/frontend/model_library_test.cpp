@@ -19,6 +19,9 @@ namespace fs = std::filesystem;
 
 const fs::path ModelsFolder = fs::path(MG_SOURCE_DIR) / "assets" / "models";
 
+using ClipsAndParts = std::pair<std::vector<std::string>, std::vector<std::string>>;
+const ClipsAndParts HeldWeapon{{"idle", "aim", "fire", "reload", "switch"}, {"weapon", "arms"}};
+
 // What the game asks of each model: the clips it plays and the parts it shows by name.
 const std::map<std::string, std::pair<std::vector<std::string>, std::vector<std::string>>> Expected{
     {"soldier",
@@ -30,6 +33,16 @@ const std::map<std::string, std::pair<std::vector<std::string>, std::vector<std:
     {"barrel", {{}, {"barrel"}}},
     {"fence_post", {{}, {"fence_post"}}},
     {"wreck", {{}, {"wreck"}}},
+    {"held_assault_1", HeldWeapon},
+    {"held_assault_2", HeldWeapon},
+    {"held_assault_3", HeldWeapon},
+    {"held_assault_4", HeldWeapon},
+    {"held_assault_5", HeldWeapon},
+    {"held_assault_6", HeldWeapon},
+    {"held_sniper_1", HeldWeapon},
+    {"held_sniper_2", HeldWeapon},
+    {"held_sniper_1_Updated", HeldWeapon},
+    {"held_sniper_2_Updated", HeldWeapon},
 };
 
 // A joint's height above the model's feet in a clip at `seconds`.

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "content/world/held_weapon_animation.hpp"
 #include "gameplay/enemies/enemy_health.hpp"
 #include "gameplay/enemies/enemy_hit_zone.hpp"
 #include "gameplay/player/first_person_player.hpp"
 #include "gameplay/weapons/thrown_grenade.hpp"
 #include "gameplay/weapons/weapon_handler.hpp"
 #include "gameplay/weapons/weapon_inventory.hpp"
+#include "platform/engine/animated_model.hpp"
 #include "platform/engine/render_shape.hpp"
 #include "platform/prefs/prefs.hpp"
 #include "player_data/preference_keys.hpp"
@@ -77,27 +79,42 @@ TEST(ShotEffects, EachShotFlashesStreaksAndMarksWhereItLands) {
     }
 }
 
-TEST(ShotEffects, TheModelKicksBackAtAShotAndDipsThroughTheReload) {
+// The model in hand shows the shot and the reload by its own clips: the kick at each shot,
+// the reload over the weapon's reload time, so that its magazine is out and in again by the
+// time the rounds are; the handler's pose stays on the aim alone.
+TEST(ShotEffects, TheModelInHandKicksAtAShotAndReloadsOverTheReloadTime) {
     PlayerScene scene;
     WeaponHandler& rifle = raiseRifle(scene, {});
-    RenderShape& look = model(rifle);
-    EXPECT_EQ(look.poseOffset, glm::vec3(0.0f));
+    const RenderShape& look = model(rifle);
+    const AnimatedModel& clips = *look.object().get<AnimatedModel>();
+    EXPECT_EQ(clips.playing().clip, "idle");
 
     rifle.Fire();
     scene.frames(1);
-    EXPECT_GT(look.poseOffset.z, 0.0f) << "back toward the eye";
-    scene.run(WeaponHandler::KickRecoverySeconds + 0.05);
+    EXPECT_EQ(clips.playing().clip, "fire");
+    rifle.Fire();  // held down: each shot kicks again
+    scene.run(rifle.fireRate + 0.02);
+    rifle.Fire();
+    scene.frames(1);
+    EXPECT_EQ(clips.playing().clip, "fire");
+    EXPECT_LE(scene.engine.clock().gameTime() - clips.playing().start, 0.02);
     EXPECT_EQ(look.poseOffset, glm::vec3(0.0f));
+    scene.run(HeldWeaponAnimation::ShotClipSeconds + 0.1);
+    EXPECT_EQ(clips.playing().clip, "idle");
 
     rifle.roundsInMagazine = 0;
     rifle.ammunition = rifle.magazineSize;
     rifle.Reload();
     scene.run(0.5 * rifle.reloadTime);
-    EXPECT_NEAR(rifle.reloadProgressAt(scene.engine.clock().gameTime()), 0.5f, 0.05f);
-    EXPECT_LT(look.poseOffset.y, -0.1f) << "halfway, the weapon is down";
+    EXPECT_EQ(clips.playing().clip, "reload");
+    EXPECT_FALSE(clips.playing().loop);
+    EXPECT_NEAR(clips.playing().speed * rifle.reloadTime, HeldWeaponAnimation::ReloadClipSeconds,
+                1e-4f)
+        << "the clip ends with the reload";
+    EXPECT_EQ(look.poseOffset, glm::vec3(0.0f));
     scene.run(0.5 * rifle.reloadTime + 0.05);
     EXPECT_FALSE(rifle.reloading());
-    EXPECT_NEAR(look.poseOffset.y, 0.0f, 1e-6f);
+    EXPECT_EQ(clips.playing().clip, "idle");
 }
 
 TEST(ShotEffects, AimingBringsTheSightsToTheEyeOverAShortBlendAndBack) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "content/world/held_weapon_animation.hpp"
+#include "platform/engine/animated_model.hpp"
 #include "platform/engine/render_shape.hpp"
 #include "platform/engine/scene_object.hpp"
 #include "player_data/weapon.hpp"
@@ -36,6 +38,9 @@ enum class Magazine { Curved, Straight, Box, Rear, Small };
 enum class Stock { Solid, Skeleton, Wire, Thumbhole, None };
 enum class Optic { Irons, RedDot, Scope, LongScope };
 enum class Muzzle { Plain, Brake, Suppressor };
+constexpr float BrakeLength = 0.05f;
+constexpr float SuppressorLength = 0.16f;
+constexpr float EyeBehindButt = 0.06f;
 
 // What gives each weapon its outline, in metres of the model.
 struct Look {
@@ -210,6 +215,20 @@ void drawOptic(RenderShape& shape, const Look& look, float frontZ, float rearZ) 
     }
 }
 
+// The muzzle at the end of the barrel or of its device, and the eye's place for aiming: a
+// little behind the butt on the line over the sights, so that the stock drops out of view
+// below them. The modelled weapons in hand are built by the same rules.
+void markPoints(RenderShape& shape, const Look& look) {
+    const float halfBody = 0.5f * look.bodyLength;
+    float muzzleZ = -halfBody - look.barrelLength;
+    if (look.muzzle == Muzzle::Brake) muzzleZ -= BrakeLength;
+    if (look.muzzle == Muzzle::Suppressor) muzzleZ -= SuppressorLength;
+    shape.muzzle = glm::vec3(0.0f, 0.2f * look.bodyHeight, muzzleZ);
+    shape.muzzleFlashScale = HeldFlashScale;
+    shape.sights = glm::vec3(0.0f, sightHeight(look), halfBody + look.stockLength + EyeBehindButt);
+    shape.stationary = false;
+}
+
 void drawWeapon(RenderShape& shape, const Look& look) {
     const float halfBody = 0.5f * look.bodyLength;
     const float frontZ = -halfBody;
@@ -238,19 +257,16 @@ void drawWeapon(RenderShape& shape, const Look& look) {
     if (look.carryHandle)
         shape.box({0.0f, 0.5f * look.bodyHeight + 0.025f, 0.05f * halfBody},
                   {0.02f, 0.035f, 0.7f * look.bodyLength}, look.body);
-    float muzzleZ = barrelEnd;
     switch (look.muzzle) {
         case Muzzle::Plain:
             break;
         case Muzzle::Brake:
-            shape.cylinder({0.0f, barrelY, barrelEnd - 0.025f}, look.barrelRadius * 1.7f, 0.05f,
-                           Black, AlongZ);
-            muzzleZ -= 0.05f;
+            shape.cylinder({0.0f, barrelY, barrelEnd - 0.025f}, look.barrelRadius * 1.7f,
+                           BrakeLength, Black, AlongZ);
             break;
         case Muzzle::Suppressor:
-            shape.cylinder({0.0f, barrelY, barrelEnd - 0.08f}, look.barrelRadius * 2.2f, 0.16f,
-                           Black, AlongZ);
-            muzzleZ -= 0.16f;
+            shape.cylinder({0.0f, barrelY, barrelEnd - 0.08f}, look.barrelRadius * 2.2f,
+                           SuppressorLength, Black, AlongZ);
             break;
     }
     if (look.bipod)
@@ -258,26 +274,7 @@ void drawWeapon(RenderShape& shape, const Look& look) {
             shape.box({side * 0.02f, barrelY - 0.02f, barrelEnd + 0.5f * look.barrelLength},
                       {0.008f, 0.008f, 0.16f}, Black,
                       glm::angleAxis(glm::radians(side * 6.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
-    shape.muzzle = glm::vec3(0.0f, barrelY, muzzleZ);
-    shape.muzzleFlashScale = HeldFlashScale;
-    // The cheek rests a little way along the stock, and the eye just over it.
-    shape.sights = glm::vec3(0.0f, sightHeight(look), halfBody + 0.7f * look.stockLength + 0.03f);
-    shape.stationary = false;
-}
-
-// The hands on the weapon: the right on the grip, its sleeve reaching back out of view, the
-// left under the handguard (its forearm would run toward the eye and fill the view).
-void drawHands(RenderShape& shape, const Look& look) {
-    const float halfBody = 0.5f * look.bodyLength;
-    const float gripZ = look.stock == Stock::None ? -0.15f * look.bodyLength : 0.55f * halfBody;
-    const float below = -0.5f * look.bodyHeight;
-    shape.box({0.008f, below - 0.04f, gripZ + 0.005f}, {0.05f, 0.06f, 0.07f}, Glove);
-    shape.capsule({0.04f, below - 0.12f, gripZ + 0.07f}, 0.03f, 0.2f, Sleeve);
-    shape.parts.back().rotation =
-        glm::angleAxis(glm::radians(-30.0f), glm::vec3(0, 1, 0)) * pitched(-30.0f);
-    const float handZ = -halfBody - 0.4f * look.handguardLength * look.barrelLength - 0.02f;
-    const float barrelY = 0.2f * look.bodyHeight;
-    shape.box({-0.012f, barrelY - 0.045f, handZ}, {0.055f, 0.05f, 0.08f}, Glove);
+    markPoints(shape, look);
 }
 
 }  // namespace
@@ -297,20 +294,45 @@ std::string weaponModelName(int weaponIndex) {
     }
 }
 
-SceneObject& addBareWeaponModel(SceneObject& slot, int weaponIndex) {
+namespace {
+
+const Look& lookOf(int weaponIndex) {
+    return Looks[static_cast<std::size_t>(weaponIndex) % Looks.size()];
+}
+
+// The weapon's object before the eye: its butt ButtReach ahead, its line of sight SightDrop
+// below.
+SceneObject& placedModel(SceneObject& slot, int weaponIndex) {
     SceneObject& model = heldModel(slot, weaponModelName(weaponIndex));
-    const Look& look = Looks[static_cast<std::size_t>(weaponIndex) % Looks.size()];
+    const Look& look = lookOf(weaponIndex);
     model.transform.position.z = -(ButtReach + 0.5f * look.bodyLength + look.stockLength);
     model.transform.position.y = -SightDrop - sightHeight(look);
-    drawWeapon(model.add<RenderShape>(), look);
+    return model;
+}
+
+}  // namespace
+
+SceneObject& addBareWeaponModel(SceneObject& slot, int weaponIndex) {
+    SceneObject& model = placedModel(slot, weaponIndex);
+    drawWeapon(model.add<RenderShape>(), lookOf(weaponIndex));
     return model;
 }
 
 SceneObject& addWeaponModel(SceneObject& slot, int weaponIndex) {
-    SceneObject& model = addBareWeaponModel(slot, weaponIndex);
-    const auto index = static_cast<std::size_t>(weaponIndex) % Looks.size();
-    drawHands(*model.get<RenderShape>(), Looks[index]);
+    SceneObject& model = placedModel(slot, weaponIndex);
+    // The shape has no parts of its own: it carries the muzzle, the sights and the pose that
+    // the weapon handler gives; the model shows the arms and the weapon.
+    auto& shape = model.add<RenderShape>();
+    markPoints(shape, lookOf(weaponIndex));
+    auto& look = model.add<AnimatedModel>();
+    look.model = heldModelName(weaponIndex);
+    auto& animation = model.add<HeldWeaponAnimation>();
+    animation.look = &look;
     return model;
+}
+
+std::string heldModelName(int weaponIndex) {
+    return "held_" + weaponModelName(weaponIndex);
 }
 
 SceneObject& addHandsModel(SceneObject& slot) {

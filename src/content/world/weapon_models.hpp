@@ -13,7 +13,10 @@ class SceneObject;
 // The name of weapon index's model object: the sniper rifles are "sniper_1" (6) and its
 // upgrade "sniper_1_Updated" (8), "sniper_2" (7) and "sniper_2_Updated" (9).
 std::string weaponModelName(int weaponIndex);
-// Adds the model of weapon index under slot (the weapon handler's object) and returns it.
+// The file of weapon index's model in hand, the arms holding it: "held_" and its name.
+std::string heldModelName(int weaponIndex);
+// Adds the model of weapon index in hand under slot (the weapon handler's object), with its
+// clips chosen by a HeldWeaponAnimation, and returns it.
 SceneObject& addWeaponModel(SceneObject& slot, int weaponIndex);
 // The same weapon without the hand, as the store's and the offers' pictures show it.
 SceneObject& addBareWeaponModel(SceneObject& slot, int weaponIndex);

@@ -10,6 +10,7 @@ void WorldFrame::clear() {
     handSeeThrough.clear();
     models.clear();
     stillModels.clear();
+    handModels.clear();
     markers.clear();
 }
 

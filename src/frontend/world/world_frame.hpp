@@ -29,6 +29,7 @@ struct WorldFrame {
     InstanceLists handSolid, handSeeThrough;
     std::vector<ModelInstance> models;  // drawn with the world's solids
     std::vector<StillModelInstance> stillModels;
+    std::vector<ModelInstance> handModels;  // the weapon in hand: with the hand's view
     std::vector<Marker> markers;
     float fogStart = 0.0f, fogEnd = 1.0f;
 

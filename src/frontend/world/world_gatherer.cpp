@@ -115,13 +115,14 @@ void WorldGatherer::gatherShapes(const Camera& camera, double now, WorldFrame& f
         const SceneObject& object = shape->object();
         if (object.layer == ModelView::OwnLayer) continue;  // a model view's alone
         const glm::mat4 world = object.worldMatrix();
+        const bool held = below(object, &cameraObject);
         if (shape->parts.empty() && shape->models.empty()) {
             // A modelled look's flashes, hit pulses and muzzle live on a shape of no parts.
             EffectInstancer::appendMuzzleFlash(*shape, ShapeInstancer::posed(*shape, world), now,
-                                               frame.seeThrough);
+                                               held ? frame.handSeeThrough : frame.seeThrough);
             continue;
         }
-        if (below(object, &cameraObject)) {
+        if (held) {
             ShapeInstancer::append(*shape, world, now, frame.handSolid);
             EffectInstancer::appendMuzzleFlash(*shape, ShapeInstancer::posed(*shape, world), now,
                                                frame.handSeeThrough);
@@ -143,12 +144,21 @@ void WorldGatherer::gatherModels(const Camera& camera, double now, WorldFrame& f
     for (const AnimatedModel* look : models) {
         if (!look->visible || look->model.empty()) continue;
         const SceneObject& object = look->object();
+        const auto* shape = object.get<RenderShape>();
+        if (below(object, &camera.object())) {
+            // The weapon in hand, posed by its shape (the aim) and never culled or shadowed.
+            const glm::mat4 held = object.worldMatrix() * look->placement;
+            frame.handModels.push_back({look,
+                                        shape ? ShapeInstancer::posed(*shape, held) : held,
+                                        {1.0f, 1.0f, 1.0f, 0.0f}});
+            continue;
+        }
         const glm::mat4 world = object.worldMatrix() * look->placement;
         // The rest pose's extent, twice over: a clip may reach past it (a soldier lying).
         const glm::vec3 center(world * glm::vec4(0.0f, ModelReach, 0.0f, 1.0f));
         if (!frame.view.draws(camera, object.layer, center, 2.0f * ModelReach)) continue;
         ModelInstance instance{look, world, {1.0f, 1.0f, 1.0f, 0.0f}};
-        if (const auto* shape = object.get<RenderShape>()) {
+        if (shape) {
             instance.flash = shape->flashColor;
             instance.flash.a = shape->flashAt(now);
         }

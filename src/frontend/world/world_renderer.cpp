@@ -195,7 +195,8 @@ bool WorldRenderer::draw(const Engine& engine, glm::ivec2 target) {
     useSolid(frame.view, true);
     drawLists(ranges[1]);
 
-    if (frame.handSolid.size() + frame.handSeeThrough.size() > 0) drawHeld(ranges);
+    if (frame.handSolid.size() + frame.handSeeThrough.size() + frame.handModels.size() > 0)
+        drawHeld(ranges, engine.clock().gameTime());
     restoreState();
     return true;
 }
@@ -204,7 +205,7 @@ bool WorldRenderer::drawHeldOnly(const Engine& engine, glm::ivec2 target) {
     const auto prepared = prepareFrame(engine, target);
     if (!prepared) return false;
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    drawHeld(*prepared);
+    drawHeld(*prepared, engine.clock().gameTime());
     restoreState();
     return true;
 }
@@ -244,10 +245,12 @@ void WorldRenderer::paint(const ModelView& view, const UiBox& rect, const UiBox&
     restoreState();
 }
 
-void WorldRenderer::drawHeld(const std::array<ListRanges, 4>& ranges) {
+void WorldRenderer::drawHeld(const std::array<ListRanges, 4>& ranges, double now) {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_BLEND);
+    // The weapon in hand is never in fog.
+    calls += models->draw(frame.handModels, frame.handView, {SunDirection, {1e6f, 2e6f}}, now);
     useSolid(frame.handView, false);
     drawLists(ranges[2]);
     glEnable(GL_BLEND);

@@ -89,7 +89,7 @@ private:
     // Every instance of the frame in one buffer store: re-specifying a buffer between
     // draws makes the software rasteriser finish the frame so far first.
     std::array<ListRanges, 4> uploadInstances(const WorldFrame& lists);
-    void drawHeld(const std::array<ListRanges, 4>& ranges);
+    void drawHeld(const std::array<ListRanges, 4>& ranges, double now);
     void restoreState();
     void drawSky(const WorldView& view, double now);
     void useSolid(const WorldView& view, bool world, glm::vec3 sun = SunDirection);

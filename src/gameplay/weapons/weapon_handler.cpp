@@ -170,7 +170,7 @@ void WeaponHandler::showShot(glm::vec3 rangeEnd, const RayHit* hit) {
     if (model) {
         model->muzzleFlashTime = now;
         // From the muzzle as the model is drawn this frame: at the top of its kick.
-        pose(*model, 1.0f, 0.0f, aimShown());
+        pose(*model, modelShowsActions ? 0.0f : 1.0f, 0.0f, aimShown());
         from = glm::vec3(model->object().worldMatrix() *
                          glm::translate(glm::mat4(1.0f), model->poseOffset) *
                          glm::mat4_cast(model->poseRotation) *
@@ -208,7 +208,10 @@ void WeaponHandler::onLateFrame() {
     aimAmount = std::clamp(aimAmount + (aimed ? step : -step), 0.0f, 1.0f);
     // The reload dips the weapon out of view and back, smoothly at both ends.
     const float dip = std::sin(glm::pi<float>() * reloadProgressAt(now));
-    pose(*model, kickAt(now), dip, aimShown());
+    if (modelShowsActions)
+        pose(*model, 0.0f, 0.0f, aimShown());
+    else
+        pose(*model, kickAt(now), dip, aimShown());
 }
 
 glm::vec3 WeaponHandler::spreadDirection(glm::vec3 sights) {

@@ -40,6 +40,9 @@ public:
     bool usesAmmunition = true;  // a gun or the grenade; false for bare hands
     bool scoped = false;         // a sniper rifle: aiming looks through its scope
     bool isGrenade = false;      // thrown by the inventory, never fired
+    // The model's own clips show the kick and the reload; the handler then only brings its
+    // sights to the eye.
+    bool modelShowsActions = false;
 
     int ammunition = 0;  // carried besides the magazine
     int maxAmmunition = 0;
