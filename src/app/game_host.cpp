@@ -29,7 +29,9 @@
 #include "platform/services/scripted_video_ads.hpp"
 #include "platform/settings/settings_loader.hpp"
 #include "player_data/helper.hpp"
+#include "player_data/language_choice.hpp"
 #include "player_data/preference_keys.hpp"
+#include "presentation/game_texts.hpp"
 #include "presentation/scene_names.hpp"
 
 namespace mg {
@@ -104,6 +106,8 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
     }
     openStore(dataPath, scripted, replaying);
     Prefs::bind(preferences.get());
+    addGameTexts(strings);
+    strings.setLanguage(LanguageChoice::startingLanguage());
 
     analyticsLog = std::make_unique<RecordingAnalytics>(analyticsFile.get());
     if (scripted || replaying) {
@@ -159,6 +163,7 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
     }
     services.settings = &gameSettings;
     services.desktop = &desktopSettings;
+    services.strings = &strings;
     gameEngine.random().seed(launch.seed.value_or(Random::entropySeed()));
 
     registerScenes(gameEngine);

@@ -11,6 +11,7 @@
 #include "platform/input/input.hpp"
 #include "platform/settings/desktop_settings.hpp"
 #include "platform/settings/settings.hpp"
+#include "platform/text/string_catalogue.hpp"
 #include "platform/ui/ui_event_system.hpp"
 
 namespace mg {
@@ -99,6 +100,7 @@ private:
     int appliedFrameCap = -1;
     std::string appliedQuality;  // the window's quality preset
     std::unique_ptr<PreferenceStore> preferences;
+    StringCatalogue strings;
     SqlitePreferenceStore* sqliteStore = nullptr;  // the same store as preferences
     std::unique_ptr<AudioBackend> audio;
     std::unique_ptr<Analytics> analyticsFile;

@@ -419,11 +419,13 @@ const ScriptRunner::Pose& ScriptRunner::printedPose(const std::string& path) con
 
 void ScriptRunner::printCommand(const ScriptLine& l) {
     if (deviceQuery(l) || keyboardQuery(l) || phoneQuery(l) || padQuery(l)) return;
-    needWords(l, 3, "print pref KEY | print text PATH | print pose PATH");
+    needWords(l, 3, "print pref KEY | print text PATH | print shown PATH | print pose PATH");
     if (l[1] == "pref") {
         out << (host.store().hasKey(l[2]) ? prefValue(l[2]) : "(absent)") << "\n";
     } else if (l[1] == "text") {
         out << component<Text>(l[2], "text").text << "\n";
+    } else if (l[1] == "shown") {
+        out << shownText(l[2]) << "\n";
     } else if (l[1] == "pose") {
         const Pose now = pose(l[2]);
         printedPoses[l[2]] = now;
@@ -431,7 +433,7 @@ void ScriptRunner::printCommand(const ScriptLine& l) {
             << shortest(now.position.z) << " forward " << shortest(now.forward.x) << " "
             << shortest(now.forward.y) << " " << shortest(now.forward.z) << "\n";
     } else {
-        throw ScriptError("print takes pref, text or pose");
+        throw ScriptError("print takes pref, text, shown or pose");
     }
 }
 
@@ -442,6 +444,7 @@ void ScriptRunner::expectCommand(const ScriptLine& l) {
     static const std::map<std::string, Expectation> expectations = {
         {"pref", &ScriptRunner::expectPref},
         {"text", &ScriptRunner::expectText},
+        {"shown", &ScriptRunner::expectShown},
         {"active", &ScriptRunner::expectActive},
         {"interactable", &ScriptRunner::expectInteractable},
         {"scene", &ScriptRunner::expectScene},
@@ -490,6 +493,20 @@ void ScriptRunner::expectText(const ScriptLine& l) {
     needWords(l, 5, "expect text PATH == \"TEXT\"");
     const std::string& actual = component<Text>(l[2], "text").text;
     if (actual != l[4]) throw ExpectFailure("actual: " + quoted(actual));
+}
+
+void ScriptRunner::expectShown(const ScriptLine& l) {
+    needWords(l, 5, "expect shown PATH == \"TEXT\"");
+    const std::string actual = shownText(l[2]);
+    if (actual != l[4]) throw ExpectFailure("actual: " + quoted(actual));
+}
+
+// A label's text as the player reads it: in the language shown, without its markup.
+std::string ScriptRunner::shownText(const std::string& path) {
+    std::string shown;
+    for (const TextRun& run : component<Text>(path, "text").runs(host.engine().services().strings))
+        shown += run.text;
+    return shown;
 }
 
 void ScriptRunner::expectActive(const ScriptLine& l) {

@@ -69,6 +69,8 @@ private:
     // Whether the stored float at key reads as the number wanted.
     bool sameFloat(const std::string& key, const std::string& wanted) const;
     void expectText(const ScriptLine& line);
+    void expectShown(const ScriptLine& line);
+    std::string shownText(const std::string& path);
     void expectActive(const ScriptLine& line);
     void expectInteractable(const ScriptLine& line);
     void expectScene(const ScriptLine& line);

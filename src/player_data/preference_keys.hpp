@@ -50,6 +50,8 @@ inline constexpr std::string_view isRated = "ISRATED";
 inline constexpr std::string_view mainMenuPlay = "MainMenuPlay";
 inline constexpr std::string_view levelSelectionPlay = "LevelSelectionPlay";
 inline constexpr std::string_view resources = "Resources";  // the one-time copy has run
+// Text: the language the player chose for the texts, "zh" or "en"; absent until they choose.
+inline constexpr std::string_view language = "Language";
 
 // --- save record
 inline constexpr std::string_view save = "save";  // text: the encrypted record as Base64

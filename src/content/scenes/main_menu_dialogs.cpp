@@ -18,17 +18,18 @@ using namespace panels;
 }  // namespace
 
 void buildSettingPanel(SceneObject& canvas, MainMenuManager& menu) {
-    constexpr glm::vec2 size{1200, 880};
-    constexpr glm::vec2 at{0, -50};
+    constexpr glm::vec2 size{1200, 980};
+    constexpr glm::vec2 at{0, -40};
     SceneObject& p = mw::dialog(canvas, "settingPanel", "设置", theme::Blue, size, at);
     menu.settingPanel = &p;
-    settingRows::soundAndSensitivity(p, menu, 210);
-    menu.autoShoot = &settingRows::autoShoot(p, -150);
+    settingRows::soundAndSensitivity(p, menu, 270);
+    menu.autoShoot = &settingRows::autoShoot(p, -90);
     menu.autoShoot->onValueChanged.addListener([&menu](bool on) { menu._AutoShoot(on); });
-    settingRows::frameCap(p, -270);
-    button(p, "CloseSettingButton", Place::at({0.5f, 0.5f}, {-240, -400}, {440, ButtonHeight}),
+    settingRows::frameCap(p, -210);
+    settingRows::language(p, -330);
+    button(p, "CloseSettingButton", Place::at({0.5f, 0.5f}, {-240, -450}, {440, ButtonHeight}),
            "返回", "icon_back", theme::Green, [&menu] { menu._CloseSettingButton(); });
-    settingRows::deviceSettingPanel(canvas, p, {240, -400});
+    settingRows::deviceSettingPanel(canvas, p, {240, -450});
 }
 
 void buildAboutUsPanel(SceneObject& canvas, MainMenuManager& menu) {

@@ -5,6 +5,7 @@
 
 #include "content/widgets/device_choices.hpp"
 #include "content/widgets/frame_cap_choice.hpp"
+#include "content/widgets/language_toggles.hpp"
 #include "content/widgets/panel_widgets.hpp"
 #include "platform/settings/desktop_settings.hpp"
 #include "platform/ui/theme.hpp"
@@ -150,6 +151,21 @@ SceneObject& deviceSettingPanel(SceneObject& canvas, SceneObject& settingPanel, 
            Place::at({0.5f, 0.5f}, openAt, {440, ButtonHeight}), "画面与操控", "icon_settings",
            theme::Blue, [&p, &settingPanel, swap] { swap(settingPanel, p); });
     return p;
+}
+
+void language(SceneObject& panel, float y) {
+    // Each language by its own name, the same whatever the language shown.
+    constexpr std::array<Choice, 2> Choices{
+        {{"languageChinese", "中文"}, {"languageEnglish", "English"}}};
+    const auto toggles = choiceRow(panel, "language", y, "icon_website", "语言", Choices);
+    auto& row = toggles[0]->object().parent()->add<LanguageToggles>();
+    for (std::size_t i = 0; i < row.choices.size(); ++i) {
+        toggles[i]->object().child("Label")->get<Text>()->richText = false;
+        const Language language = LanguageToggles::Languages[i];
+        toggles[i]->onValueChanged.addListener(
+            [&row, language](bool on) { row._LanguageToggle(language, on); });
+        row.choices[i] = toggles[i];
+    }
 }
 
 }  // namespace mg::settingRows

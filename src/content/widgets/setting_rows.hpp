@@ -24,6 +24,8 @@ void frameCap(SceneObject& panel, float y);
 // The graphics-and-controls panel "deviceSettingPanel" over the canvas (DeviceChoices), and
 // the button at openAt on the settings panel that swaps to it; its back button swaps back.
 SceneObject& deviceSettingPanel(SceneObject& canvas, SceneObject& settingPanel, glm::vec2 openAt);
+// The language the texts are drawn in, Chinese or English, kept in the store.
+void language(SceneObject& panel, float y);
 
 // The rows both settings cards begin with, the first at y and each next one a row lower:
 // sound effects, music and control sensitivity, each bound to the manager's handler of

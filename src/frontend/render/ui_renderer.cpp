@@ -1,6 +1,7 @@
 #include "frontend/render/ui_renderer.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "frontend/render/image_shape.hpp"
 #include "frontend/render/model_view_painter.hpp"
@@ -41,11 +42,29 @@ void fitOnOneLine(TextRenderer& text, std::span<const TextRun> runs,
     }
 }
 
+// A wrapped text never spills out of its rectangle: one that wraps to more lines than the
+// rectangle holds (a translation longer than the text it stands for) is drawn smaller until
+// it fits. A rectangle lower than one line still takes the text's own lines.
+void fitInBox(TextRenderer& text, std::span<const TextRun> runs, TextRenderer::Placement& where) {
+    constexpr int Tries = 8;
+    constexpr float LargestStep = 0.8f;
+    for (int i = 0; i < Tries; ++i) {
+        const float high = text.measure(runs, where).y;
+        TextRenderer::Placement unwrapped = where;
+        unwrapped.wrap = false;
+        const float room = std::max(where.box.size().y, text.measure(runs, unwrapped).y);
+        if (high <= room + 0.5f || high <= 0.0f) return;
+        // The lines get longer as the text gets smaller, so the height falls faster than the size.
+        where.scale *= std::max(LargestStep, std::sqrt(room / high));
+    }
+}
+
 }  // namespace
 
 void UiRenderer::draw(const Engine& engine, glm::vec2 screenPixels) {
     screen = screenPixels;
     now = engine.clock().gameTime();
+    strings = engine.services().strings;
     tints.clear();
     for (const Selectable* control : engine.findAll<Selectable>())
         if (control->targetGraphic) tints[control->targetGraphic] = control->currentTint();
@@ -139,11 +158,14 @@ void UiRenderer::drawSliced(const Image& image, const Picture& picture, const Ui
 }
 
 void UiRenderer::drawText(const Text& label, const UiBox& rect, Color tint) {
-    const auto runs = label.runs();
+    const auto runs = label.runs(strings);
     if (runs.empty()) return;
     TextRenderer::Placement where{rect, UiLayout::scale(screen), alignmentOf(label.alignment),
                                   label.horizontalOverflow == Text::Overflow::Wrap};
-    if (label.shrinkToFit) fitOnOneLine(text, runs, where);
+    if (label.shrinkToFit)
+        fitOnOneLine(text, runs, where);
+    else if (where.wrap)
+        fitInBox(text, runs, where);
     text.draw(batch, runs, where, tint, label.outline);
 }
 

@@ -18,6 +18,7 @@ class PictureCache;
 struct Picture;
 class QuadBatch;
 class SceneObject;
+class StringCatalogue;
 class Text;
 class TextRenderer;
 
@@ -52,7 +53,8 @@ private:
     ModelViewPainter* models = nullptr;
     // Refreshed each frame.
     glm::vec2 screen{1.0f};
-    double now = 0.0;  // game time, for the models' animation
+    double now = 0.0;                          // game time, for the models' animation
+    const StringCatalogue* strings = nullptr;  // the language the texts are drawn in
     std::unordered_map<const Graphic*, Color> tints;
     std::unordered_set<const SceneObject*> viewports;
 };

@@ -12,6 +12,7 @@ class Device;
 class Haptics;
 struct Settings;
 class DesktopSettings;
+class StringCatalogue;
 
 // The platform services that game code reaches through its component. The engine only
 // carries the pointers, so it names the services without knowing them; the application
@@ -29,6 +30,9 @@ struct Services {
     const Settings* settings = nullptr;
     // The window's and the frame rate's choices, kept between runs.
     DesktopSettings* desktop = nullptr;
+    // The English of the game's texts and the language they are drawn in; without it every
+    // text is drawn as the code wrote it.
+    StringCatalogue* strings = nullptr;
 };
 
 }  // namespace mg

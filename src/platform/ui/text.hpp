@@ -7,9 +7,12 @@
 
 namespace mg {
 
-// A label. With richText on, the markup that RichText reads styles the runs; with it off
-// (text typed by the player) every character shows as written. Not a raycast target unless
-// asked, so that HUD labels over the game view do not swallow touches.
+class StringCatalogue;
+
+// A label. With richText on, the markup that RichText reads styles the runs and the text is
+// drawn in the player's language through the string catalogue; with it off (text typed by the
+// player, or taken from the settings) every character shows as written, in every language. Not a
+// raycast target unless asked, so that HUD labels over the game view do not swallow touches.
 class Text : public Graphic {
 public:
     enum class Alignment {
@@ -40,8 +43,9 @@ public:
     // the world reads on any ground, bright sand or dark shade.
     Color outline{0.0f, 0.0f, 0.0f, 0.0f};
 
-    // The text as the front end draws it: styled runs in reading order.
-    std::vector<TextRun> runs() const;
+    // The text as the front end draws it: styled runs in reading order, in the catalogue's
+    // language when one is given.
+    std::vector<TextRun> runs(const StringCatalogue* strings = nullptr) const;
 };
 
 }  // namespace mg

@@ -1,0 +1,20 @@
+#pragma once
+#include <span>
+
+#include "platform/text/string_catalogue.hpp"
+
+namespace mg {
+
+// Every text the game shows, in Chinese as the code writes it and in English, by the part of
+// the game that shows it. A new screen adds its texts to the table of its part; the test that
+// walks every scene in English fails on a text left out.
+std::span<const Translation> menuTexts();
+std::span<const Translation> storeTexts();
+std::span<const Translation> missionTexts();
+std::span<const Translation> briefingTexts();
+std::span<const Translation> noticeTexts();  // adverts, sharing, links, the save's notices
+
+// All of the tables above.
+void addGameTexts(StringCatalogue& catalogue);
+
+}  // namespace mg
