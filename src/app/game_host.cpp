@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <utility>
 
 #include "app/assets_directory.hpp"
 #include "app/data_directory.hpp"
@@ -51,6 +52,9 @@ std::filesystem::path keptProgramsDirectory() {
 
 using SteadyClock = std::chrono::steady_clock;
 constexpr double HeadlessFrame = 1.0 / 60.0;
+// The longest sleep under a still screen: the loop still looks round now and then (a quit
+// asked from elsewhere, a change of the settings file).
+constexpr std::chrono::milliseconds StillWait{250};
 
 // The real time since the last frame (a headless frame's for the first), for a game in a
 // window.
@@ -85,25 +89,10 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
     const bool windowed = !launch.headless && (!scripted || launch.windowed);
     const bool replaying = !launch.replayFile.empty();
     const auto dataPath = dataDirectoryPath(launch.dataDir);
-    if (windowed) {
-        FrontendOptions frontendOptions;
-        frontendOptions.width = launch.width;
-        frontendOptions.height = launch.height;
-        frontendOptions.fontPath = gameSettings.fontPath;
-        frontendOptions.assetsDir = assets;
-        frontendOptions.programCacheDir = keptProgramsDirectory();
-        frontendOptions.showFps = launch.showFps;
-        frontendOptions.notch = launch.notch;
-        frontendOptions.maxFps = launch.maxFps;
-        frontendOptions.quality =
-            desktopSettings.quality.empty() ? gameSettings.quality : desktopSettings.quality;
-        appliedQuality = frontendOptions.quality;
-        frontendOptions.fullscreen = desktopSettings.fullscreen;
-        window = openWindowSession(frontendOptions);
-        gameEngine.setDrawHook([this] { window->draw(gameEngine); });
-    } else {
+    if (windowed)
+        openWindow();
+    else
         touchInput.setScreenSize(HeadlessScreen);
-    }
     openStore(dataPath, scripted, replaying);
     Prefs::bind(preferences.get());
     addGameTexts(strings);
@@ -167,6 +156,27 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
     gameEngine.random().seed(launch.seed.value_or(Random::entropySeed()));
 
     registerScenes(gameEngine);
+}
+
+void GameHost::openWindow() {
+    FrontendOptions frontendOptions;
+    frontendOptions.width = launch.width;
+    frontendOptions.height = launch.height;
+    frontendOptions.fontPath = gameSettings.fontPath;
+    frontendOptions.assetsDir = assets;
+    frontendOptions.programCacheDir = keptProgramsDirectory();
+    frontendOptions.showFps = launch.showFps;
+    frontendOptions.notch = launch.notch;
+    frontendOptions.maxFps = launch.maxFps;
+    frontendOptions.quality =
+        desktopSettings.quality.empty() ? gameSettings.quality : desktopSettings.quality;
+    appliedQuality = frontendOptions.quality;
+    frontendOptions.fullscreen = desktopSettings.fullscreen;
+    window = openWindowSession(frontendOptions);
+    // A held frame (under a still screen) draws nothing.
+    gameEngine.setDrawHook([this] {
+        if (!holdingFrame) window->draw(gameEngine);
+    });
 }
 
 void GameHost::openStore(const std::filesystem::path& dataPath, bool scripted, bool replaying) {
@@ -236,6 +246,9 @@ bool GameHost::stepAndCapture(double realSeconds, const std::filesystem::path& p
     if (recorder)
         recorder->beforeFrame(recordedGame(), ticks, [this] { return device->networkReachable(); });
     uiEvents.update(touchInput);
+    const bool woken = std::exchange(screenWoken, false) || (window && window->takeRedrawWanted());
+    holdingFrame =
+        window && png.empty() && stillScreenShown() && touchInput.eventsThisFrame() == 0 && !woken;
     gameEngine.frame(static_cast<double>(ticks) / TicksPerSecond);
     videoAds->deliverPending();
     bannerAds->deliverPending();
@@ -244,7 +257,11 @@ bool GameHost::stepAndCapture(double realSeconds, const std::filesystem::path& p
     if (window) {
         // The back buffer holds the frame only until it is presented.
         if (!png.empty()) captured = window->saveScreenshot(png);
-        window->present();
+        if (!holdingFrame) {
+            window->present();
+            ++shownFrames;
+            stillFrameShown = device->stillScreenShown();
+        }
     }
     touchInput.endFrame();
     return captured;
@@ -280,8 +297,27 @@ void GameHost::waitInBackground() {
     audio->resumeAll();
 }
 
+bool GameHost::stillScreenShown() const {
+    return stillFrameShown && device->stillScreenShown() && !device->busyIndicator().spinning;
+}
+
 bool GameHost::quitRequested() const {
     return windowClosed || device->quitRequested();
+}
+
+bool GameHost::waitForSomethingToShow(std::chrono::steady_clock::time_point& last) {
+    if (!window) return true;
+    if (window->inBackground()) {
+        waitInBackground();
+        if (quitRequested()) return false;
+        last = SteadyClock::now();  // the time away is not game time
+    }
+    if (stillScreenShown()) {
+        // Nothing to draw until the player does something: sleep until then.
+        window->waitForEvents(StillWait);
+        last = SteadyClock::now();
+    }
+    return true;
 }
 
 int GameHost::play() {
@@ -297,11 +333,7 @@ int GameHost::play() {
     std::optional<AutoplayReferee> referee;
     if (launch.autoplay) referee.emplace();
     for (int frame = 0; !quitRequested(); ++frame) {
-        if (window && window->inBackground()) {
-            waitInBackground();
-            if (quitRequested()) break;
-            last = SteadyClock::now();  // the time away is not game time
-        }
+        if (!waitForSomethingToShow(last)) break;
         const double seconds = window ? pacer.next(realFrameSeconds(frame, last)) : HeadlessFrame;
         const bool finalFrame = launch.frames > 0 && frame + 1 == launch.frames;
         captured =

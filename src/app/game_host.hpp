@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -76,6 +77,10 @@ public:
     // the window's device vibrates.
     const CountingHaptics* countedHaptics() const { return countingHaptics.get(); }
     LocalBannerAds& localBannerAds() { return *bannerAds; }
+    // Frames the window has shown (a frame held while a still screen waits is not one).
+    long framesShown() const { return shownFrames; }
+    // What a QA script changes on a widget directly, outside the input, is shown next frame.
+    void wakeScreen() { screenWoken = true; }
     // Recording the missions (plain play, or --record), else none.
     const MissionRecorder* missionRecorder() const { return recorder ? &*recorder : nullptr; }
 
@@ -84,10 +89,18 @@ private:
     // frame runs, every sound holds, and the store is brought up to date on disk. Returns
     // once the window is back or the game is closing.
     void waitInBackground();
+    // Before a frame in a window: sleeps through the background, and under a still screen
+    // until the next input; last is then the time it woke. False when the game is closing.
+    bool waitForSomethingToShow(std::chrono::steady_clock::time_point& last);
     // Keeps the window and the desktop settings in step: a fullscreen switch by key is
     // kept, a frame cap chosen in the settings reaches the window.
     void followDesktopSettings();
+    // A still screen is up and already shown, and nothing would change it but an input:
+    // the next frame need draw nothing.
+    bool stillScreenShown() const;
     MissionRecorder::Game recordedGame();
+    // The window, with the settings' and the command line's choices, drawing each frame.
+    void openWindow();
     // The store (on disk, or a replay's in memory), the analytics log and the recorder.
     void openStore(const std::filesystem::path& dataPath, bool scripted, bool replaying);
 
@@ -118,6 +131,10 @@ private:
     UiEventSystem uiEvents{gameEngine};
     std::unique_ptr<WindowSession> window;
     bool windowClosed = false;
+    bool holdingFrame = false;     // this frame draws and presents nothing
+    bool stillFrameShown = false;  // the last frame shown shows a still screen
+    bool screenWoken = false;
+    long shownFrames = 0;
     std::optional<MissionRecorder> recorder;
 };
 

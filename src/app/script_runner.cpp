@@ -7,6 +7,7 @@
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -154,6 +155,11 @@ bool ScriptRunner::include(const ScriptLine& line, const std::filesystem::path& 
 void ScriptRunner::execute(const ScriptLine& line) {
     const auto command = commands.find(line[0]);
     if (command == commands.end()) throw ScriptError("unknown command \"" + line[0] + "\"");
+    // A command that reaches into the game (a tap, a slider, a stored value) changes what the
+    // screen shows without an input: the next frame is drawn even under a still screen.
+    static const std::set<std::string, std::less<>> watching = {
+        "frames", "wait", "physics", "print", "expect", "dump", "screenshot", "include"};
+    if (!watching.contains(line[0])) host.wakeScreen();
     command->second(line);
 }
 

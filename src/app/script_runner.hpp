@@ -94,7 +94,8 @@ private:
     bool keyboardQuery(const ScriptLine& line);
     // The phone's own, kept in script_phone_commands.cpp: gyro X Y (the phone turned by
     // those degrees, right and up, as its gyroscope reports it), and print vibrations |
-    // expect vibrations N (the pulses asked of the device so far), which phoneQuery answers.
+    // expect vibrations N (the pulses asked of the device so far), print shown | expect shown
+    // N (frames the window showed, since the last print), which phoneQuery answers.
     void registerPhoneCommands();
     bool phoneQuery(const ScriptLine& line);
     // The game pad's, kept in script_pad_commands.cpp: pad plug|unplug, pad press, hold or
@@ -126,6 +127,7 @@ private:
     std::vector<ScriptLine> prefsBeforeFirstScene;
     // The last pose written by print pose, for expect moved and expect turned.
     std::map<std::string, Pose> printedPoses;
+    long shownAtPrint = 0;
     // The scripts being run, the top one first and the innermost include last, so that a
     // script that includes itself, directly or not, is caught.
     std::vector<std::filesystem::path> including;

@@ -29,6 +29,8 @@ public:
     // As the front end's: false once the window was closed.
     virtual bool pollEvents(Input& input, UiEventSystem& ui) = 0;
     virtual bool inBackground() const = 0;
+    // As the front end's: the window lost what it showed since the last call.
+    virtual bool takeRedrawWanted() = 0;
     virtual void waitForEvents(std::chrono::milliseconds longest) = 0;
     virtual void draw(Engine& engine) = 0;
     virtual void present() = 0;

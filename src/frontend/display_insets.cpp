@@ -6,6 +6,7 @@
 #include <span>
 
 #include "frontend/render/quad_batch.hpp"
+#include "platform/ui/theme.hpp"
 
 #ifdef __ANDROID__
 #include "frontend/android_device.hpp"
@@ -16,7 +17,7 @@ namespace mg {
 namespace {
 
 constexpr int ArcSteps = 12;
-constexpr Color Hidden{0.0f, 0.0f, 0.0f, 1.0f};
+const Color Hidden = theme::Black;  // the screen that is not there
 
 // The part of a corner outside its rounding: a fan from the corner point along the arc.
 void drawCorner(QuadBatch& batch, glm::vec2 corner, glm::vec2 inwards, float radius) {

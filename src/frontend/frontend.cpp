@@ -166,6 +166,9 @@ bool Frontend::pollEvents(Input& input, UiEventSystem& uiEvents) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (gyro->translate(event, input)) continue;
+        // Shown again, uncovered or resized: what was drawn is gone.
+        if (event.type == SDL_WINDOWEVENT || event.type == SDL_APP_DIDENTERFOREGROUND)
+            redrawWanted = true;
         if (pads->translate(event, input)) continue;
         switch (events->translate(event, input, uiEvents)) {
             case EventTranslator::Outcome::Quit:

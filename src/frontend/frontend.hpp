@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "frontend/frontend_options.hpp"
 #include "frontend/render_quality.hpp"
@@ -57,6 +58,9 @@ public:
     // Hands pending window events to the input and the UI. False once the window was closed
     // or the game asked the device to quit.
     bool pollEvents(Input& input, UiEventSystem& ui);
+    // Whether the window lost what it showed (shown again, uncovered, resized) since the
+    // last call: the next frame must be drawn even if nothing in the game changed.
+    bool takeRedrawWanted() { return std::exchange(redrawWanted, false); }
     // The window is minimised or hidden, or the app is in the phone's background, as the
     // events polled so far tell; nothing it draws is seen.
     bool inBackground() const { return backgrounded; }
@@ -137,6 +141,7 @@ private:
     bool frameDrawn = false;       // the back buffer holds a frame not yet presented
     bool quitAsked = false;
     bool backgrounded = false;
+    bool redrawWanted = false;
     bool pointerLocked = false;
     bool typing = false;
 };

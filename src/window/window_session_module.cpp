@@ -59,6 +59,7 @@ public:
         return open;
     }
     bool inBackground() const override { return frontend.inBackground(); }
+    bool takeRedrawWanted() override { return frontend.takeRedrawWanted(); }
     void waitForEvents(std::chrono::milliseconds longest) override {
         frontend.waitForEvents(longest);
     }

@@ -3,6 +3,7 @@
 #include "content/scenes/mission_panels.hpp"
 #include "content/widgets/panel_widgets.hpp"
 #include "content/widgets/setting_rows.hpp"
+#include "content/widgets/still_screen.hpp"
 #include "mission/game_manager.hpp"
 #include "platform/ui/theme.hpp"
 #include "player_data/setting_ranges.hpp"
@@ -14,6 +15,7 @@ using namespace panels;
 void buildPausePanel(SceneObject& canvas, GameManager& game) {
     SceneObject& p = screen(canvas, "levelPausePanel");
     game.levelPausePanel = &p;
+    p.add<StillScreen>();
     constexpr glm::vec2 size{760, 720};
     constexpr glm::vec2 cardAt{0, -30};
     card(p, "Card", cardAt, size);
@@ -37,6 +39,7 @@ void buildPausePanel(SceneObject& canvas, GameManager& game) {
 void buildSettingPanel(SceneObject& canvas, GameManager& game) {
     SceneObject& p = screen(canvas, "settingPanel");
     game.settingPanel = &p;
+    p.add<StillScreen>();
     constexpr glm::vec2 size{1200, 860};
     card(p, "Card", {0, -10}, size);
     titleRibbon(p, {0, -10}, size, "设置", theme::Blue);
@@ -52,7 +55,7 @@ void buildSettingPanel(SceneObject& canvas, GameManager& game) {
 
     button(p, "CloseSettingButton", Place::at({0.5f, 0.5f}, {-240, -350}, {440, ButtonHeight}),
            "返回", "icon_play", theme::Green, [&game] { game._CloseSettingButton(); });
-    settingRows::deviceSettingPanel(canvas, p, {240, -350});
+    settingRows::deviceSettingPanel(canvas, p, {240, -350}).add<StillScreen>();
 }
 
 }  // namespace mg

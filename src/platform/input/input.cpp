@@ -242,6 +242,7 @@ void Input::endFrame() {
     mouseButton.advance();
     motionThisFrame = glm::vec2{0.0f};
     turnThisFrame = glm::vec2{0.0f};
+    fedSinceFrame = 0;
     keysPressed.fill(false);
     padButtonsPressed.fill(false);
     stickNudges.fill(false);

@@ -124,6 +124,9 @@ public:
     // an empty function removes it.
     void setEventTap(std::function<void(const InputEvent&)> tap) { eventTap = std::move(tap); }
 
+    // How many feeding calls were made since the last endFrame (what this frame is shown).
+    int eventsThisFrame() const { return fedSinceFrame; }
+
     // After every frame: ended touches go, the others rest as Stationary until they move,
     // deltas and this frame's presses are cleared.
     void endFrame();
@@ -135,7 +138,8 @@ private:
     void nudgeFromStick(PadAxis axis, float value);
     const Touch* pointerContact() const;
     glm::vec2 mouseContactAt(glm::vec2 position) const;
-    void report(const InputEvent& event) const {
+    void report(const InputEvent& event) {
+        ++fedSinceFrame;
         if (eventTap) eventTap(event);
     }
 
@@ -159,6 +163,7 @@ private:
     bool backThisFrame = false;
     bool focusLostSinceFrame = false;
     bool lockWanted = false;
+    int fedSinceFrame = 0;
     std::function<void(const InputEvent&)> eventTap;
 };
 

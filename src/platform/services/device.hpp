@@ -58,6 +58,12 @@ public:
     void releasePointerLock() { pointerIsLocked = false; }
     bool pointerLocked() const { return pointerIsLocked; }
 
+    // A screen that changes only when the player touches it (a mission's pause menu over the
+    // stopped game) is shown or gone: while one is, the window draws nothing new between the
+    // player's inputs and the main loop sleeps until the next, to save the battery.
+    void showStillScreen(bool shown) { stillScreens += shown ? 1 : -1; }
+    bool stillScreenShown() const { return stillScreens > 0; }
+
 protected:
     enum class Launch { Opened, NoOpener, Failed };
     // Opens url, which isOpenableUrl has accepted: whether an opener took it, or there is
@@ -73,6 +79,7 @@ private:
     BusyIndicator busy;
     bool quitAsked = false;
     bool pointerIsLocked = false;
+    int stillScreens = 0;
     Engine* sheetEngine = nullptr;
     Engine* noticeEngine = nullptr;
     bool noOpenerTold = false;
