@@ -29,15 +29,15 @@ void ScriptRunner::registerPhoneCommands() {
 }
 
 bool ScriptRunner::phoneQuery(const ScriptLine& l) {
-    if (l.size() >= 2 && l[1] == "shown") {
-        // print shown: the frames the window has shown; expect shown N: how many since.
+    if (l.size() >= 2 && l[1] == "drawn") {
+        // print drawn: the frames the window has drawn; expect drawn N: how many since.
         if (!host.frontend()) throw ScriptError("frames are shown only with --window");
         if (l[0] == "print") {
             shownAtPrint = host.framesShown();
             out << shownAtPrint << "\n";
             return true;
         }
-        needWords(l, 3, "expect shown N");
+        needWords(l, 3, "expect drawn N");
         const long since = host.framesShown() - shownAtPrint;
         if (since != count(l[2])) throw ExpectFailure("actual: " + std::to_string(since));
         return true;

@@ -94,8 +94,8 @@ private:
     bool keyboardQuery(const ScriptLine& line);
     // The phone's own, kept in script_phone_commands.cpp: gyro X Y (the phone turned by
     // those degrees, right and up, as its gyroscope reports it), and print vibrations |
-    // expect vibrations N (the pulses asked of the device so far), print shown | expect shown
-    // N (frames the window showed, since the last print), which phoneQuery answers.
+    // expect vibrations N (the pulses asked of the device so far), print drawn | expect drawn
+    // N (frames the window drew, since the last print), which phoneQuery answers.
     void registerPhoneCommands();
     bool phoneQuery(const ScriptLine& line);
     // The game pad's, kept in script_pad_commands.cpp: pad plug|unplug, pad press, hold or
