@@ -18,7 +18,12 @@ struct ScopedRifle {
 void GameManager::ShowScope() {
     // A model is in hand only while its weapon's object, and so the model, is active.
     const auto aim = [](const ScopedRifle& rifle, SceneObject* otherOverlay) {
-        if (!rifle.model->activeInScene() && !rifle.upgradedModel->activeInScene()) return;
+        const bool upgraded = rifle.upgradedModel->activeInScene();
+        if (!rifle.model->activeInScene() && !upgraded) return;
+        // Each rifle has its own reticle, the upgrade another.
+        if (SceneObject* reticle = rifle.overlay->child("Reticle")) reticle->setActive(!upgraded);
+        if (SceneObject* reticle = rifle.overlay->child("ReticleUpgraded"))
+            reticle->setActive(upgraded);
         rifle.overlay->setActive(true);
         otherOverlay->setActive(false);
         rifle.model->setActive(false);

@@ -5,6 +5,7 @@
 #include "content/hud/gadget_button_look.hpp"
 #include "content/hud/hud_feedback.hpp"
 #include "content/hud/hud_layout.hpp"
+#include "content/hud/scoped_hud.hpp"
 #include "content/hud/thumb_cluster.hpp"
 #include "content/scenes/game_scene_parts.hpp"
 #include "gameplay/player/desktop_controls.hpp"
@@ -27,23 +28,52 @@ namespace {
 
 constexpr float ReferenceHeight = 1080.0f;  // the canvas's height in reference pixels
 
-// A full-screen sniper scope, inactive until aimed: dark bands round a square window with
-// the sight's cross in it.
-SceneObject& scopeOverlay(SceneObject& canvas, std::string name) {
-    SceneObject& scope = widgets::rect(canvas, std::move(name), Place::fill());
-    constexpr float Window = 900.0f;
-    constexpr float Band = 0.5f * (ReferenceHeight - Window);  // above and below the window
-    const Place bands[] = {
-        {{0.0f, 0.0f}, {0.5f, 1.0f}, {-Window / 4, 0}, {-Window / 2, 0}, {0.5f, 0.5f}},
-        {{0.5f, 0.0f}, {1.0f, 1.0f}, {Window / 4, 0}, {-Window / 2, 0}, {0.5f, 0.5f}},
-        Place::at({0.5f, 1.0f}, {0, -Band / 2}, {Window, Band}),
-        Place::at({0.5f, 0.0f}, {0, Band / 2}, {Window, Band}),
-    };
-    for (const Place& band : bands)
-        widgets::image(scope, "Surround", band, theme::ScopeSurround).raycastTarget = false;
-    for (const glm::vec2 size : {glm::vec2(Window, 3), glm::vec2(3, Window)})
-        widgets::image(scope, "Reticle", Place::at({0.5f, 0.5f}, {0, 0}, size), theme::ScopeReticle)
+// The reticle a scope shows, as a picture of the window's size, and the lit dot some have
+// at its middle.
+struct ReticleLook {
+    const char* picture;
+    bool litDot = false;
+};
+
+void addReticle(SceneObject& scope, std::string name, const ReticleLook& look, float window) {
+    SceneObject& reticle = widgets::rect(scope, std::move(name), Place::fill());
+    widgets::image(reticle, "Lines", Place::at({0.5f, 0.5f}, {0, 0}, glm::vec2(window)),
+                   theme::ScopeReticle, look.picture)
+        .raycastTarget = false;
+    if (look.litDot)
+        widgets::image(reticle, "LitDot", Place::at({0.5f, 0.5f}, {0, 0}, glm::vec2(10.0f)),
+                       theme::ScopeLitDot, "hud_disc")
             .raycastTarget = false;
+}
+
+// A full-screen sniper scope, inactive until aimed: a round window as tall as the screen in
+// the dark of the tube, black beyond it to the sides, and the reticle of the rifle in hand,
+// its plain model's or its upgrade's (the mission shows the one it is aimed with).
+SceneObject& scopeOverlay(SceneObject& canvas, std::string name, const ReticleLook& plain,
+                          const ReticleLook& upgraded) {
+    SceneObject& scope = widgets::rect(canvas, std::move(name), Place::fill());
+    constexpr float Window = ReferenceHeight;
+    widgets::image(scope, "Surround", Place::at({0.5f, 0.5f}, {0, 0}, glm::vec2(Window)),
+                   theme::ScopeSurround, "scope_surround")
+        .raycastTarget = false;
+    // The sides beyond the window, each reaching a little under it to leave no seam.
+    constexpr float Under = 4.0f;
+    const Place sides[] = {
+        {{0.0f, 0.0f},
+         {0.5f, 1.0f},
+         {-Window / 4 + Under / 2, 0},
+         {-Window / 2 + Under, 0},
+         {0.5f, 0.5f}},
+        {{0.5f, 0.0f},
+         {1.0f, 1.0f},
+         {Window / 4 - Under / 2, 0},
+         {-Window / 2 + Under, 0},
+         {0.5f, 0.5f}},
+    };
+    for (const Place& side : sides)
+        widgets::image(scope, "Side", side, theme::ScopeSurround).raycastTarget = false;
+    addReticle(scope, "Reticle", plain, Window);
+    addReticle(scope, "ReticleUpgraded", upgraded, Window);
     scope.setActive(false);
     return scope;
 }
@@ -190,8 +220,10 @@ void outlineTexts(SceneObject& root) {
 // Controls keep out of the band round the horizon (hud::CentralBandLow to High) and out of
 // the move stick's lower left, and hold their corners at any aspect from 4:3 to 21:9.
 void buildMissionHud(SceneObject& canvas, GameManager& game, FirstPersonPlayer& player) {
-    game.scopeImage_1 = &scopeOverlay(canvas, "scopeImage_1");
-    game.scopeImage_2 = &scopeOverlay(canvas, "scopeImage_2");
+    game.scopeImage_1 =
+        &scopeOverlay(canvas, "scopeImage_1", {"reticle_duplex"}, {"reticle_mildot"});
+    game.scopeImage_2 =
+        &scopeOverlay(canvas, "scopeImage_2", {"reticle_chevron"}, {"reticle_ring", true});
 
     SceneObject& hud = widgets::rect(canvas, "fpsUICanvasPanel", Place::fill());
     hud.add<SafeArea>();
@@ -260,6 +292,13 @@ void buildMissionHud(SceneObject& canvas, GameManager& game, FirstPersonPlayer& 
     outlineTexts(hud);
     outlineTexts(*game.scopeImage_1);
     outlineTexts(*game.scopeImage_2);
+
+    auto& scoped = hud.add<ScopedHud>();
+    scoped.scopes = {game.scopeImage_1, game.scopeImage_2};
+    for (const char* name : {"crossHair", "remainingTimeText", "alertText", "PauseButton",
+                             "NextWeaponButton", "MedicKitButton", "ReloadButton", "JumpButton",
+                             "ThrowGrenadeButton", "FreeGadgetsButton"})
+        if (SceneObject* object = hud.child(name)) scoped.hiddenWhileScoped.push_back(object);
 }
 
 }  // namespace mg
