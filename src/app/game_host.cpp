@@ -83,8 +83,10 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
     gameSettings =
         loadSettings(assets / "settings.toml", userSettings.empty() ? nullptr : &userSettings);
     Helper::hash = gameSettings.hash;  // the save record's pass phrase
-    if (const auto config = configDirectoryPath(); !config.empty())
+    if (const auto config = configDirectoryPath(); !config.empty()) {
         desktopSettings = DesktopSettings::load(config / "desktop.toml");
+        loadKeyBindings(config / "controls.toml");
+    }
     // The window first: without a display the run ends here, before anything is touched.
     const bool windowed = !launch.headless && (!scripted || launch.windowed);
     const bool replaying = !launch.replayFile.empty();
@@ -177,6 +179,13 @@ void GameHost::openWindow() {
     gameEngine.setDrawHook([this] {
         if (!holdingFrame) window->draw(gameEngine);
     });
+}
+
+void GameHost::loadKeyBindings(const std::filesystem::path& file) {
+    std::vector<std::string> problems;
+    touchInput.setKeyBindings(KeyBindings::load(file, problems));
+    // The player's own file: what it got wrong is said, and the game starts all the same.
+    for (const std::string& problem : problems) std::cerr << "marrowgate: " << problem << "\n";
 }
 
 void GameHost::openStore(const std::filesystem::path& dataPath, bool scripted, bool replaying) {

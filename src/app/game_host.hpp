@@ -102,6 +102,8 @@ private:
     // The window, with the settings' and the command line's choices, drawing each frame.
     void openWindow();
     // The store (on disk, or a replay's in memory), the analytics log and the recorder.
+    // The keys of a mission from the player's controls file, its mistakes told on stderr.
+    void loadKeyBindings(const std::filesystem::path& file);
     void openStore(const std::filesystem::path& dataPath, bool scripted, bool replaying);
 
     LaunchOptions launch;

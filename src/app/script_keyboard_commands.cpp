@@ -40,6 +40,13 @@ void feedHeadless(Input& input, WindowKey key) {
     input.setKey(mapped->second, false);
 }
 
+// A key that may be bound, pressed and let go, as feedHeadless hands on the others.
+void pressBindable(GameHost& host, const std::string& name) {
+    if (WindowSession* window = host.frontend()) return window->pressBindableKey(name);
+    host.input().setKeyboardKey(name, true);
+    host.input().setKeyboardKey(name, false);
+}
+
 // The name of the control the keyboard focus is on, or "none".
 std::string focusName(const UiEventSystem& ui) {
     const Selectable* focused = ui.keyboardFocus();
@@ -52,11 +59,13 @@ void ScriptRunner::registerKeyboardCommands() {
     // In a window the key goes through the window's own event queue, as a key on the
     // keyboard does.
     commands["key"] = [this](const ScriptLine& l) {
-        needWords(l, 2, "key back|up|down|left|right|tab|enter|f11|alt+enter");
+        needWords(l, 2, "key back|up|down|left|right|tab|enter|f11|alt+enter|KEY");
+        if (KeyBindings::bindable(l[1])) return pressBindable(host, l[1]);
         const auto key = keyNames().find(l[1]);
         if (key == keyNames().end())
             throw ScriptError("no key \"" + l[1] +
-                              "\": back, up, down, left, right, tab, enter, f11 or alt+enter");
+                              "\": back, up, down, left, right, tab, enter, f11, alt+enter, a "
+                              "letter, a digit, Space, Shift, Ctrl or Alt");
         if (WindowSession* window = host.frontend())
             window->pressKey(key->second);
         else

@@ -49,6 +49,8 @@ public:
     virtual void setGyro(bool on) = 0;
     // Queues the key's press and release as the keyboard would (QA scripts).
     virtual void pressKey(WindowKey key) = 0;
+    // The same for a key that may be bound to a mission's action, by its name ("J", "Space").
+    virtual void pressBindableKey(const std::string& name) = 0;
     // A pad the window library takes for a real one (QA scripts): plugged in or pulled
     // out, a button pressed once or held, a stick or trigger moved. Throws
     // std::runtime_error when none can be plugged in, or none is for the others.

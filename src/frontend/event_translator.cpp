@@ -3,38 +3,16 @@
 #include <algorithm>
 #include <optional>
 
+#include "frontend/key_names.hpp"
 #include "platform/input/input.hpp"
 #include "platform/ui/ui_event_system.hpp"
 
 namespace mg {
 namespace {
 
-// Physical key positions, so that the movement keys sit under the left hand on any layout.
-std::optional<Key> gameKey(SDL_Scancode code) {
+// The keys that steer the menus, which keep their jobs whatever the mission's keys are.
+std::optional<Key> menuKey(SDL_Scancode code) {
     switch (code) {
-        case SDL_SCANCODE_W:
-            return Key::W;
-        case SDL_SCANCODE_A:
-            return Key::A;
-        case SDL_SCANCODE_S:
-            return Key::S;
-        case SDL_SCANCODE_D:
-            return Key::D;
-        case SDL_SCANCODE_LSHIFT:
-        case SDL_SCANCODE_RSHIFT:
-            return Key::Shift;
-        case SDL_SCANCODE_SPACE:
-            return Key::Space;
-        case SDL_SCANCODE_G:
-            return Key::G;
-        case SDL_SCANCODE_H:
-            return Key::H;
-        case SDL_SCANCODE_Q:
-            return Key::Q;
-        case SDL_SCANCODE_B:
-            return Key::B;
-        case SDL_SCANCODE_R:
-            return Key::R;
         case SDL_SCANCODE_UP:
             return Key::Up;
         case SDL_SCANCODE_DOWN:
@@ -208,8 +186,13 @@ void EventTranslator::keyEvent(const SDL_KeyboardEvent& key, Input& input, UiEve
         if (down && isEnter(key)) ui.clearFocus();
         if (down) return;
     }
-    if (const auto mapped = gameKey(key.keysym.scancode); mapped && !key.repeat)
-        input.setKey(*mapped, down);
+    if (key.repeat) return;
+    // Physical key positions, so that the movement keys sit under the left hand on any
+    // layout.
+    if (const auto menu = menuKey(key.keysym.scancode))
+        input.setKey(*menu, down);
+    else if (const auto name = bindableKeyName(key.keysym.scancode))
+        input.setKeyboardKey(*name, down);
 }
 
 }  // namespace mg

@@ -4,6 +4,7 @@
 
 #include "app/window_session.hpp"
 #include "frontend/frontend.hpp"
+#include "frontend/key_names.hpp"
 #include "frontend/virtual_pad.hpp"
 #include "platform/audio/sdl_mixer_backend.hpp"
 #include "window/video_system.hpp"
@@ -76,6 +77,9 @@ public:
     Haptics& haptics() override { return frontend.haptics(); }
     void setQuality(const std::string& name) override { frontend.setQuality(name); }
     void pressKey(WindowKey key) override { pushKey(key); }
+    void pressBindableKey(const std::string& name) override {
+        pushKey(scancodeOfKey(name), KMOD_NONE);
+    }
     void plugPad(bool in) override {
         if (in)
             pad.plug();

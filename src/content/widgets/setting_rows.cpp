@@ -6,6 +6,7 @@
 #include "content/widgets/device_choices.hpp"
 #include "content/widgets/frame_cap_choice.hpp"
 #include "content/widgets/language_toggles.hpp"
+#include "content/widgets/key_binding_page.hpp"
 #include "content/widgets/panel_widgets.hpp"
 #include "platform/settings/desktop_settings.hpp"
 #include "platform/ui/theme.hpp"
@@ -145,8 +146,10 @@ SceneObject& deviceSettingPanel(SceneObject& canvas, SceneObject& settingPanel, 
         from.setActive(false);
         to.setActive(true);
     };
-    button(p, "CloseDeviceSettingButton", Place::at({0.5f, 0.5f}, {0, -300}, {440, ButtonHeight}),
-           "返回", "icon_back", theme::Green, [&p, &settingPanel, swap] { swap(p, settingPanel); });
+    button(p, "CloseDeviceSettingButton",
+           Place::at({0.5f, 0.5f}, {-240, -300}, {440, ButtonHeight}), "返回", "icon_back",
+           theme::Green, [&p, &settingPanel, swap] { swap(p, settingPanel); });
+    keyBindingPanel(canvas, p, {240, -300});
     button(settingPanel, "DeviceSettingButton",
            Place::at({0.5f, 0.5f}, openAt, {440, ButtonHeight}), "画面与操控", "icon_settings",
            theme::Blue, [&p, &settingPanel, swap] { swap(settingPanel, p); });

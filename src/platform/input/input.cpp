@@ -117,6 +117,18 @@ void Input::setKey(Key key, bool down) {
     if (down) lastUsed = InputDevice::KeyboardMouse;
 }
 
+void Input::setKeyboardKey(const std::string& name, bool down) {
+    if (down) keyNamePressed = name;
+    if (name == "Shift") shiftDown = down;
+    if (const auto action = bindings.actionFor(name)) setKey(*action, down);
+}
+
+void Input::setKeyBindings(KeyBindings changed) {
+    for (const BindableAction& bound : KeyBindings::actions())
+        if (keysHeld[index(bound.action)]) setKey(bound.action, false);
+    bindings = std::move(changed);
+}
+
 void Input::connectPad() {
     report({.kind = InputEvent::Kind::PadConnected});
     padPresent = true;
@@ -247,6 +259,7 @@ void Input::endFrame() {
     padButtonsPressed.fill(false);
     stickNudges.fill(false);
     padLostSinceFrame = false;
+    keyNamePressed.reset();
     backThisFrame = false;
     focusLostSinceFrame = false;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "platform/input/contact_list.hpp"
 #include "platform/input/input_event.hpp"
 #include "platform/input/key.hpp"
+#include "platform/input/key_bindings.hpp"
 #include "platform/input/pad.hpp"
 #include "platform/input/touch.hpp"
 
@@ -69,6 +72,17 @@ public:
     // How far the phone itself turned this frame, as its gyroscope measured it, in degrees:
     // x to the right, y upwards, as the player holds it in landscape.
     glm::vec2 deviceTurn() const { return turnThisFrame; }
+    // Which keyboard key does which of the mission's actions.
+    const KeyBindings& keyBindings() const { return bindings; }
+    // The keys of the actions held go up first, so that none stays held under a key that
+    // now does something else.
+    void setKeyBindings(KeyBindings changed);
+    // A key that may be bound went down this frame, by its name (the controls page listens
+    // for the key to bind).
+    const std::optional<std::string>& boundKeyPressed() const { return keyNamePressed; }
+    // Either Shift is down, whatever action it is bound to (Shift+Tab steps back).
+    bool shiftHeld() const { return shiftDown; }
+
     // --- the game pad (one at a time: the front end hands on the first one plugged in)
     bool padConnected() const { return padPresent; }
     // The pad went away since the last frame (unplugged, or its battery ran out).
@@ -108,6 +122,8 @@ public:
     void setKey(Key key, bool down);
     // Reported to the event tap only when they change.
     void setScreenInsets(const ScreenInsets& hidden);
+    // A key of the keyboard that may be bound, by name: the action bound to it goes down or up.
+    void setKeyboardKey(const std::string& name, bool down);
     // The phone turned by degrees since its last report (x right, y up).
     void turnDevice(glm::vec2 degrees);
     void connectPad();
@@ -152,6 +168,9 @@ private:
     ScreenInsets insets{};
     std::array<bool, KeyCount> keysHeld{};
     std::array<bool, KeyCount> keysPressed{};
+    KeyBindings bindings;
+    std::optional<std::string> keyNamePressed;
+    bool shiftDown = false;
     bool padPresent = false;
     bool padLostSinceFrame = false;
     std::array<bool, PadButtonCount> padButtonsHeld{};

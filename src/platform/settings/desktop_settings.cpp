@@ -4,11 +4,14 @@
 #include <charconv>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 #include <utility>
 
 #include <toml++/toml.h>
+
+#include "platform/settings/config_file.hpp"
 
 namespace mg {
 
@@ -81,25 +84,16 @@ DesktopSettings DesktopSettings::load(const fs::path& file) {
 
 void DesktopSettings::save() const {
     if (file.empty()) return;
-    std::error_code error;
-    const fs::path folder = file.parent_path();
-    if (!fs::exists(folder, error) && fs::create_directories(folder, error))
-        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
-    // Written beside and renamed over, so that a run killed mid-write leaves the old file.
-    const fs::path written = file.string() + ".new";
-    {
-        std::ofstream out(written, std::ios::trunc);
-        out << "# The window, the frame rate and the controls, as the player left them; frame_cap\n"
-               "# is 30, 60 or 0 (the display's rate), gyro off, aiming or always.\n[window]\n"
-               "fullscreen = "
-            << (fullscreen ? "true" : "false") << "\nframe_cap = " << frameCap << "\n";
-        if (!quality.empty()) out << "\n[graphics]\nquality = \"" << quality << "\"\n";
-        out << "\n[controls]\ngyro = \"" << nameOf(gyroAim)
-            << "\"\ngyro_sensitivity = " << tomlFloat(gyroSensitivity)
-            << "\nvibration = " << (vibration ? "true" : "false") << "\n";
-        if (!out) return;
-    }
-    fs::rename(written, file, error);
+    std::ostringstream out;
+    out << "# The window, the frame rate and the controls, as the player left them; frame_cap\n"
+           "# is 30, 60 or 0 (the display's rate), gyro off, aiming or always.\n[window]\n"
+           "fullscreen = "
+        << (fullscreen ? "true" : "false") << "\nframe_cap = " << frameCap << "\n";
+    if (!quality.empty()) out << "\n[graphics]\nquality = \"" << quality << "\"\n";
+    out << "\n[controls]\ngyro = \"" << nameOf(gyroAim)
+        << "\"\ngyro_sensitivity = " << tomlFloat(gyroSensitivity)
+        << "\nvibration = " << (vibration ? "true" : "false") << "\n";
+    writeConfigFile(file, out.str());
 }
 
 }  // namespace mg

@@ -160,7 +160,7 @@ void UiEventSystem::steerKeyboardFocus(const Input& input, glm::vec2 screenSize)
     if (tab) {
         const auto at = std::find(controls.begin(), controls.end(), current) - controls.begin();
         const auto count = static_cast<std::ptrdiff_t>(controls.size());
-        const auto step = input.keyHeld(Key::Shift) ? count - 1 : 1;
+        const auto step = input.shiftHeld() ? count - 1 : 1;
         setKeyboardFocus(controls[static_cast<std::size_t>((at + step) % count)]);
         return;
     }
