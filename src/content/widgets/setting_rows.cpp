@@ -5,8 +5,8 @@
 
 #include "content/widgets/device_choices.hpp"
 #include "content/widgets/frame_cap_choice.hpp"
-#include "content/widgets/language_toggles.hpp"
 #include "content/widgets/key_binding_page.hpp"
+#include "content/widgets/language_toggles.hpp"
 #include "content/widgets/panel_widgets.hpp"
 #include "platform/settings/desktop_settings.hpp"
 #include "platform/ui/theme.hpp"
