@@ -25,6 +25,7 @@
 #include "platform/prefs/preference_store.hpp"
 #include "platform/services/recording_analytics.hpp"
 #include "platform/services/scripted_video_ads.hpp"
+#include "platform/text/string_catalogue.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/slider.hpp"
@@ -445,6 +446,10 @@ void ScriptRunner::printCommand(const ScriptLine& l) {
 
 void ScriptRunner::expectCommand(const ScriptLine& l) {
     if (deviceQuery(l) || keyboardQuery(l) || phoneQuery(l) || padQuery(l)) return;
+    if (l.size() == 2 && l[1] == "english") {
+        expectEnglish();
+        return;
+    }
     needWords(l, 3, "expect WHAT ...");
     using Expectation = void (ScriptRunner::*)(const ScriptLine&);
     static const std::map<std::string, Expectation> expectations = {
@@ -505,6 +510,24 @@ void ScriptRunner::expectShown(const ScriptLine& l) {
     needWords(l, 5, "expect shown PATH == \"TEXT\"");
     const std::string actual = shownText(l[2]);
     if (actual != l[4]) throw ExpectFailure("actual: " + quoted(actual));
+}
+
+// Every label on screen reads without a Chinese character, but those drawn as written in
+// every language (the player's own name, a language's own name).
+void ScriptRunner::expectEnglish() {
+    constexpr std::size_t Named = 5;
+    std::vector<std::string> chinese;
+    const StringCatalogue* strings = host.engine().services().strings;
+    for (const Text* label : host.engine().findAll<Text>()) {
+        if (!label->isActiveAndEnabled() || !label->richText) continue;
+        std::string shown;
+        for (const TextRun& run : label->runs(strings)) shown += run.text;
+        if (containsCjk(shown)) chinese.push_back(label->object().path() + " " + mg::quoted(shown));
+    }
+    if (chinese.empty()) return;
+    std::string named;
+    for (std::size_t i = 0; i < std::min(Named, chinese.size()); ++i) named += "\n  " + chinese[i];
+    throw ExpectFailure(std::to_string(chinese.size()) + " labels in Chinese:" + named);
 }
 
 // A label's text as the player reads it: in the language shown, without its markup.

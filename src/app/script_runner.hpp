@@ -70,6 +70,7 @@ private:
     bool sameFloat(const std::string& key, const std::string& wanted) const;
     void expectText(const ScriptLine& line);
     void expectShown(const ScriptLine& line);
+    void expectEnglish();
     std::string shownText(const std::string& path);
     void expectActive(const ScriptLine& line);
     void expectInteractable(const ScriptLine& line);

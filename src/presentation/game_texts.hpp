@@ -1,5 +1,6 @@
 #pragma once
 #include <span>
+#include <string_view>
 
 #include "platform/text/string_catalogue.hpp"
 
@@ -13,6 +14,9 @@ std::span<const Translation> storeTexts();
 std::span<const Translation> missionTexts();
 std::span<const Translation> briefingTexts();
 std::span<const Translation> noticeTexts();  // adverts, sharing, links, the save's notices
+
+// The context of a word among exclusive choices in a settings row, where "关闭" is Off.
+inline constexpr std::string_view ChoiceContext = "choice";
 
 // All of the tables above.
 void addGameTexts(StringCatalogue& catalogue);

@@ -27,7 +27,7 @@ constexpr Translation Mission[] = {
     {"及时杀死所有敌人。", "Kill every enemy before the clock runs out."},
     {"你已阵亡。", "You were killed."},
     {"在生命耗尽前杀死所有敌人。", "Kill every enemy before your health runs out."},
-    {"你的健康低于{}%", "Your health fell below {}%"},
+    {"你的健康低于{}%", "Your health fell below {}%."},
     {"以{}%的生命杀死所有敌人", "Kill every enemy with {}% health or more."},
     {"以{}%的生命杀死所有敌人。", "Kill every enemy with {}% health or more."},
     {"以{}%生命值杀死所有敌人。", "Kill every enemy with {}% health or more."},

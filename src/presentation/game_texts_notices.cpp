@@ -20,10 +20,10 @@ constexpr Translation Notices[] = {
     {"{} 秒后可跳过", "Skip in {}s"},
     // The house banner
     {"新玩法", "NEW"},
-    {"狙击任务：远距离一枪爆头", "Sniper missions: one shot, one headshot"},
-    {"限时任务：倒计时结束前全歼敌人", "Timed missions: wipe them out before time runs out"},
-    {"精英关卡：三十关之后的随机战场", "Elite levels: random battlefields after level 30"},
-    {"免费道具：看视频领手雷和肾上腺素", "Free gear: watch a video for grenades and adrenaline"},
+    {"狙击任务：远距离一枪爆头", "Sniper missions: headshots"},
+    {"限时任务：倒计时结束前全歼敌人", "Timed missions: beat the clock"},
+    {"精英关卡：三十关之后的随机战场", "Elite levels after level 30"},
+    {"免费道具：看视频领手雷和肾上腺素", "Free gear for a video"},
     // Sharing and links
     {"分享", "Share"},
     {"复制链接", "Copy Link"},

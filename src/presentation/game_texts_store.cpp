@@ -7,7 +7,7 @@ namespace {
 // The weapon and gadget stores, their messages and the weapons' names.
 constexpr Translation Store[] = {
     {"商店", "Store"},
-    {"武器", "Weapons"},
+    {"武器", "Guns"},
     {"道具", "Gear"},
     {"全部", "All"},
     {"突击步枪", "Assault"},

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "app/game_host.hpp"
-#include "app/launch_options.hpp"
+#include "app/built_scene.hpp"
 #include "menus/main_menu_manager.hpp"
 #include "mission/game_manager.hpp"
 #include "platform/engine/engine.hpp"
@@ -14,39 +12,6 @@
 
 namespace mg {
 namespace {
-
-namespace fs = std::filesystem;
-
-// A real scene as the game builds it, started directly, one frame run.
-class BuiltScene {
-public:
-    explicit BuiltScene(const std::string& scene)
-        : data(fs::temp_directory_path() / ("mg-wiring-" + std::to_string(::getpid()) + scene)),
-          host(options(scene, data), true) {
-        host.start();
-        host.step(1.0 / 60.0);
-    }
-    ~BuiltScene() {
-        host.finish();
-        fs::remove_all(data);
-    }
-    BuiltScene(const BuiltScene&) = delete;
-    BuiltScene& operator=(const BuiltScene&) = delete;
-
-    Engine& engine() { return host.engine(); }
-
-private:
-    static LaunchOptions options(const std::string& scene, const fs::path& data) {
-        LaunchOptions launch;
-        launch.dataDir = data;
-        launch.scene = scene;
-        launch.headless = true;
-        return launch;
-    }
-
-    fs::path data;
-    GameHost host;
-};
 
 std::string firstOf(const std::vector<std::string>& unset) {
     return unset.empty() ? "none" : unset.front();
@@ -58,7 +23,7 @@ std::string firstOf(const std::vector<std::string>& unset) {
 TEST(SceneWiring, EveryReferenceAControllerListsIsSetInEachScene) {
     for (const char* scene : {"Boot", "MainMenu", "Game", "WidgetGallery"}) {
         SCOPED_TRACE(scene);
-        BuiltScene built(scene);
+        BuiltScene built(scene, "wiring");
         const std::vector<std::string> unset = unsetReferences(built.engine());
         EXPECT_TRUE(unset.empty())
             << "first unset: " << firstOf(unset) << " (" << unset.size() << " in all)";
@@ -81,7 +46,7 @@ TEST(SceneWiring, AReferenceTakenAwayIsNamed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
-        BuiltScene built(c.scene);
+        BuiltScene built(c.scene, "wiring");
         c.takeAway(built.engine());
         const std::vector<std::string> unset = unsetReferences(built.engine());
         ASSERT_EQ(unset.size(), 1u) << firstOf(unset);

@@ -11,6 +11,7 @@
 #include "platform/settings/desktop_settings.hpp"
 #include "platform/ui/theme.hpp"
 #include "platform/ui/toggle_group.hpp"
+#include "presentation/game_texts.hpp"
 
 namespace mg::settingRows {
 
@@ -77,6 +78,8 @@ std::array<Toggle*, N> choiceRow(SceneObject& panel, const std::string& name, fl
                             choices[i].label, false);
         roundOff(toggle);
         toggle.setGroup(&group);
+        // A choice's word may mean another thing on a button ("关闭": Off here, Close there).
+        toggle.object().child("Label")->get<Text>()->context = std::string(ChoiceContext);
         toggles[i] = &toggle;
     }
     return toggles;

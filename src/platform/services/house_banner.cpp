@@ -67,7 +67,7 @@ HouseBanner& HouseBanner::build(Engine& engine, const LocalBannerAds& ads) {
         .bold = true;
     Text& text = advert::label(plate.object(), "Line", Place::spanning({0.26f, 0}, {1, 1}),
                                Lines[0], 20, theme::Text, Text::Alignment::MiddleLeft);
-    text.horizontalOverflow = Text::Overflow::Overflow;
+    text.shrinkToFit = true;  // one line on the plate, however long its language tells it
     banner.line = &text;
     banner.face->setActive(false);
 

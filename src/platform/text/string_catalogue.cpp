@@ -50,6 +50,15 @@ void walkEnglish(std::string_view english, OnText onText, OnSlot onSlot) {
     onText(english.substr(from));
 }
 
+// A text's key among the exact ones: the text itself, after its context when it has one.
+std::string exactKey(std::string_view context, std::string_view chinese) {
+    if (context.empty()) return std::string(chinese);
+    std::string key(context);
+    key += '\x1f';
+    key += chinese;
+    return key;
+}
+
 bool isCjk(char32_t c) {
     return (c >= 0x2E80 && c <= 0x2FDF) || (c >= 0x3000 && c <= 0x31FF) ||
            (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
@@ -70,14 +79,16 @@ void StringCatalogue::add(std::span<const Translation> table) {
                     throw std::invalid_argument("the English names a part its Chinese lacks: " +
                                                 std::string(entry.english));
             });
+        if (slots > 0 && !entry.context.empty())
+            throw std::invalid_argument("a pattern has no context: " + std::string(entry.chinese));
         const bool known = slots == 0
-                               ? exact.contains(entry.chinese)
+                               ? exact.contains(exactKey(entry.context, entry.chinese))
                                : std::any_of(patterns.begin(), patterns.end(),
                                              [&](const Pattern& p) { return p.pieces == pieces; });
         if (known) throw std::invalid_argument("a text given twice: " + std::string(entry.chinese));
         all.push_back(entry);
         if (slots == 0) {
-            exact.emplace(entry.chinese, entry.english);
+            exact.emplace(exactKey(entry.context, entry.chinese), entry.english);
             continue;
         }
         for (std::size_t i = 1; i < slots; ++i)
@@ -90,14 +101,19 @@ void StringCatalogue::add(std::span<const Translation> table) {
     built.clear();
 }
 
-std::string StringCatalogue::drawn(std::string_view text) const {
+std::string StringCatalogue::drawn(std::string_view text, std::string_view context) const {
     if (current == Language::Chinese) return std::string(text);
-    std::optional<std::string> english = this->english(text);
+    std::optional<std::string> english = this->english(text, context);
     return english ? *std::move(english) : std::string(text);
 }
 
-std::optional<std::string> StringCatalogue::english(std::string_view text) const {
-    if (const auto it = exact.find(text); it != exact.end()) return std::string(it->second);
+std::optional<std::string> StringCatalogue::english(std::string_view text,
+                                                    std::string_view context) const {
+    if (!context.empty())
+        if (const auto it = exact.find(exactKey(context, text)); it != exact.end())
+            return std::string(it->second);
+    if (const auto it = exact.find(std::string(text)); it != exact.end())
+        return std::string(it->second);
     if (!containsCjk(text)) return std::string(text);
     if (const auto it = built.find(std::string(text)); it != built.end()) return it->second;
     std::optional<std::string> result = fromPattern(text);

@@ -14,10 +14,13 @@ enum class Language { Chinese, English };
 // One text the game shows: its Chinese as the code writes it, and its English. A "{}" in the
 // Chinese stands for a part that changes (a number, a weapon's name); the English puts the
 // parts back with "{}" in the same order, or with "{1}", "{2}" where English orders them
-// otherwise. A part that is itself a text of the catalogue is drawn translated too.
+// otherwise. A part that is itself a text of the catalogue is drawn translated too. Where one
+// Chinese text means two things ("关闭" closes a panel on a button, and is Off among choices),
+// the labels of one meaning name a context and their translation names the same.
 struct Translation {
     std::string_view chinese;
     std::string_view english;
+    std::string_view context = {};
 };
 
 // The English of every text the game shows, keyed by its Chinese, and the language the texts
@@ -35,11 +38,11 @@ public:
     void setLanguage(Language language) { current = language; }
 
     // The text as drawn in the current language: itself in Chinese, and itself in English when
-    // the catalogue has no English for it.
-    std::string drawn(std::string_view text) const;
+    // the catalogue has no English for it. The translation of the label's context comes first.
+    std::string drawn(std::string_view text, std::string_view context = {}) const;
     // The whole English of a text, exact or through a pattern; none when any part of it lacks
     // one.
-    std::optional<std::string> english(std::string_view text) const;
+    std::optional<std::string> english(std::string_view text, std::string_view context = {}) const;
 
     const std::vector<Translation>& entries() const { return all; }
 
@@ -56,7 +59,7 @@ private:
 
     Language current = Language::Chinese;
     std::vector<Translation> all;
-    std::unordered_map<std::string_view, std::string_view> exact;
+    std::unordered_map<std::string, std::string_view> exact;  // by exactKey
     std::vector<Pattern> patterns;
     // Texts built from patterns, kept so that a counter drawn every frame is matched once.
     mutable std::unordered_map<std::string, std::optional<std::string>> built;

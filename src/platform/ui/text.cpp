@@ -7,7 +7,7 @@ namespace mg {
 
 std::vector<TextRun> Text::runs(const StringCatalogue* strings) const {
     const TextRun base{.text = {}, .size = fontSize, .color = color, .bold = bold};
-    if (richText) return RichText::parse(strings ? strings->drawn(text) : text, base);
+    if (richText) return RichText::parse(strings ? strings->drawn(text, context) : text, base);
     if (text.empty()) return {};
     TextRun whole = base;
     whole.text = text;

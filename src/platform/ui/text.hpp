@@ -43,6 +43,9 @@ public:
     // the world reads on any ground, bright sand or dark shade.
     Color outline{0.0f, 0.0f, 0.0f, 0.0f};
 
+    // Which meaning the text has here, for a Chinese text that has two (see Translation).
+    std::string context;
+
     // The text as the front end draws it: styled runs in reading order, in the catalogue's
     // language when one is given.
     std::vector<TextRun> runs(const StringCatalogue* strings = nullptr) const;

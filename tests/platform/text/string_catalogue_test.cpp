@@ -14,6 +14,8 @@ constexpr Translation Table[] = {
     {"{} 手雷", "{} grenades"},
     {"你的健康低于{}%", "Health below {}%"},
     {"杀死所有敌人。", "Kill them all."},
+    {"关闭", "Close"},
+    {"关闭", "Off", "choice"},
 };
 
 StringCatalogue english() {
@@ -48,6 +50,11 @@ TEST(StringCatalogue, DrawsEachTextInEnglish) {
         SCOPED_TRACE(c.chinese);
         EXPECT_EQ(catalogue.drawn(c.chinese), c.drawn);
     }
+    // A label that names its context takes that meaning; any other context, the plain one.
+    EXPECT_EQ(catalogue.drawn("关闭", "choice"), "Off");
+    EXPECT_EQ(catalogue.drawn("关闭"), "Close");
+    EXPECT_EQ(catalogue.drawn("关闭", "title"), "Close");
+    EXPECT_EQ(catalogue.drawn("手雷", "choice"), "Grenades");
 }
 
 TEST(StringCatalogue, EnglishIsWholeOrNone) {
@@ -68,9 +75,10 @@ TEST(StringCatalogue, RefusesAFaultyTable) {
     const Translation missingPart[] = {{"第 {} 关", "Level {2}"}};
     const Translation tooManyParts[] = {{"第 {} 关", "Level {} of {}"}};
     const Translation touchingParts[] = {{"{}{} 关", "{} {}"}};
+    const Translation patternInContext[] = {{"第 {} 关", "Level {}", "choice"}};
     using Entries = std::span<const Translation>;
-    for (const Entries table :
-         {Entries(twice), Entries(missingPart), Entries(tooManyParts), Entries(touchingParts)}) {
+    for (const Entries table : {Entries(twice), Entries(missingPart), Entries(tooManyParts),
+                                Entries(touchingParts), Entries(patternInContext)}) {
         StringCatalogue catalogue;
         EXPECT_THROW(catalogue.add(table), std::invalid_argument) << table.front().english;
     }
