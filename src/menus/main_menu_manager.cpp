@@ -69,11 +69,7 @@ void MainMenuManager::onStart() {
         if (AudioManager* audio = audioManager()) audio->LoginButtonClick();
         setActive(loginPanel, true);
     }
-    if (playerName) {
-        // The name is the player's own text: markup in it shows as typed.
-        playerName->richText = false;
-        playerName->text = shownName(Prefs::getText(keys::name));
-    }
+    showName();
     applySettings();
     if (Preloader::fromPreloader) {
         Preloader::fromPreloader = false;
@@ -105,6 +101,15 @@ void MainMenuManager::_PlayButton() {
     EnablePanel(levelSelectionPanel);
 }
 
+void MainMenuManager::showName() {
+    if (!playerName) return;
+    const std::string name = Prefs::getText(keys::name);
+    // A typed name is the player's own text, markup included, drawn as typed in every
+    // language; one the game made up is the game's text, drawn in the player's language.
+    playerName->richText = isMadeUpName(name);
+    playerName->text = shownName(name);
+}
+
 void MainMenuManager::_PlayerName(const std::string& text) {
     Prefs::setText(keys::name, text);
 }
@@ -114,9 +119,9 @@ void MainMenuManager::_CloseLoginButton() {
     if (AudioManager* audio = audioManager()) audio->BackButtonClick();
     if (!Prefs::hasKey(keys::name)) {
         const int number = engine().random().range(LowestNameNumber, HighestNameNumber + 1);
-        Prefs::setText(keys::name, "玩家" + std::to_string(number));
+        Prefs::setText(keys::name, madeUpName(number));
     }
-    if (playerName) playerName->text = shownName(Prefs::getText(keys::name));
+    showName();
     Prefs::setInt(keys::login, 1);
     EnablePanel(mainMenuPanel);
 }

@@ -89,6 +89,7 @@ private:
     AudioManager* audioManager() const;
     void releasePointerLock() const;
     void applySettings();
+    void showName();
     void openStoreOnWeapons();
     NewStoreManager* storeNavigation() const;
     WeaponStore* weaponStore() const;

@@ -12,4 +12,10 @@ inline constexpr int NameLength = 24;
 // and a name of control characters and thousands of lines would cover the whole menu.
 std::string shownName(std::string_view stored);
 
+// The name the game gives a player who gave none: "玩家" and the number.
+std::string madeUpName(int number);
+// Whether a stored name is one the game made up, which is the game's own text and is drawn in
+// the player's language ("Player 1234"); a name the player typed is drawn as typed.
+bool isMadeUpName(std::string_view stored);
+
 }  // namespace mg

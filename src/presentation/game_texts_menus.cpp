@@ -8,6 +8,7 @@ namespace {
 constexpr Translation Menus[] = {
     // The main menu
     {"指挥官", "Commander"},
+    {"玩家{}", "Player {}"},  // the name of a player who gave none
     {"前 线 突 击 行 动", "OPERATION  FRONTLINE"},
     {"开始游戏", "Play"},
     {"点击这里开始你的第一个任务！", "Tap here to start your first mission!"},
@@ -16,7 +17,7 @@ constexpr Translation Menus[] = {
     {"精选武器", "Featured Weapons"},
     {"免费道具", "Free Gear"},
     {"观看视频，立即领取", "Watch a video to claim"},
-    {"正在前往战场…", "Heading to the front…"},
+    {"正在前往战场…", "Heading to the front..."},
     {"小提示：爆头能获得额外奖励，瞄准敌人的头部！", "Tip: headshots pay extra. Aim for the head!"},
     // Dialogs
     {"设置", "Settings"},

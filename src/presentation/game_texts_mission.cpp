@@ -59,7 +59,7 @@ constexpr Translation Mission[] = {
     {"观看视频", "Watch Video"},
     {"领取成功", "Claimed!"},
     {"观看一段视频，即可免费领取", "Watch a short video to get it free"},
-    {"视频加载中，请稍候…", "Loading the video, please wait…"},
+    {"视频加载中，请稍候…", "Loading the video, please wait..."},
 };
 
 }  // namespace
