@@ -7,10 +7,16 @@
 #
 #   tools/generate_pictures.sh [OUTPUT_DIR]      (default: assets/pictures)
 #
-# Needs rsvg-convert (librsvg2-bin).
+# Needs rsvg-convert (librsvg2-bin) and, for the wordmark, the Bebas Neue display face
+# (fonts-bebas-neue, under the SIL Open Font License 1.1).
 set -euo pipefail
 
 command -v rsvg-convert >/dev/null || { echo "generate_pictures: rsvg-convert is missing" >&2; exit 1; }
+# Without the face the font configuration would draw the wordmark in another one, unsaid.
+fc-list "Bebas Neue" | grep -q . || {
+    echo "generate_pictures: the Bebas Neue face is missing (fonts-bebas-neue)" >&2
+    exit 1
+}
 
 here=$(cd "$(dirname "$0")" && pwd)
 out=${1:-"$here/../assets/pictures"}

@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/service_set.hpp"
+#include "presentation/scene_names.hpp"
 
 namespace mg {
 
@@ -51,6 +52,17 @@ void BannerAdsManager::RequestBanner() {
         if (event == AdEvent::Loaded && Instance) Instance->HandleAdLoaded();
     });
     ads->load(*bannerView, AdRequest{});
+    // The title screen shows the game alone: the banner waits for the first scene after it.
+    if (engine().activeScene() == scenes::boot) {
+        ads->hideBanner(*bannerView);
+        heldForBoot = true;
+    }
+}
+
+void BannerAdsManager::onFrame() {
+    if (!heldForBoot || engine().activeScene() == scenes::boot) return;
+    heldForBoot = false;
+    if (BannerAds* ads = services().bannerAds; ads && bannerView) ads->showBanner(*bannerView);
 }
 
 void BannerAdsManager::RequestMedBanner() {

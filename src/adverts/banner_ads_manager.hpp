@@ -10,7 +10,8 @@ namespace mg {
 // The one banner-and-interstitial manager of a run, kept across scenes: when it starts it
 // initialises the ad service and asks for a banner at the top of the screen, a medium
 // rectangle at the bottom left (hidden as soon as it is asked for) and an interstitial,
-// which is loaded and never shown. It only records when the two banners have loaded.
+// which is loaded and never shown. It only records when the two banners have loaded. The
+// top banner is held back while the title screen shows, and comes up with the next scene.
 class BannerAdsManager : public Component {
 public:
     static inline BannerAdsManager* Instance = nullptr;
@@ -36,10 +37,13 @@ public:
 protected:
     void onCreate() override;
     void onStart() override;
+    void onFrame() override;
     void onDestroy() override;
 
 private:
     void retire();
+
+    bool heldForBoot = false;
 };
 
 }  // namespace mg
