@@ -80,6 +80,9 @@ constexpr Translation Menus[] = {
     {"请按键", "Press a key"},
     {"空格", "Space"},
     {"恢复默认", "Defaults"},
+    // The mission's button hints for the mouse's buttons
+    {"左键", "LMB"},
+    {"右键", "RMB"},
     {"选择一项操作，再按下新的按键", "Pick an action, then press its new key"},
     {"请按下新的按键，按返回键取消", "Press the new key, or Back to cancel"},
     // Level selection

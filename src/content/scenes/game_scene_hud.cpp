@@ -1,6 +1,7 @@
 #include <functional>
 #include <string>
 
+#include "content/hud/button_hints.hpp"
 #include "content/hud/cross_hair_arms.hpp"
 #include "content/hud/gadget_button_look.hpp"
 #include "content/hud/hud_feedback.hpp"
@@ -289,6 +290,7 @@ void buildMissionHud(SceneObject& canvas, GameManager& game, FirstPersonPlayer& 
 
     buildCombatFeedback(hud, game, player);
     buildTouchControls(hud, game, player);
+    addButtonHints(hud);
     outlineTexts(hud);
     outlineTexts(*game.scopeImage_1);
     outlineTexts(*game.scopeImage_2);

@@ -118,7 +118,10 @@ void Input::setKey(Key key, bool down) {
 }
 
 void Input::setKeyboardKey(const std::string& name, bool down) {
-    if (down) keyNamePressed = name;
+    if (down) {
+        keyNamePressed = name;
+        lastUsed = InputDevice::KeyboardMouse;
+    }
     if (name == "Shift") shiftDown = down;
     if (const auto action = bindings.actionFor(name)) setKey(*action, down);
 }
