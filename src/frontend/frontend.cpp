@@ -132,6 +132,7 @@ void Frontend::setFrameCap(int maxFps) {
 
 void Frontend::setQuality(const std::string& name) {
     quality = qualityPreset(name).value_or(*qualityPreset("auto"));
+    world->setDetail(quality.detail);
     governor.reset();
     if (quality.adaptive) {
         const glm::vec2 screen(drawableSize());

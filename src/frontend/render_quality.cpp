@@ -8,12 +8,17 @@
 namespace mg {
 
 std::optional<QualityPreset> qualityPreset(std::string_view name) {
-    // Low also halves the frame rate: on a phone that is most of the battery saved.
+    // Low also halves the frame rate: on a phone that is most of the battery saved. It draws
+    // no shadow and an explosion's flash and fireball alone; medium keeps the blobs under
+    // soldiers and grenades but not the walls' long cast shadows.
+    constexpr WorldDetail Full{};
+    constexpr WorldDetail BlobsOnly{.castShadows = false};
+    constexpr WorldDetail Bare{.blobShadows = false, .castShadows = false, .richExplosions = false};
     constexpr std::array<std::pair<std::string_view, QualityPreset>, 4> Presets{{
-        {"auto", {1.0f, true, 60}},
-        {"low", {0.5f, false, 30}},
-        {"medium", {0.75f, false, 60}},
-        {"high", {1.0f, false, 60}},
+        {"auto", {1.0f, true, 60, Full}},
+        {"low", {0.5f, false, 30, Bare}},
+        {"medium", {0.75f, false, 60, BlobsOnly}},
+        {"high", {1.0f, false, 60, Full}},
     }};
     for (const auto& [presetName, preset] : Presets)
         if (presetName == name) return preset;

@@ -3,15 +3,19 @@
 #include <string_view>
 #include <vector>
 
+#include "frontend/world/world_detail.hpp"
+
 namespace mg {
 
 // What a quality setting asks of the window: the world's render scale (the 3D view drawn at
 // that fraction of the screen's resolution and scaled up; the interface always at full
-// resolution), whether the scale follows the frame time, and the frame-rate cap.
+// resolution), whether the scale follows the frame time, the frame-rate cap, and the
+// world's shadows and effects.
 struct QualityPreset {
     float renderScale = 1.0f;
     bool adaptive = false;
     int maxFps = 60;
+    WorldDetail detail{};
 };
 
 // The preset of a quality setting's name ("auto", "low", "medium", "high"); nullopt for

@@ -21,14 +21,18 @@ TEST(QualityPreset, EachNameSetsItsScaleAndCapAndNoOtherNameIsOne) {
         float scale;
         bool adaptive;
         int maxFps;
+        WorldDetail detail;
     };
-    for (const Case& c : {Case{"auto", 1.0f, true, 60}, Case{"low", 0.5f, false, 30},
-                          Case{"medium", 0.75f, false, 60}, Case{"high", 1.0f, false, 60}}) {
+    constexpr WorldDetail Bare{.blobShadows = false, .castShadows = false, .richExplosions = false};
+    for (const Case& c : {Case{"auto", 1.0f, true, 60, {}}, Case{"low", 0.5f, false, 30, Bare},
+                          Case{"medium", 0.75f, false, 60, {.castShadows = false}},
+                          Case{"high", 1.0f, false, 60, {}}}) {
         const auto preset = qualityPreset(c.name);
         ASSERT_TRUE(preset) << c.name;
         EXPECT_EQ(preset->renderScale, c.scale) << c.name;
         EXPECT_EQ(preset->adaptive, c.adaptive) << c.name;
         EXPECT_EQ(preset->maxFps, c.maxFps) << c.name;
+        EXPECT_EQ(preset->detail, c.detail) << c.name;
     }
     for (const char* name : {"", "Auto", "ultra", "low "})
         EXPECT_FALSE(qualityPreset(name)) << name;

@@ -97,6 +97,36 @@ TEST_F(WorldGathering, WhatStandsOnTheGroundCastsAShadowOnIt) {
     EXPECT_EQ(f.seeThrough.spheres.size(), 1u);
 }
 
+// The quality's detail: medium keeps the blob and drops the cast shadows, low drops both;
+// low draws an explosion without its debris, smoke and sparks, but still draws it.
+TEST_F(WorldGathering, TheDetailOfAQualityLeavesShadowsAndAnExplosionsCostlyPartsOut) {
+    box("crate", {0, 0.5f, -8});
+    RenderShape& grenade = box("grenade", {1, 0.1f, -6}, glm::vec3(0.1f));
+    grenade.stationary = false;
+    const auto seeThrough = [this](const WorldDetail& detail) {
+        gatherer.setDetail(detail);
+        return gathered().seeThrough;
+    };
+    constexpr WorldDetail Bare{.blobShadows = false, .castShadows = false, .richExplosions = false};
+    struct Case {
+        WorldDetail detail;
+        std::size_t castShadows, blobs;
+    };
+    for (const Case& c : {Case{{}, 1, 1}, Case{{.castShadows = false}, 0, 1}, Case{Bare, 0, 0}}) {
+        const auto shown = seeThrough(c.detail);
+        EXPECT_EQ(shown.boxes.size(), c.castShadows);
+        EXPECT_EQ(shown.spheres.size(), c.blobs);
+    }
+
+    engine.effects().explosion({0, 1, -10}, 2.0f, 0.0);
+    engine.frame(0.2);  // into the blast, its sparks and debris flying
+    WorldDetail rich = Bare;
+    rich.richExplosions = true;
+    const std::size_t plain = seeThrough(Bare).size();
+    EXPECT_GT(plain, 0u);  // the flash, the fireball and the scorch
+    EXPECT_LT(plain, seeThrough(rich).size());
+}
+
 // A wall's shadow starts at its foot and reaches away from the sun as far as its height
 // throws it, along the wall's whole length, however the wall is turned.
 TEST_F(WorldGathering, AWallsShadowIsThrownAwayFromTheSun) {

@@ -196,23 +196,26 @@ void smoke(const VisualEffect& e, float p, const WorldView& view, InstanceLists&
     }
 }
 
-void explosion(const VisualEffect& e, float p, const WorldView& view, InstanceLists& out) {
+void explosion(const VisualEffect& e, float p, const WorldView& view, InstanceLists& out,
+               bool rich) {
     const float seconds = p * static_cast<float>(e.duration);
     const float fade = std::clamp((1.0f - p) * 5.0f, 0.0f, 1.0f);
     const glm::mat4 mark =
         glm::translate(glm::mat4(1.0f), {e.position.x, e.position.y - 0.07f, e.position.z}) *
         glm::scale(glm::mat4(1.0f), {1.4f * e.size, 0.004f, 1.4f * e.size});
     out.spheres.push_back(soft(mark, Scorch.withAlpha(Scorch.a * fade)));
-    debris(e, seconds, p, out);
-    smoke(e, p, view, out);
+    if (rich) {
+        debris(e, seconds, p, out);
+        smoke(e, p, view, out);
+    }
     fireballs(e, p, view, out);
-    sparks(e, seconds, view, out);
+    if (rich) sparks(e, seconds, view, out);
 }
 
 }  // namespace
 
 void EffectInstancer::append(const VisualEffect& e, double now, const WorldView& view,
-                             InstanceLists& out) {
+                             InstanceLists& out, bool rich) {
     if (!e.liveAt(now)) return;
     const float p = e.progressAt(now);
     switch (e.kind) {
@@ -230,7 +233,7 @@ void EffectInstancer::append(const VisualEffect& e, double now, const WorldView&
             return;
         }
         case VisualEffect::Kind::Explosion:
-            explosion(e, p, view, out);
+            explosion(e, p, view, out, rich);
             return;
         case VisualEffect::Kind::HitPuff:
             out.spheres.push_back(

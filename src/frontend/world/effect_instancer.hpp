@@ -16,8 +16,10 @@ struct WorldView;
 // drawn thinner than about a pixel, so that a far tracer still shows.
 class EffectInstancer {
 public:
+    // rich: an explosion with its debris, smoke and sparks (else its flash, fireball and
+    // scorch alone).
     static void append(const VisualEffect& effect, double now, const WorldView& view,
-                       InstanceLists& out);
+                       InstanceLists& out, bool rich = true);
     // The flash at a shape's muzzle while its last shot is fresh; frame is the shape's
     // posed matrix.
     static void appendMuzzleFlash(const RenderShape& shape, const glm::mat4& frame, double now,

@@ -91,7 +91,8 @@ void WorldGatherer::gather(const Engine& engine, glm::vec2 screen, WorldFrame& f
     for (const VisualEffect& effect : engine.effects().all())
         if (frame.view.sees(effect.position,
                             effect.size + glm::length(effect.end - effect.position)))
-            EffectInstancer::append(effect, now, frame.view, frame.seeThrough);
+            EffectInstancer::append(effect, now, frame.view, frame.seeThrough,
+                                    detail.richExplosions);
 
     const float unit = screen.y / 720.0f;
     const float margin = MarkerMargin * unit;
@@ -163,6 +164,7 @@ void WorldGatherer::gatherModels(const Camera& camera, double now, WorldFrame& f
             instance.flash.a = shape->flashAt(now);
         }
         frame.models.push_back(instance);
+        if (!detail.blobShadows) continue;
         const glm::vec3 feet(world[3]);
         ground_shadows::blob(feet - ModelFootprint,
                              feet + ModelFootprint + glm::vec3(0.0f, ModelHeight, 0.0f),
@@ -171,12 +173,13 @@ void WorldGatherer::gatherModels(const Camera& camera, double now, WorldFrame& f
 }
 
 void WorldGatherer::addShadow(const RenderShape& shape, const glm::mat4& world,
-                              const ShapeBounds& bounds, WorldFrame& frame) {
+                              const ShapeBounds& bounds, WorldFrame& frame) const {
     const glm::vec3 size = bounds.max - bounds.min;
     if (!shape.stationary || std::max(size.x, size.z) < BlobOnlyBelow) {
-        ground_shadows::blob(bounds.min, bounds.max, frame.seeThrough);
+        if (detail.blobShadows) ground_shadows::blob(bounds.min, bounds.max, frame.seeThrough);
         return;
     }
+    if (!detail.castShadows) return;
     const ShapeBounds local = ShapeInstancer::bounds(shape, glm::mat4(1.0f));
     ground_shadows::cast(local.min, local.max, world, world_light::SunDirection, frame.seeThrough);
 }

@@ -4,6 +4,8 @@
 
 #include <glm/glm.hpp>
 
+#include "frontend/world/world_detail.hpp"
+
 namespace mg {
 
 class AnimatedModel;
@@ -34,15 +36,18 @@ public:
     static constexpr float MarkerMostLength = 11.0f;
 
     void gather(const Engine& engine, glm::vec2 screen, WorldFrame& frame);
+    // The shadows and effects drawn from the next gather on.
+    void setDetail(const WorldDetail& wanted) { detail = wanted; }
 
 private:
     void refresh(const Engine& engine);
     void gatherShapes(const Camera& camera, double now, WorldFrame& frame) const;
     void gatherModels(const Camera& camera, double now, WorldFrame& frame) const;
     // A blob under a small or moving shape, the sun's cast shadow under a standing one.
-    static void addShadow(const RenderShape& shape, const glm::mat4& world,
-                          const ShapeBounds& bounds, WorldFrame& frame);
+    void addShadow(const RenderShape& shape, const glm::mat4& world, const ShapeBounds& bounds,
+                   WorldFrame& frame) const;
 
+    WorldDetail detail{};
     std::uint64_t version = ~std::uint64_t{0};
     std::vector<const RenderShape*> shapes;
     std::vector<const AnimatedModel*> models;

@@ -50,6 +50,8 @@ public:
 
     // Gathers and draws the world; false (and nothing drawn) when the scene has no camera.
     bool draw(const Engine& engine, glm::ivec2 target);
+    // The shadows and effects the world is drawn with from the next frame (the quality's).
+    void setDetail(const WorldDetail& detail) { gatherer.setDetail(detail); }
     // Only the weapon in hand, over whatever the target already holds (pictures of the
     // weapons are made this way, on a clear background); false when there is no camera.
     bool drawHeldOnly(const Engine& engine, glm::ivec2 target);
