@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/rect_transform.hpp"
-
 #include <string>
 
 #include "content/hud/ammo_readout.hpp"
@@ -218,7 +216,8 @@ TEST(MissionHudFeedback, RoundsReloadRingAndEmptyClick) {
     EXPECT_GE(mission.run.playsOf(sounds::emptyClick), 1);
 }
 
-// With auto-shoot firing an assault weapon by itself, the rounds move beside the crosshair.
+// With auto-shoot firing an assault weapon by itself, the rounds move beside the crosshair:
+// under it at the hip, off to the side of the sights while aiming.
 TEST(MissionHudFeedback, RoundsFollowTheCrossHairWhileAutoShootHidesTheButtons) {
     EnemyAi::setGlobalEnabled(false);
     MissionRun run;
@@ -230,6 +229,15 @@ TEST(MissionHudFeedback, RoundsFollowTheCrossHairWhileAutoShootHidesTheButtons) 
     run.runFor(0.5);
     EXPECT_FALSE(run.activeInScene(std::string(Feedback) + "rightAmmoText"));
     EXPECT_TRUE(run.activeInScene(std::string(Feedback) + "crossHairAmmoText"));
+    const auto& place = *run.find(std::string(Feedback) + "crossHairAmmoText").get<RectTransform>();
+    EXPECT_EQ(place.anchoredPosition, AmmoReadout::UnderCrossHair);
+    run.player().input.aim = true;
+    run.runFor(0.3);
+    EXPECT_EQ(place.anchoredPosition, AmmoReadout::BesideSights);
+    EXPECT_GT(place.anchoredPosition.x, 100.0f) << "clear of the sights";
+    run.player().input.aim = false;
+    run.runFor(0.3);
+    EXPECT_EQ(place.anchoredPosition, AmmoReadout::UnderCrossHair);
     EnemyAi::setGlobalEnabled(true);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/theme.hpp"
 #include "presentation/audio_manager.hpp"
@@ -61,7 +62,10 @@ void AmmoReadout::onLateFrame() {
 
 void AmmoReadout::showTexts(bool byButtons, bool byCross) {
     for (Text* label : byFireButtons) label->object().setActive(byButtons);
-    if (byCrossHair) byCrossHair->object().setActive(byCross);
+    if (!byCrossHair) return;
+    byCrossHair->object().setActive(byCross);
+    if (auto* place = byCrossHair->object().get<RectTransform>())
+        place->anchoredPosition = player && player->aiming() ? BesideSights : UnderCrossHair;
 }
 
 void AmmoReadout::clickIfEmpty(bool triggerHeld, bool dry, double now) {

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "platform/engine/component.hpp"
 
 namespace mg {
@@ -13,12 +15,16 @@ class SceneObject;
 class Text;
 
 // The rounds of the weapon in hand: the magazine large, the carried rounds beside it, by
-// each fire button, or by the crosshair while auto-shoot has put the buttons away. A ring
+// each fire button, or by the crosshair while auto-shoot has put the buttons away (under it
+// at the hip, beside the sights while aiming, so that it never sits on them). A ring
 // round the crosshair fills through a reload, and pulling the trigger of a weapon with
 // nothing left to load clicks.
 class AmmoReadout : public Component {
 public:
     static constexpr double ClickEverySeconds = 0.4;
+    // Where the readout by the crosshair stands from the screen's middle, in reference pixels.
+    static constexpr glm::vec2 UnderCrossHair{0.0f, -86.0f};
+    static constexpr glm::vec2 BesideSights{230.0f, -40.0f};
 
     FirstPersonPlayer* player = nullptr;
     SceneObject* fireButton = nullptr;  // the buttons show and hide together

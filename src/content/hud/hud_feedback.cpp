@@ -108,8 +108,8 @@ void buildCombatFeedback(SceneObject& hud, GameManager& game, FirstPersonPlayer&
                theme::ButtonLabelSize),
         &label(layer, "leftAmmoText", inward({0.0f, 1.0f}, {290, 128}, {180, 48}), theme::BodySize),
     };
-    ammo.byCrossHair =
-        &label(layer, "crossHairAmmoText", Place::at(centre, {0, -86}, {260, 48}), 36.0f);
+    ammo.byCrossHair = &label(layer, "crossHairAmmoText",
+                              Place::at(centre, AmmoReadout::UnderCrossHair, {260, 48}), 36.0f);
     // The ring's dark track, with the part reloaded so far filling it clockwise from the top.
     Image& track = overlay(layer, "ReloadRing", Place::at(centre, {0, 0}, {96, 96}),
                            theme::ReloadTrack, "hud_ring");
