@@ -87,6 +87,7 @@ Button& button(SceneObject& parent, std::string name, const Place& place, std::s
         {{0, 0}, {1, 1}, {0.5f * textLeft, lift}, {-textLeft - theme::Padding, 0}, {0.5f, 0.5f}},
         std::move(label), theme::ButtonLabelSize, Text::Alignment::MiddleCenter);
     text.bold = true;
+    text.shrinkToFit = true;  // a label on one line, whatever its language
     look.addContent(text);
     return *object.get<Button>();
 }

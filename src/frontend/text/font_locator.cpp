@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace mg {
 namespace {
@@ -36,17 +37,19 @@ std::optional<FontFace> faceOf(const FcPattern& match) {
     return FontFace{reinterpret_cast<const char*>(file), index, false};
 }
 
-// Characters of the game's own texts, common and rarer ones: a font that has them all draws
-// Chinese; font matching returns some font even when none of them does.
-constexpr char32_t ChineseSample[] = {U'退', U'出', U'游', U'戏', U'设', U'置', U'商', U'店',
-                                      U'任', U'务', U'武', U'器', U'金', U'币', U'肾', U'榴'};
+// Characters of the game's own texts, common and rarer ones, in Chinese and in English: a
+// font that has them all draws both languages; font matching returns some font even when
+// none of them does.
+constexpr std::u32string_view ChineseSample = U"退出游戏设置商店任务武器金币肾榴";
+constexpr std::u32string_view EnglishSample = U"AZaz09!?%'&:.,";
 
-bool drawsChinese(const FcPattern& match) {
+bool drawsBothLanguages(const FcPattern& match) {
     FcCharSet* characters = nullptr;
     if (FcPatternGetCharSet(&match, FC_CHARSET, 0, &characters) != FcResultMatch || !characters)
         return false;
-    for (const char32_t c : ChineseSample)
-        if (!FcCharSetHasChar(characters, static_cast<FcChar32>(c))) return false;
+    for (const std::u32string_view sample : {ChineseSample, EnglishSample})
+        for (const char32_t c : sample)
+            if (!FcCharSetHasChar(characters, static_cast<FcChar32>(c))) return false;
     return true;
 }
 
@@ -61,7 +64,7 @@ std::optional<FontFace> match(Pattern pattern, bool mustDrawChinese) {
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
     const Pattern found(FcFontMatch(nullptr, pattern.get(), &result));
-    if (!found || (mustDrawChinese && !drawsChinese(*found))) return std::nullopt;
+    if (!found || (mustDrawChinese && !drawsBothLanguages(*found))) return std::nullopt;
     auto face = faceOf(*found);
     if (face) face->synthesizeBold = weightOf(*found) < FC_WEIGHT_DEMIBOLD;
     return face;
