@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -56,6 +57,34 @@ TEST(EnemyLook, EachShotFlashesAtTheMuzzleAndStreaksTowardThePlayer) {
     EXPECT_LT(tracer.position.z, -7.0f) << "from the enemy's rifle";
     // A hit ends on the player's chest, a miss passes within a metre of it.
     EXPECT_LT(glm::length(tracer.end - scene.player->position()), 1.0f);
+}
+
+// The soldier's model is for the eye: where his muzzle is drawn, or whether he has one at all,
+// changes neither when he fires nor what his shots do to the player.
+TEST(EnemyLook, HisShotsDoTheSameWhereverTheModelHoldsTheMuzzle) {
+    struct Outcome {
+        int shots;
+        float playerHitPoints;
+        bool operator==(const Outcome&) const = default;
+    };
+    const auto fight = [](const std::optional<glm::vec3>& muzzle) {
+        EnemyScene scene([](Engine&, SceneObject& level) {
+            addSoldier(level, "Enemy", {0.0f, 0.0f, -8.0f}, 180.0f, Olive);
+        });
+        scene.engine.random().seed(7);
+        auto& look = *scene.find("Enemy").get<RenderShape>();
+        scene.run(0.05);
+        for (int i = 0; i < 200; ++i) {
+            look.muzzle = muzzle;  // held against the animation's own choice every step
+            scene.run(0.02);
+        }
+        return Outcome{scene.find("Enemy").get<EnemyAi>()->shotsFired(), scene.player->hitPoints};
+    };
+    const Outcome shouldered = fight(SoldierAnimation::ShoulderedMuzzle);
+    ASSERT_GT(shouldered.shots, 0);
+    EXPECT_LT(shouldered.playerHitPoints, FirstPersonPlayer::FullHitPoints) << "some shots hit";
+    EXPECT_EQ(fight(glm::vec3(0.9f, 0.2f, 0.5f)), shouldered) << "a muzzle at his hip";
+    EXPECT_EQ(fight(std::nullopt), shouldered) << "no muzzle at all";
 }
 
 TEST(EnemyLook, AFightingSoldierAimsAndKicksAtEachShotFromHisShoulder) {
