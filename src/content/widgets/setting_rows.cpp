@@ -61,7 +61,8 @@ template <std::size_t N>
 std::array<Toggle*, N> choiceRow(SceneObject& panel, const std::string& name, float y,
                                  std::string picture, std::string caption,
                                  const std::array<Choice, N>& choices) {
-    constexpr float Left = -200, Width = 720;
+    // Four choices take a little of the caption's room (the quality's "画质" is short).
+    constexpr float Left = N > 3 ? -250.0f : -200.0f, Width = 520.0f - Left;
     well(panel, name + "Row", Place::at({0.5f, 0.5f}, {0, y}, {1060, 104}));
     icon(panel, name + "Icon", Place::at({0.5f, 0.5f}, {-470, y}, {60, 60}), std::move(picture),
          theme::Amber);
@@ -79,7 +80,10 @@ std::array<Toggle*, N> choiceRow(SceneObject& panel, const std::string& name, fl
         roundOff(toggle);
         toggle.setGroup(&group);
         // A choice's word may mean another thing on a button ("关闭": Off here, Close there).
-        toggle.object().child("Label")->get<Text>()->context = std::string(ChoiceContext);
+        Text& label = *toggle.object().child("Label")->get<Text>();
+        label.context = std::string(ChoiceContext);
+        // A choice's word stays whole on its line, smaller if it must ("Medium").
+        label.shrinkToFit = true;
         toggles[i] = &toggle;
     }
     return toggles;
