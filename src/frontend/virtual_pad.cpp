@@ -83,6 +83,8 @@ void VirtualPad::detach() noexcept {
     SDL_JoystickClose(joystick);
     joystick = nullptr;
     pressed.clear();
+    releasing.clear();
+    deferred.clear();
     for (int device = 0; device < SDL_NumJoysticks(); ++device)
         if (SDL_JoystickGetDeviceInstanceID(device) == id) SDL_JoystickDetachVirtual(device);
 }
@@ -93,6 +95,12 @@ void VirtualPad::hold(PadButton button, bool down) {
 }
 
 void VirtualPad::press(PadButton button) {
+    // Let go and pressed again before a poll, the button would show no change at all: the
+    // new press waits for the poll that sees it go up.
+    if (awaited(pressed, button) || awaited(releasing, button)) {
+        deferred.push_back(button);
+        return;
+    }
     hold(button, true);
     pressed.push_back(button);
 }
@@ -103,7 +111,21 @@ void VirtualPad::setAxis(PadAxis axis, float value) {
 }
 
 void VirtualPad::afterPoll() {
-    for (PadButton button : std::exchange(pressed, {})) hold(button, false);
+    if (!plugged()) return;
+    releasing = std::exchange(pressed, {});
+    for (PadButton button : releasing) hold(button, false);
+    for (PadButton button : std::exchange(deferred, {})) {
+        if (awaited(releasing, button)) {
+            deferred.push_back(button);
+            continue;
+        }
+        hold(button, true);
+        pressed.push_back(button);
+    }
+}
+
+bool VirtualPad::awaited(const std::vector<PadButton>& buttons, PadButton button) {
+    return std::find(buttons.begin(), buttons.end(), button) != buttons.end();
 }
 
 }  // namespace mg

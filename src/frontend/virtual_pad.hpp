@@ -10,7 +10,7 @@ namespace mg {
 // A pad that the window library takes for one plugged in, for QA scripts: its buttons and
 // axes reach the game through the same controller events, hot-plugging included, as a real
 // pad's. The library reads the pad's state when it polls, so a press stays down until a poll
-// has seen it.
+// has seen it, and a press again waits until a poll has seen the button go up.
 class VirtualPad {
 public:
     VirtualPad() = default;
@@ -34,7 +34,11 @@ private:
     void detach() noexcept;
 
     SDL_Joystick* joystick = nullptr;
-    std::vector<PadButton> pressed;  // down until the next poll has seen them
+    static bool awaited(const std::vector<PadButton>& buttons, PadButton button);
+
+    std::vector<PadButton> pressed;    // down until a poll has seen them
+    std::vector<PadButton> releasing;  // let go, until a poll has seen them go up
+    std::vector<PadButton> deferred;   // pressed again meanwhile
 };
 
 }  // namespace mg
