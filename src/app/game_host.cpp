@@ -13,6 +13,7 @@
 #include "app/data_folder_lock.hpp"
 #include "app/frame_pacer.hpp"
 #include "app/replay/observed_video_ads.hpp"
+#include "app/replay/replay_viewer.hpp"
 #include "app/system_device.hpp"
 #include "content/scenes/scenes.hpp"
 #include "flow/direct_start.hpp"
@@ -67,8 +68,11 @@ double realFrameSeconds(int frame, SteadyClock::time_point& last) {
 }
 
 // Headless, a run with the bot ends with its mission: the exit code once the referee has
-// a result, after the summary. In a window the game goes on.
-std::optional<int> autoplayExitCode(AutoplayReferee& referee, Engine& engine, bool headless) {
+// a result, after the summary. In a window the game goes on. While the player watches a
+// mission again the running one waits, and so does its call.
+std::optional<int> autoplayExitCode(AutoplayReferee& referee, Engine& engine, bool headless,
+                                    bool watching) {
+    if (watching) return std::nullopt;
     const auto result = referee.update(engine);
     if (result == AutoplayReferee::Result::Playing || !headless) return std::nullopt;
     std::cout << referee.summary() << "\n";
@@ -134,16 +138,8 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
     services.audio = audio.get();
     services.analytics = analyticsLog.get();
     services.videoAds = videoAds.get();
-    if (recorder) {
-        // What the game learns from the video service, and every input, reach the
-        // recording of the mission under way.
-        observedAds = std::make_unique<ObservedVideoAds>(
-            *videoAds, ObservedVideoAds::Listener{
-                           [this](bool ready) { recorder->advertReady(ready); },
-                           [this](ShowResult result) { recorder->advertResult(result); }});
-        services.videoAds = observedAds.get();
-        touchInput.setEventTap([this](const InputEvent& event) { recorder->input(event); });
-    }
+    if (recorder) attachRecorder();
+    if (!replaying) services.replays = this;
     services.bannerAds = bannerAds.get();
     services.device = device.get();
     if (window && !scripted && !replaying) {
@@ -188,12 +184,29 @@ void GameHost::loadKeyBindings(const std::filesystem::path& file) {
     for (const std::string& problem : problems) std::cerr << "marrowgate: " << problem << "\n";
 }
 
+void GameHost::attachRecorder() {
+    observedAds = std::make_unique<ObservedVideoAds>(
+        *videoAds,
+        ObservedVideoAds::Listener{[this](bool ready) { recorder->advertReady(ready); },
+                                   [this](ShowResult result) { recorder->advertResult(result); }});
+    gameEngine.services().videoAds = observedAds.get();
+    touchInput.setEventTap([this](const InputEvent& event) { recorder->input(event); });
+}
+
+void GameHost::recordMissions() {
+    if (recorder || dataFolder.empty()) return;
+    recorder.emplace(
+        MissionRecorder::intoFolder(dataFolder / "replays", gameSettings.keepCutOffRecordings));
+    attachRecorder();
+}
+
 void GameHost::openStore(const std::filesystem::path& dataPath, bool scripted, bool replaying) {
     if (replaying) {
         // A replay plays on the recording's copy of the store and writes nothing to disk.
         preferences = std::make_unique<MemoryPreferenceStore>();
     } else {
         const auto dataDir = prepareDataDirectory(dataPath);
+        dataFolder = dataDir;
         folderLock = std::make_unique<DataFolderLock>(dataDir);
         auto store = std::make_unique<SqlitePreferenceStore>(dataDir / "prefs.sqlite3");
         // QA: a store whose disk is full, to see what the player is told.
@@ -222,6 +235,7 @@ MissionRecorder::Game GameHost::recordedGame() {
 
 void GameHost::finish() {
     if (!preferences) return;
+    viewer.reset();
     if (recorder) recorder->finish(recordedGame());
     if (window) window->finishRun();
     Prefs::bind(nullptr);
@@ -241,7 +255,74 @@ void GameHost::step(double realSeconds) {
     stepAndCapture(realSeconds, {});
 }
 
+Engine& GameHost::engine() {
+    return viewer ? viewer->engine() : gameEngine;
+}
+
+Input& GameHost::input() {
+    return viewer ? viewer->input() : touchInput;
+}
+
+UiEventSystem& GameHost::ui() {
+    return viewer ? viewer->ui() : uiEvents;
+}
+
+bool GameHost::canWatchMission() const {
+    return recorder && !recorder->bytes().empty();
+}
+
+void GameHost::watchMission() {
+    viewerWanted = true;
+}
+
+void GameHost::openViewer() {
+    viewerWanted = false;
+    if (!canWatchMission()) return;
+    try {
+        watched = readReplay(recorder->bytes());
+    } catch (const ReplayFormatError&) {
+        return;  // nothing to watch, and the screen stays as it was
+    }
+    if (watched->frames.empty()) return;
+    audio->pauseAll();
+    startViewer();
+}
+
+void GameHost::startViewer() {
+    viewer = std::make_unique<ReplayViewer>(
+        *watched, ReplayViewer::Shared{gameSettings, desktopSettings, window.get(),
+                                       window && gameSettings.houseBanner});
+}
+
+void GameHost::closeViewer() {
+    const bool again = viewer->restartWanted();
+    viewer.reset();  // before a new one, which sets the running game's singletons aside again
+    if (again) {
+        startViewer();
+        return;
+    }
+    audio->resumeAll();
+}
+
+bool GameHost::stepViewer(double realSeconds, const std::filesystem::path& png) {
+    if (window) {
+        if (!window->pollEvents(viewer->input(), viewer->ui())) windowClosed = true;
+        followDesktopSettings();
+    }
+    viewer->step(realSeconds);
+    bool captured = false;
+    if (window) {
+        if (!png.empty()) captured = window->saveScreenshot(png);
+        window->present();
+    }
+    if (viewer->exitWanted() || viewer->restartWanted()) closeViewer();
+    return captured;
+}
+
 bool GameHost::stepAndCapture(double realSeconds, const std::filesystem::path& png) {
+    // Asked for during the last frame or between two (a QA script's tap).
+    if (viewerWanted) openViewer();
+    if (viewer) return stepViewer(realSeconds, png);
     // A replay's input is the recording's: the window's own goes nowhere.
     Input ignoredInput;
     if (window) {
@@ -301,13 +382,15 @@ void GameHost::waitInBackground() {
     preferences->flush();
     while (window->inBackground() && !quitRequested()) {
         window->waitForEvents(EventWait);
-        if (!window->pollEvents(touchInput, uiEvents)) windowClosed = true;
+        if (!window->pollEvents(input(), ui())) windowClosed = true;
     }
     audio->resumeAll();
 }
 
 bool GameHost::stillScreenShown() const {
-    return stillFrameShown && device->stillScreenShown() && !device->busyIndicator().spinning;
+    // A mission played back moves on by itself.
+    return !viewer && stillFrameShown && device->stillScreenShown() &&
+           !device->busyIndicator().spinning;
 }
 
 bool GameHost::quitRequested() const {
@@ -348,7 +431,8 @@ int GameHost::play() {
         captured =
             stepAndCapture(seconds, finalFrame ? launch.screenshotFile : std::filesystem::path{});
         if (referee) {
-            if (const auto exitCode = autoplayExitCode(*referee, gameEngine, !window))
+            if (const auto exitCode =
+                    autoplayExitCode(*referee, gameEngine, !window, viewer != nullptr))
                 return *exitCode;
         }
         if (finalFrame) break;

@@ -10,6 +10,7 @@
 #include "app/window_session.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/input/input.hpp"
+#include "platform/services/replay_viewing.hpp"
 #include "platform/settings/desktop_settings.hpp"
 #include "platform/settings/settings.hpp"
 #include "platform/text/string_catalogue.hpp"
@@ -31,16 +32,18 @@ class ScriptedVideoAds;
 class CountingHaptics;
 class LocalBannerAds;
 class ObservedVideoAds;
+class ReplayViewer;
 
 // Everything a running game is made of: the settings, the preference store, the services,
 // the engine with the game's scenes, the touch router and, when there is a window, the
-// front end. One step is one frame.
-class GameHost {
+// front end. One step is one frame. While the player watches a mission again, a step is a
+// frame of the replay viewer's game instead, the running one waiting where it was.
+class GameHost final : private ReplayViewing {
 public:
     // Under a QA script the services are the scriptable ones (recorded sounds, no ads,
     // no links opened) and frames have a fixed length.
     GameHost(const LaunchOptions& options, bool scripted);
-    ~GameHost();
+    ~GameHost() override;
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
@@ -59,9 +62,11 @@ public:
     // comes, that is all a run keeps. The destructor does it if nothing did before.
     void finish();
 
-    Engine& engine() { return gameEngine; }
-    Input& input() { return touchInput; }
-    UiEventSystem& ui() { return uiEvents; }
+    // The game the steps run (the replay viewer's while it is up), the player's input and
+    // its touch router.
+    Engine& engine();
+    Input& input();
+    UiEventSystem& ui();
     PreferenceStore& store() { return *preferences; }
     // The store on disk, for QA switches that model its faults.
     SqlitePreferenceStore& diskStore() { return *sqliteStore; }
@@ -83,6 +88,10 @@ public:
     void wakeScreen() { screenWoken = true; }
     // Recording the missions (plain play, or --record), else none.
     const MissionRecorder* missionRecorder() const { return recorder ? &*recorder : nullptr; }
+    // Records the missions from here on as plain play does, into the data folder (QA:
+    // "record on", for watching a scripted mission again).
+    void recordMissions();
+    bool watchingReplay() const { return viewer != nullptr; }
 
 private:
     // While the window is in the background, as a phone treats an app it sends there: no
@@ -101,6 +110,14 @@ private:
     MissionRecorder::Game recordedGame();
     // The window, with the settings' and the command line's choices, drawing each frame.
     void openWindow();
+    // What enters the game reaches the recording: every input, the video service's answers.
+    void attachRecorder();
+    bool canWatchMission() const override;
+    void watchMission() override;
+    void openViewer();
+    void startViewer();
+    void closeViewer();
+    bool stepViewer(double realSeconds, const std::filesystem::path& png);
     // The store (on disk, or a replay's in memory), the analytics log and the recorder.
     // The keys of a mission from the player's controls file, its mistakes told on stderr.
     void loadKeyBindings(const std::filesystem::path& file);
@@ -138,6 +155,11 @@ private:
     bool screenWoken = false;
     long shownFrames = 0;
     std::optional<MissionRecorder> recorder;
+    std::filesystem::path dataFolder;  // none for a replay
+    bool viewerWanted = false;
+    std::optional<Replay> watched;
+    // Last, so that it goes first: the running game's singletons come back with it.
+    std::unique_ptr<ReplayViewer> viewer;
 };
 
 }  // namespace mg

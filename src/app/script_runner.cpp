@@ -275,6 +275,11 @@ void ScriptRunner::registerInputCommands() {
 
 void ScriptRunner::registerGameCommands() {
     commands["pref"] = [this](const ScriptLine& l) { prefCommand(l); };
+    commands["record"] = [this](const ScriptLine& l) {
+        needWords(l, 2, "record on");
+        if (l[1] != "on") throw ScriptError("record takes on");
+        host.recordMissions();
+    };
     commands["rng"] = [this](const ScriptLine& l) {
         needWords(l, 3, "rng next VALUE | rng seed N");
         if (l[1] == "next")

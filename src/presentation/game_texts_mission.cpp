@@ -32,6 +32,15 @@ constexpr Translation Mission[] = {
     {"以{}%的生命杀死所有敌人。", "Kill every enemy with {}% health or more."},
     {"以{}%生命值杀死所有敌人。", "Kill every enemy with {}% health or more."},
     {"以{}%的生命值杀死所有敌人。", "Kill every enemy with {}% health or more."},
+    {"观看回放", "Watch Again"},
+    // Watching a mission again
+    {"回放", "Replay"},
+    {"回放结束", "Replay Over"},
+    {"播放", "Play"},
+    {"重新播放", "Play Again"},
+    {"自由视角", "Free Camera"},
+    {"跟随视角", "Player View"},
+    {"退出回放", "Exit Replay"},
     // Results
     {"任务完成", "Mission Complete"},
     {"击杀", "Kills"},

@@ -145,6 +145,7 @@ void MissionRecorder::start(const Game& game, bool networkReachable) {
         for (int copy = 2; std::filesystem::exists(current, ignored); ++copy)
             current = target / (name + "-" + std::to_string(copy) + std::string(Extension));
     }
+    written.clear();
     out.open(current, std::ios::binary | std::ios::trunc);
     if (!out) return;  // a recording never stands in the way of play
     encoder.emplace(header);
@@ -171,6 +172,7 @@ void MissionRecorder::stop(const Game& game) {
 
 void MissionRecorder::write() {
     const std::string bytes = encoder->take();
+    written += bytes;
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
     if (!out) encoder.reset();  // a full disk ends the recording, never the mission

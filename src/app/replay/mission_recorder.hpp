@@ -55,6 +55,8 @@ public:
     bool recording() const { return encoder.has_value(); }
     // The file of the recording under way or of the last one.
     const std::filesystem::path& file() const { return current; }
+    // What that file holds so far, for watching the mission again without reading it back.
+    const std::string& bytes() const { return written; }
 
 private:
     MissionRecorder(std::filesystem::path where, bool rolling, bool keepingCutOff)
@@ -70,6 +72,7 @@ private:
     bool done = false;  // a single file's one mission is over
     std::filesystem::path current;
     std::ofstream out;
+    std::string written;
     std::optional<ReplayEncoder> encoder;
     std::vector<InputEvent> pendingInput;
     std::optional<bool> lastAdvertReady;

@@ -1,6 +1,7 @@
 #include "balance/weapon_catalogue.hpp"
 #include "content/scenes/mission_panels.hpp"
 #include "content/widgets/panel_widgets.hpp"
+#include "content/widgets/watch_again_button.hpp"
 #include "mission/game_manager.hpp"
 #include "platform/ui/theme.hpp"
 
@@ -72,6 +73,9 @@ void buildFailPanel(SceneObject& canvas, GameManager& game) {
            "icon_home", theme::Steel, [&game] { game._HomeButton(); });
     button(p, "RestartButton", Place::at({0.5f, 0.5f}, {200, -280}, {360, ButtonHeight}),
            "重新开始", "icon_restart", theme::Green, [&game] { game._RestartButton(); });
+
+    // Under the card, apart from the ways on.
+    watchAgainButton(p);
 
     // Last, so that it covers the screen's buttons while it is up.
     buildPopup(p, game);

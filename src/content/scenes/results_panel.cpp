@@ -3,6 +3,7 @@
 #include "content/scenes/mission_panels.hpp"
 #include "content/widgets/panel_sounds.hpp"
 #include "content/widgets/panel_widgets.hpp"
+#include "content/widgets/watch_again_button.hpp"
 #include "economy/piggy_bank.hpp"
 #include "mission/game_manager.hpp"
 #include "mission/player_level.hpp"
@@ -162,6 +163,8 @@ void buildCompletePanel(SceneObject& canvas, GameManager& game) {
         &button(p, "nextButton", Place::at({0.5f, 0.5f}, {380, ButtonsY}, {420, ButtonHeight}),
                 "下一关", "icon_next", theme::Green, [&game] { game._NextButton(); })
              .object();
+    // Under the card, apart from the way on: watching is a look back, not a step.
+    watchAgainButton(p);
 
     buildVideoRewardPanel(p, game);
 }

@@ -78,6 +78,14 @@ Button& button(SceneObject& parent, std::string name, const Place& place, std::s
                              std::move(iconPicture)));
         return *object.get<Button>();
     }
+    if (iconPicture.empty()) {
+        Text& text = widgets::text(
+            object, "Text", {{0, 0}, {1, 1}, {0, lift}, {-theme::Padding, 0}, {0.5f, 0.5f}},
+            std::move(label), theme::ButtonLabelSize, Text::Alignment::MiddleCenter);
+        text.bold = true;
+        look.addContent(text);
+        return *object.get<Button>();
+    }
     const float iconCentre = 0.5f * side + 0.3f * place.size.y;
     look.addContent(icon(object, "Icon", Place::at({0.0f, 0.5f}, {iconCentre, lift}, {side, side}),
                          std::move(iconPicture)));

@@ -36,7 +36,7 @@ Image& icon(SceneObject& parent, std::string name, const Place& place, std::stri
 ButtonFace& pressableFace(SceneObject& parent, std::string name, const Place& place, Color colour,
                           const char* picture, std::function<void()> onClick);
 // A rounded button with an icon left of its label ("Icon", "Text"); an empty label leaves
-// the icon alone in the middle.
+// the icon alone in the middle, an empty picture the label.
 Button& button(SceneObject& parent, std::string name, const Place& place, std::string label,
                std::string iconPicture, Color colour, std::function<void()> onClick);
 // A round button holding only an icon (close).

@@ -13,6 +13,7 @@ class Haptics;
 struct Settings;
 class DesktopSettings;
 class StringCatalogue;
+class ReplayViewing;
 
 // The platform services that game code reaches through its component. The engine only
 // carries the pointers, so it names the services without knowing them; the application
@@ -33,6 +34,8 @@ struct Services {
     // The English of the game's texts and the language they are drawn in; without it every
     // text is drawn as the code wrote it.
     StringCatalogue* strings = nullptr;
+    // Playing back the mission just played; none where nothing is recorded.
+    ReplayViewing* replays = nullptr;
 };
 
 }  // namespace mg

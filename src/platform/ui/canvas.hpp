@@ -24,6 +24,9 @@ public:
     // the front end draws there.
     Camera* worldCamera = nullptr;
     float planeDistance = 100.0f;
+    // Which touch router takes this canvas's touches: one engine can show two sets of
+    // controls fed by different inputs (a recorded mission and the live controls over it).
+    int inputGroup = 0;
 
     // The screen size in pixels that layout queries on this canvas use. The UI event system
     // refreshes it from the input every frame; until then it is the reference layout.

@@ -98,14 +98,20 @@ ScrollView* enclosingScroll(const SceneObject* from) {
 
 }  // namespace
 
-UiEventSystem::UiEventSystem(Engine& host) : engine(host) {}
+UiEventSystem::UiEventSystem(Engine& host, int inputGroup) : engine(host), group(inputGroup) {}
 
 UiEventSystem::~UiEventSystem() = default;
+
+std::vector<Canvas*> UiEventSystem::routedCanvases() const {
+    auto canvases = Canvas::inDrawOrder(engine);
+    std::erase_if(canvases, [this](const Canvas* c) { return c->inputGroup != group; });
+    return canvases;
+}
 
 UiEventSystem::Hit UiEventSystem::hitTest(glm::vec2 pixel, glm::vec2 screenSize) const {
     const glm::vec2 point = UiLayout::screenToReference(pixel, screenSize);
     const UiBox screenBox = UiLayout::canvasBox(screenSize);
-    const auto canvases = Canvas::inDrawOrder(engine);
+    const auto canvases = routedCanvases();
     Hit hit;
     for (auto it = canvases.rbegin(); it != canvases.rend() && !hit.target; ++it)
         hit.target = topmostTarget((*it)->object(), screenBox, screenBox, point);
@@ -129,7 +135,7 @@ void UiEventSystem::update(Input& input) {
     // The canvases only need telling when the screen or the scene changed.
     if (screenSize != canvasesToldSize || margins != canvasesToldMargins ||
         engine.structureVersion() != canvasesToldVersion) {
-        for (Canvas* canvas : Canvas::inDrawOrder(engine)) {
+        for (Canvas* canvas : routedCanvases()) {
             canvas->setScreenSize(screenSize);
             canvas->setSafeMargins(margins);
         }

@@ -11,6 +11,7 @@
 
 namespace mg {
 
+class Canvas;
 class ClosesOnBack;
 class Engine;
 class Input;
@@ -34,7 +35,8 @@ public:
     // The id under which the mouse button takes part when no finger touches (the desktop).
     static constexpr int mouseId = std::numeric_limits<int>::min();
 
-    explicit UiEventSystem(Engine& host);
+    // Routes the touches of the canvases of inputGroup alone (Canvas::inputGroup).
+    explicit UiEventSystem(Engine& host, int inputGroup = 0);
     ~UiEventSystem();
     UiEventSystem(const UiEventSystem&) = delete;
     UiEventSystem& operator=(const UiEventSystem&) = delete;
@@ -71,6 +73,8 @@ private:
     struct Finger;
     struct Hit;
 
+    // The canvases of this router's group, the one drawn first first.
+    std::vector<Canvas*> routedCanvases() const;
     Hit hitTest(glm::vec2 pixel, glm::vec2 screenSize) const;
     // The control a tap on the pixel would reach, or null.
     UiControl* controlAt(glm::vec2 pixel, glm::vec2 screenSize) const;
@@ -87,6 +91,7 @@ private:
     void setKeyboardFocus(Selectable* control);
 
     Engine& engine;
+    int group;
     std::vector<Finger> fingers;
     InputField* focus = nullptr;
     glm::vec2 canvasesToldSize{-1.0f};

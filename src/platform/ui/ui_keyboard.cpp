@@ -81,7 +81,7 @@ void press(Selectable& control) {
 }  // namespace
 
 ClosesOnBack* UiEventSystem::topmostDialog() const {
-    const auto canvases = Canvas::inDrawOrder(engine);
+    const auto canvases = routedCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
         if (ClosesOnBack* dialog = lastDialogIn((*it)->object())) return dialog;
     return nullptr;
