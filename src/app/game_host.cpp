@@ -139,7 +139,7 @@ GameHost::GameHost(const LaunchOptions& options, bool scripted)
     services.analytics = analyticsLog.get();
     services.videoAds = videoAds.get();
     if (recorder) attachRecorder();
-    if (!replaying) services.replays = this;
+    services.replays = this;  // a replay records nothing, so it offers nothing to watch
     services.bannerAds = bannerAds.get();
     services.device = device.get();
     if (window && !scripted && !replaying) {
@@ -384,7 +384,7 @@ void GameHost::waitInBackground() {
         window->waitForEvents(EventWait);
         if (!window->pollEvents(input(), ui())) windowClosed = true;
     }
-    audio->resumeAll();
+    if (!viewer) audio->resumeAll();  // a mission played back is silent, its game waiting
 }
 
 bool GameHost::stillScreenShown() const {
