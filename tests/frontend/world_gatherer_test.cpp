@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frontend/world/camera_shake.hpp"
 #include "frontend/world/model_view_gatherer.hpp"
 #include "frontend/world/world_frame.hpp"
 #include "frontend/world/world_gatherer.hpp"
@@ -73,6 +74,55 @@ TEST_F(WorldGathering, TheWeaponInHandIsDrawnApartAndNeverCulled) {
     EXPECT_EQ(f.handSolid.boxes.size(), 1u);
     EXPECT_GT(f.handSeeThrough.spheres.size(), 0u);  // its muzzle flash
     EXPECT_EQ(f.solid.boxes.size(), 1u);             // the plain alone
+}
+
+// A fresh shot lights what is about its muzzle: the player's own over any soldier's, else
+// the nearest soldier's; a shot gone stale lights nothing.
+TEST_F(WorldGathering, AFreshShotLightsAboutItsMuzzle) {
+    const auto soldier = [&](const char* name, glm::vec3 at) -> RenderShape& {
+        RenderShape& shape = engine.createObject(name).add<RenderShape>();
+        shape.object().transform.position = at;
+        shape.muzzle = glm::vec3(0.0f, 1.4f, -0.5f);
+        shape.muzzleFlashTime = 0.0;
+        return shape;
+    };
+    soldier("far", {0, 0, -30});
+    soldier("near", {2, 0, -12});
+    EXPECT_FLOAT_EQ(gathered().muzzleLight.strength, 1.0f);
+    EXPECT_EQ(frame.muzzleLight.position, glm::vec3(2.0f, 1.4f, -12.5f));
+    EXPECT_FALSE(frame.muzzleLight.held);
+
+    RenderShape& gun = box("weapon", {0.2f, -0.2f, -0.5f}, glm::vec3(0.1f), &camera->object());
+    gun.muzzle = glm::vec3(0.0f, 0.0f, -0.3f);
+    gun.muzzleFlashTime = 0.0;
+    EXPECT_TRUE(gathered().muzzleLight.held);
+    EXPECT_NEAR(frame.muzzleLight.position.z, -0.8f, 1e-5f);
+
+    engine.frame(2.0 * RenderShape::MuzzleFlashSeconds);
+    EXPECT_EQ(gathered().muzzleLight.strength, 0.0f);
+}
+
+// A blast near the eye shakes the view drawn for a moment, never the camera the game aims
+// with; a far one shakes nothing.
+TEST_F(WorldGathering, ANearBlastShakesTheViewAlone) {
+    SceneObject& eye = camera->object();
+    const glm::quat aim = eye.transform.rotation;
+    const glm::mat4 steady = gathered().view.view;
+    engine.effects().explosion({4, 0.2f, -6}, 2.0f, engine.clock().gameTime());
+    engine.frame(0.1);
+    const glm::mat4 shaken = gathered().view.view;
+    float moved = 0.0f;
+    for (int c = 0; c < 3; ++c) moved += glm::length(glm::vec3(shaken[c] - steady[c]));
+    EXPECT_GT(moved, 1e-3f);
+    EXPECT_LT(glm::distance(frame.view.eye, glm::vec3(0.0f, 1.6f, 0.0f)), 1e-5f)
+        << "the eye stays where it is";
+    EXPECT_EQ(eye.transform.rotation, aim);
+
+    while (engine.clock().gameTime() < camera_shake::Seconds) engine.frame(0.05);
+    EXPECT_EQ(gathered().view.view, steady) << "over";
+    engine.effects().explosion({0, 0.2f, -40}, 2.0f, engine.clock().gameTime());
+    engine.frame(0.05);
+    EXPECT_EQ(gathered().view.view, steady) << "too far to shake";
 }
 
 TEST_F(WorldGathering, TheCameraOfGreatestDepthIsTheEye) {

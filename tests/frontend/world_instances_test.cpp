@@ -194,6 +194,33 @@ TEST_F(EffectInstances, ATracerIsAThinShortStreakFlyingAlongTheShot) {
     EXPECT_EQ(at(tracer.duration).size(), 0u) << "gone when it arrives";
 }
 
+// A bullet that meets a wall throws a puff of dust and chips off it at once and leaves a
+// hole on the wall's face, which stays after the puff has gone and fades at the end.
+TEST_F(EffectInstances, ABulletThrowsAPuffOffTheWallAndLeavesAHoleOnIt) {
+    const glm::vec3 normal{1.0f, 0.0f, 0.0f};
+    effects.impact({-3.0f, 1.2f, -8.0f}, normal, 0.0);
+    const auto holes = [](const InstanceLists& out) {
+        return std::count_if(out.sprites.begin(), out.sprites.end(), [](const WorldInstance& i) {
+            return textureLayer(i) == world_textures::BulletHoleLayer;
+        });
+    };
+    const InstanceLists puff = at(0.1);
+    EXPECT_EQ(holes(puff), 1);
+    EXPECT_GT(puff.sprites.size(), 1u) << "dust";
+    EXPECT_GT(puff.boxes.size(), 0u) << "chips";
+
+    const InstanceLists later = at(5.0);
+    ASSERT_EQ(later.size(), 1u) << "only the hole is left";
+    const glm::mat4& hole = later.sprites[0].model;
+    EXPECT_NEAR(glm::dot(glm::normalize(glm::vec3(hole[2])), normal), 1.0f, 1e-4f)
+        << "it lies on the wall's face";
+    EXPECT_NEAR(glm::dot(glm::vec3(hole[0]), normal), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::dot(glm::vec3(hole[1]), normal), 0.0f, 1e-4f);
+    EXPECT_GT(later.sprites[0].color[3], 250) << "still whole";
+    EXPECT_LT(at(0.97 * VisualEffects::ImpactSeconds).sprites[0].color[3], 100) << "fading";
+    EXPECT_EQ(at(VisualEffects::ImpactSeconds).size(), 0u);
+}
+
 TEST_F(EffectInstances, AGrenadeBlastBurstsIntoFireSparksAndDebrisThenSmoke) {
     const glm::vec3 centre{0.0f, 0.1f, -12.0f};
     effects.explosion(centre, 2.5f, 0.0);

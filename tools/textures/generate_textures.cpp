@@ -186,19 +186,22 @@ Texel clouds(float u, float v) {
     return {grey(shade), cover};
 }
 
-// Where a bullet struck: a dark hole in a ring of chipped, paler surface, with a few cracks
-// running out; clear beyond it, so that the surface shows through.
+// Where a bullet struck: a black hole in a dark crater, ringed by the paler surface its
+// chips flew off, with a few cracks running out; clear beyond it, so that the surface shows
+// through.
 Texel bulletHole(float u, float v) {
     const TileNoise n(167);
-    const float d = ragged(u, v, n, 0.25f);
+    const float d = ragged(u, v, n, 0.2f);
     const float angle = std::atan2(2.0f * v - 1.0f, 2.0f * u - 1.0f) / Tau + 0.5f;
-    const float cracks =
-        smoothstep(0.8f, 0.95f, n.fractal(angle * 16.0f, 0.0f, 16, 2)) * smoothstep(0.95f, 0.3f, d);
-    const float hole = smoothstep(0.3f, 0.18f, d);
-    const float chips = smoothstep(0.75f, 0.45f, d);
-    const glm::vec3 c = glm::mix(grey(0.62f), grey(0.05f), std::max(hole, 0.8f * cracks));
-    return {c, std::max({hole, 0.55f * chips * (0.6f + 0.4f * n.value(u * 24, v * 24, 24)),
-                         0.8f * cracks})};
+    const float cracks = smoothstep(0.78f, 0.92f, n.fractal(angle * 16.0f, 0.0f, 16, 2)) *
+                         smoothstep(0.95f, 0.4f, d);
+    const float grain = 0.85f + 0.3f * n.value(u * 32, v * 32, 32);
+    glm::vec3 c = grey(0.82f * grain);
+    c = glm::mix(c, grey(0.22f), smoothstep(0.46f, 0.36f, d));  // the crater
+    c = glm::mix(c, grey(0.02f), smoothstep(0.26f, 0.18f, d));  // the hole
+    c = glm::mix(c, grey(0.1f), 0.8f * cracks);
+    const float ring = 0.8f * smoothstep(0.8f, 0.6f, d) * grain;
+    return {c, std::clamp(std::max(ring, 0.85f * cracks), 0.0f, 1.0f)};
 }
 
 void write(const std::filesystem::path& file, const Painter& paint) {

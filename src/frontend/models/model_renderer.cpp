@@ -138,6 +138,9 @@ void ModelRenderer::setLight(const std::vector<GLint>& at, const WorldView& view
     setVec3(at[Eye], view.eye);
     setVec3(at[FogColor], world_light::Horizon);
     glUniform2f(at[Fog], light.fog.x, 1.0f / std::max(light.fog.y - light.fog.x, 1e-3f));
+    glUniform4fv(at[Muzzle], 1, glm::value_ptr(light.muzzle));
+    setVec3(at[MuzzleLight], world_light::MuzzleLight);
+    glUniform1f(at[MuzzleReach], world_light::MuzzleReach);
 }
 
 int ModelRenderer::drawStill(const std::vector<StillModelInstance>& instances,

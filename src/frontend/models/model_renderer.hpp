@@ -31,6 +31,7 @@ public:
     struct Light {
         glm::vec3 sun{0.0f, 1.0f, 0.0f};
         glm::vec2 fog{1e6f, 2e6f};  // start and end distance
+        glm::vec4 muzzle{0.0f};     // a shot's light: its place and strength (0: none)
     };
 
     ModelRenderer(const std::filesystem::path& modelsFolder, const ProgramCache& programs);
@@ -72,7 +73,10 @@ private:
         GroundLight,
         Eye,
         FogColor,
-        Fog
+        Fog,
+        Muzzle,
+        MuzzleLight,
+        MuzzleReach
     };
     int drawParts(const ModelData& model, const AnimatedModel& look);
     // The view and the light into one program's uniforms, found at `at` by Uniform.

@@ -4,8 +4,8 @@ namespace mg::model_shaders {
 
 // Skinned models in the world's light: each vertex carried by up to four joints, its colour
 // the material's or a shade of the wearer's side colour, lit per vertex by the sun and the
-// sky's hemisphere (flat faces, so per vertex is exact), pulsed toward a hit flash and laid
-// into the same distance fog as the world's solids.
+// sky's hemisphere (flat faces, so per vertex is exact), pulsed toward a hit flash, lit by a
+// fresh shot about its muzzle and laid into the same distance fog as the world's solids.
 inline constexpr const char* Vertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -46,10 +46,18 @@ in vec3 vWorld;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform vec2 uFog;  // start distance and 1 / (end - start)
+uniform vec4 uMuzzle;  // a shot's light: its place and its strength (0: none)
+uniform vec3 uMuzzleLight;
+uniform float uMuzzleReach;
 out vec4 fragColor;
 void main() {
+    vec3 color = vColor;
+    if (uMuzzle.w > 0.0) {
+        float near = max(1.0 - distance(vWorld, uMuzzle.xyz) / uMuzzleReach, 0.0);
+        color *= 1.0 + uMuzzleLight * (uMuzzle.w * near * near);
+    }
     float fog = clamp((distance(vWorld, uEye) - uFog.x) * uFog.y, 0.0, 1.0);
-    fragColor = vec4(mix(vColor, uFogColor, fog), 1.0);
+    fragColor = vec4(mix(color, uFogColor, fog), 1.0);
 }
 )";
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -33,6 +34,13 @@ constexpr float PixelAngle = 0.0018f;  // radians: about a pixel of a phone's vi
 constexpr glm::vec3 Gravity{0.0f, -9.8f, 0.0f};
 constexpr int Fireballs = 4, Sparks = 16, Debris = 12, SmokePuffs = 6;
 constexpr float SparkLife = 0.6f;  // seconds
+// Where a bullet lands: a puff of dust thrown off the surface and a few chips, over the
+// puff's time, and the hole it leaves, which stays.
+const Color Dust{0.72f, 0.67f, 0.58f, 1.0f};
+const Color BulletHole{0.9f, 0.87f, 0.82f, 1.0f};
+constexpr float PuffSeconds = 0.5f;
+constexpr int PuffSprites = 3, Chips = 4;
+constexpr float HoleSpread = 4.0f;  // the mark's side against the impact's radius
 
 WorldInstance glow(glm::mat4 model, Color colour, bool additive) {
     return {model, WorldInstance::pack(colour), {Full, 0, additive ? Full : std::uint8_t{0}, 0}};
@@ -196,6 +204,59 @@ void smoke(const VisualEffect& e, float p, const WorldView& view, InstanceLists&
     }
 }
 
+// Two directions across the surface that faces along `normal`, turned by `spin` radians,
+// such that the first crossed with the second is the normal.
+std::pair<glm::vec3, glm::vec3> across(glm::vec3 normal, float spin) {
+    const glm::vec3 n = glm::normalize(normal);
+    const glm::vec3 helper =
+        std::abs(n.y) < 0.9f ? glm::vec3(0.0f, 1.0f, 0.0f) : glm::vec3(1.0f, 0.0f, 0.0f);
+    const glm::vec3 a = glm::normalize(glm::cross(helper, n));
+    const glm::vec3 b = glm::cross(n, a);
+    const float c = std::cos(spin), s = std::sin(spin);
+    return {c * a + s * b, c * b - s * a};
+}
+
+void impact(const VisualEffect& e, double now, const WorldView& view, InstanceLists& out,
+            bool rich) {
+    const glm::vec3 n = glm::normalize(e.normal);
+    const float seconds = static_cast<float>(now - e.startTime);
+    // The hole holds, then fades over its last fifth; lit as the wall it is on.
+    const float fade = std::clamp((1.0f - e.progressAt(now)) * 5.0f, 0.0f, 1.0f);
+    const auto [u, v] = across(n, 6.2831853f * draw(e, 0, 40));
+    const float side = HoleSpread * e.size * (0.8f + 0.4f * draw(e, 0, 41));
+    const glm::mat4 hole(glm::vec4(u * side, 0.0f), glm::vec4(v * side, 0.0f), glm::vec4(n, 0.0f),
+                         glm::vec4(e.position, 1.0f));
+    out.sprites.push_back(
+        {hole,
+         WorldInstance::pack(BulletHole.withAlpha(fade)),
+         {0, 0, 0, WorldInstance::textureCode(world_textures::BulletHoleLayer, false)}});
+    if (!rich || seconds >= PuffSeconds) return;
+    const float f = seconds / PuffSeconds;
+    for (int i = 0; i < PuffSprites; ++i) {
+        // Thrown off the surface, a little to the side, slowing as it spreads.
+        const glm::vec3 off = n * (0.12f + 0.25f * draw(e, i, 42)) +
+                              (u * (draw(e, i, 43) - 0.5f) + v * (draw(e, i, 44) - 0.5f)) * 0.2f;
+        const float size = (0.2f + 0.15f * draw(e, i, 45)) * (0.5f + 1.2f * easeOut(f));
+        out.sprites.push_back(
+            sprite(billboard(view, e.position + off * easeOut(f) + glm::vec3(0.0f, 0.1f * f, 0.0f),
+                             size, 6.2831853f * draw(e, i, 46)),
+                   Dust.withAlpha(0.85f * (1.0f - f)), world_textures::SmokeLayer, false));
+    }
+    for (int i = 0; i < Chips; ++i) {
+        const glm::vec3 velocity =
+            (n * 1.5f + (u * (draw(e, i, 47) - 0.5f) + v * (draw(e, i, 48) - 0.5f)) * 2.0f) *
+            (1.0f + draw(e, i, 49));
+        const glm::vec3 at = e.position + velocity * seconds + 0.5f * Gravity * seconds * seconds;
+        const float chip = 0.015f + 0.01f * draw(e, i, 50);
+        out.boxes.push_back(
+            {glm::translate(glm::mat4(1.0f), at) *
+                 glm::mat4_cast(glm::angleAxis(14.0f * seconds, thrown(e, i, 51, -1.0f))) *
+                 glm::scale(glm::mat4(1.0f), glm::vec3(chip)),
+             WorldInstance::pack(Dust.withAlpha(1.0f - f)),
+             {0, 0, 0, 0}});
+    }
+}
+
 void explosion(const VisualEffect& e, float p, const WorldView& view, InstanceLists& out,
                bool rich) {
     const float seconds = p * static_cast<float>(e.duration);
@@ -222,16 +283,9 @@ void EffectInstancer::append(const VisualEffect& e, double now, const WorldView&
         case VisualEffect::Kind::Tracer:
             tracer(e, p, view, out);
             return;
-        case VisualEffect::Kind::Impact: {
-            // Holds, then fades over its last fifth.
-            const float fade = std::clamp((1.0f - p) * 5.0f, 0.0f, 1.0f);
-            const glm::mat4 mark =
-                glm::translate(glm::mat4(1.0f), e.position) *
-                glm::mat4_cast(upTo(glm::normalize(e.normal))) *
-                glm::scale(glm::mat4(1.0f), {2.0f * e.size, 0.004f, 2.0f * e.size});
-            out.spheres.push_back(soft(mark, e.color.withAlpha(e.color.a * fade)));
+        case VisualEffect::Kind::Impact:
+            impact(e, now, view, out, rich);
             return;
-        }
         case VisualEffect::Kind::Explosion:
             explosion(e, p, view, out, rich);
             return;

@@ -12,6 +12,7 @@ void WorldFrame::clear() {
     stillModels.clear();
     handModels.clear();
     markers.clear();
+    muzzleLight = {};
 }
 
 }  // namespace mg

@@ -22,6 +22,13 @@ struct WorldFrame {
         float length = 0.0f;
     };
 
+    // The light a fresh shot throws about its muzzle.
+    struct MuzzleLight {
+        glm::vec3 position{0.0f};
+        float strength = 0.0f;  // 0 (none) to 1
+        bool held = false;      // the player's own weapon's
+    };
+
     bool hasCamera = false;
     WorldView view;
     WorldView handView;  // the weapon in hand: its own projection, the same eye
@@ -32,6 +39,7 @@ struct WorldFrame {
     std::vector<ModelInstance> handModels;  // the weapon in hand: with the hand's view
     std::vector<Marker> markers;
     float fogStart = 0.0f, fogEnd = 1.0f;
+    MuzzleLight muzzleLight;
 
     void clear();
 };

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "frontend/world/camera_shake.hpp"
 #include "frontend/world/effect_instancer.hpp"
 #include "frontend/world/ground_shadows.hpp"
 #include "frontend/world/shape_instancer.hpp"
@@ -67,7 +68,9 @@ void WorldGatherer::gather(const Engine& engine, glm::vec2 screen, WorldFrame& f
 
     const double now = engine.clock().gameTime();
     const float aspect = screen.x / screen.y;
-    const glm::mat4 eye = camera->object().worldMatrix();
+    const glm::mat4 steady = camera->object().worldMatrix();
+    const glm::mat4 eye = camera_shake::shaken(
+        steady, camera_shake::strength(engine.effects(), glm::vec3(steady[3]), now), now);
     frame.hasCamera = true;
     frame.view =
         WorldView::look(eye, camera->fieldOfView, aspect, camera->nearClip, camera->farClip);
@@ -119,14 +122,12 @@ void WorldGatherer::gatherShapes(const Camera& camera, double now, WorldFrame& f
         const bool held = below(object, &cameraObject);
         if (shape->parts.empty() && shape->models.empty()) {
             // A modelled look's flashes, hit pulses and muzzle live on a shape of no parts.
-            EffectInstancer::appendMuzzleFlash(*shape, ShapeInstancer::posed(*shape, world), now,
-                                               held ? frame.handSeeThrough : frame.seeThrough);
+            addMuzzleFlash(*shape, world, now, held, frame);
             continue;
         }
         if (held) {
             ShapeInstancer::append(*shape, world, now, frame.handSolid);
-            EffectInstancer::appendMuzzleFlash(*shape, ShapeInstancer::posed(*shape, world), now,
-                                               frame.handSeeThrough);
+            addMuzzleFlash(*shape, world, now, true, frame);
             continue;
         }
         const ShapeBounds bounds = ShapeInstancer::bounds(*shape, world);
@@ -135,8 +136,7 @@ void WorldGatherer::gatherShapes(const Camera& camera, double now, WorldFrame& f
         for (const ModelPart& part : shape->models)
             frame.stillModels.push_back({&part.model, ShapeInstancer::modelBox(*shape, world, part),
                                          part.color * shape->tint});
-        EffectInstancer::appendMuzzleFlash(*shape, ShapeInstancer::posed(*shape, world), now,
-                                           frame.seeThrough);
+        addMuzzleFlash(*shape, world, now, false, frame);
         addShadow(*shape, world, bounds, frame);
     }
 }
@@ -170,6 +170,24 @@ void WorldGatherer::gatherModels(const Camera& camera, double now, WorldFrame& f
                              feet + ModelFootprint + glm::vec3(0.0f, ModelHeight, 0.0f),
                              frame.seeThrough);
     }
+}
+
+void WorldGatherer::addMuzzleFlash(const RenderShape& shape, const glm::mat4& world, double now,
+                                   bool held, WorldFrame& frame) {
+    if (!shape.muzzle || !shape.muzzleFlashShownAt(now)) return;
+    const glm::mat4 posed = ShapeInstancer::posed(shape, world);
+    EffectInstancer::appendMuzzleFlash(shape, posed, now,
+                                       held ? frame.handSeeThrough : frame.seeThrough);
+    // One light for the frame: the player's own shot, else the nearest soldier's.
+    const glm::vec3 at(posed * glm::vec4(*shape.muzzle, 1.0f));
+    WorldFrame::MuzzleLight& light = frame.muzzleLight;
+    const glm::vec3 eye = frame.view.eye;
+    if (light.strength > 0.0f && !held &&
+        (light.held || glm::distance(at, eye) >= glm::distance(light.position, eye)))
+        return;
+    const auto age =
+        static_cast<float>((now - shape.muzzleFlashTime) / RenderShape::MuzzleFlashSeconds);
+    light = {at, std::clamp(1.0f - 0.6f * age, 0.0f, 1.0f), held};
 }
 
 void WorldGatherer::addShadow(const RenderShape& shape, const glm::mat4& world,

@@ -43,6 +43,9 @@ private:
     void refresh(const Engine& engine);
     void gatherShapes(const Camera& camera, double now, WorldFrame& frame) const;
     void gatherModels(const Camera& camera, double now, WorldFrame& frame) const;
+    // The flash at a shape's muzzle while its shot is fresh, and the light it throws.
+    static void addMuzzleFlash(const RenderShape& shape, const glm::mat4& world, double now,
+                               bool held, WorldFrame& frame);
     // A blob under a small or moving shape, the sun's cast shadow under a standing one.
     void addShadow(const RenderShape& shape, const glm::mat4& world, const ShapeBounds& bounds,
                    WorldFrame& frame) const;

@@ -13,5 +13,8 @@ inline constexpr glm::vec3 GroundLight{0.36f, 0.33f, 0.28f};
 inline constexpr glm::vec3 Zenith{0.26f, 0.45f, 0.75f};
 inline constexpr glm::vec3 Horizon{0.72f, 0.78f, 0.82f};
 inline constexpr glm::vec3 BelowHorizon{0.58f, 0.56f, 0.5f};
+// A shot's flash lights what is about its muzzle, warm, fading out at this reach.
+inline constexpr glm::vec3 MuzzleLight{0.9f, 0.62f, 0.32f};
+inline constexpr float MuzzleReach = 6.0f;
 
 }  // namespace mg::world_light

@@ -23,6 +23,7 @@ namespace mg {
 namespace {
 
 constexpr int SphereRings = 8, SphereSegments = 12, CylinderSegments = 10;
+constexpr float HeldMuzzleShare = 0.3f;
 
 // Instance attributes: four matrix columns, then the colour and the shading bytes; the
 // mesh's texture coordinates come after them.
@@ -183,7 +184,7 @@ bool WorldRenderer::draw(const Engine& engine, glm::ivec2 target) {
     glDepthMask(GL_TRUE);
     useSolid(frame.view, true);
     drawLists(ranges[0]);
-    const ModelRenderer::Light light{SunDirection, {frame.fogStart, frame.fogEnd}};
+    const ModelRenderer::Light light{SunDirection, {frame.fogStart, frame.fogEnd}, muzzleLight()};
     calls += models->draw(frame.models, frame.view, light, engine.clock().gameTime());
     calls += models->drawStill(frame.stillModels, frame.view, light);
     // After the solids, so that only the sky left showing is shaded.
@@ -250,7 +251,10 @@ void WorldRenderer::drawHeld(const std::array<ListRanges, 4>& ranges, double now
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_BLEND);
     // The weapon in hand is never in fog.
-    calls += models->draw(frame.handModels, frame.handView, {SunDirection, {1e6f, 2e6f}}, now);
+    calls += models->draw(
+        frame.handModels, frame.handView,
+        {SunDirection, {1e6f, 2e6f}, muzzleLight() * glm::vec4(1.0f, 1.0f, 1.0f, HeldMuzzleShare)},
+        now);
     useSolid(frame.handView, false);
     drawLists(ranges[2]);
     glEnable(GL_BLEND);
@@ -297,7 +301,18 @@ void WorldRenderer::useSolid(const WorldView& view, bool world, glm::vec3 sun) {
     const glm::vec2 fog = world ? glm::vec2(frame.fogStart, frame.fogEnd) : glm::vec2(1e6f, 2e6f);
     glUniform2f(solid->uniform("uFog"), fog.x, 1.0f / std::max(fog.y - fog.x, 1e-3f));
     glUniform1f(solid->uniform("uGroundShade"), world ? 1.0f : 0.0f);
+    // The weapon in hand is nearest the flash of all: it takes a share of its light, not the
+    // glare the light's heart would give it.
+    glm::vec4 muzzle = world ? muzzleLight() : glm::vec4(0.0f);
+    if (&view == &frame.handView) muzzle = muzzleLight() * glm::vec4(1, 1, 1, HeldMuzzleShare);
+    glUniform4fv(solid->uniform("uMuzzle"), 1, glm::value_ptr(muzzle));
+    setVec3(*solid, "uMuzzleLight", world_light::MuzzleLight);
+    glUniform1f(solid->uniform("uMuzzleReach"), world_light::MuzzleReach);
     textures->bind(GL_TEXTURE0);
+}
+
+glm::vec4 WorldRenderer::muzzleLight() const {
+    return {frame.muzzleLight.position, frame.muzzleLight.strength};
 }
 
 void WorldRenderer::drawLists(const ListRanges& lists) {

@@ -95,6 +95,8 @@ private:
     void restoreState();
     void drawSky(const WorldView& view, double now);
     void useSolid(const WorldView& view, bool world, glm::vec3 sun = SunDirection);
+    // The frame's shot light as the shaders take it: its place and its strength.
+    glm::vec4 muzzleLight() const;
     void drawLists(const ListRanges& lists);
     void drawInstances(const MeshBuffers& mesh, Range range);
 

@@ -6,7 +6,8 @@ namespace mg::world_shaders {
 // the horizon's colour; glowing, soft-edged (round on spheres, square on boxes) and additive
 // instances for effects and shadows; textures from one array, laid on boxes by world
 // position along each face's own axes (so that a wall of any size shows bricks of one
-// size), on round parts around and along them, and on sprites whole. A surface texture averages mid
+// size), on round parts around and along them, and on sprites whole; a fresh shot's light
+// brightening what is lit about its muzzle. A surface texture averages mid
 // grey and is applied at twice its value; a sprite's texture is its colour and its cover. The
 // output is premultiplied, so that one blend serves covering and adding light.
 inline constexpr const char* SolidVertex = R"(#version 300 es
@@ -95,6 +96,9 @@ uniform vec3 uFogColor;
 uniform vec2 uFog;  // start distance and 1 / (end - start)
 uniform int uMapping;
 uniform mediump sampler2DArray uTextures;
+uniform vec4 uMuzzle;  // a shot's light: its place and its strength (0: none)
+uniform vec3 uMuzzleLight;
+uniform float uMuzzleReach;
 out vec4 fragColor;
 void main() {
     float alpha = vColor.a;
@@ -116,6 +120,10 @@ void main() {
             float r = 2.0 * length(vLocal.xz);
             alpha *= clamp(1.0 - r * r, 0.0, 1.0);
         }
+    }
+    if (uMuzzle.w > 0.0 && vShading.x < 0.5) {
+        float near = max(1.0 - distance(vWorld, uMuzzle.xyz) / uMuzzleReach, 0.0);
+        color *= 1.0 + uMuzzleLight * (uMuzzle.w * near * near);
     }
     float fog = clamp((distance(vWorld, uEye) - uFog.x) * uFog.y, 0.0, 1.0);
     color = mix(color, uFogColor, fog);

@@ -43,6 +43,14 @@ void VisualEffects::hitPuff(glm::vec3 point, double now) {
 
 void VisualEffects::push(const VisualEffect& effect) {
     dropFinished(effect.startTime);
+    if (effect.kind == VisualEffect::Kind::Impact) {
+        const auto isMark = [](const VisualEffect& e) {
+            return e.kind == VisualEffect::Kind::Impact;
+        };
+        if (static_cast<std::size_t>(std::count_if(effects.begin(), effects.end(), isMark)) >=
+            MarkCapacity)
+            effects.erase(std::find_if(effects.begin(), effects.end(), isMark));
+    }
     if (effects.size() >= Capacity) effects.erase(effects.begin());
     effects.push_back(effect);
 }

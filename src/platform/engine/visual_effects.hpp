@@ -12,7 +12,7 @@ namespace mg {
 struct VisualEffect {
     enum class Kind {
         Tracer,     // a short streak flying from `position` to `end`
-        Impact,     // a mark where a bullet met a wall, facing along `normal`
+        Impact,     // a puff and a lasting mark where a bullet met a wall, facing along `normal`
         Explosion,  // a flash, a fireball, sparks, debris and smoke, `size` its radius
         HitPuff,    // a small burst where a bullet met a body
     };
@@ -34,7 +34,8 @@ struct VisualEffect {
 // The engine's list of transient effects: gameplay pushes muzzle tracers, impact marks,
 // explosions and hit puffs as they happen; the world renderer draws the live ones. Times
 // are game time, so effects hold still while the game is paused. The list is capped: the
-// oldest entries make way, so a long fire fight never grows it.
+// oldest entries make way, so a long fire fight never grows it; the bullet marks among
+// them have a smaller cap of their own.
 class VisualEffects {
 public:
     static constexpr std::size_t Capacity = 256;
@@ -42,7 +43,9 @@ public:
     static constexpr double TracerShortest = 0.035, TracerLongest = 0.12;
     static constexpr float TracerSpeed = 700.0f;
     static constexpr float TracerWidth = 0.012f;
-    static constexpr double ImpactSeconds = 8.0;
+    static constexpr double ImpactSeconds = 20.0;
+    // Bullet marks kept at once: past this the oldest mark goes, whatever else is live.
+    static constexpr std::size_t MarkCapacity = 48;
     static constexpr double ExplosionSeconds = 1.6;
     static constexpr double HitPuffSeconds = 0.3;
 

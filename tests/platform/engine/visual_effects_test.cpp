@@ -16,10 +16,16 @@ TEST(VisualEffects, FinishedEffectsGoAndTheListStaysCapped) {
     EXPECT_EQ(effects.all()[0].kind, VisualEffect::Kind::Impact);
     EXPECT_EQ(effects.all()[1].kind, VisualEffect::Kind::HitPuff);
 
-    // A long fire fight: the oldest marks make way for the newest.
+    // A long fire fight: the oldest marks make way for the newest, the hit puff staying.
     for (int i = 0; i < 1000; ++i) effects.impact({float(i), 0, 0}, {0, 0, 1}, 1.0);
-    EXPECT_EQ(effects.all().size(), VisualEffects::Capacity);
+    EXPECT_EQ(effects.all().size(), VisualEffects::MarkCapacity + 1);
+    EXPECT_EQ(effects.all().front().kind, VisualEffect::Kind::HitPuff);
+    EXPECT_EQ(effects.all()[1].position.x, 1000.0f - VisualEffects::MarkCapacity);
     EXPECT_EQ(effects.all().back().position.x, 999.0f);
+    // Whatever else is pushed, the whole list keeps its own cap.
+    for (int i = 0; i < 1000; ++i) effects.tracer({0, 0, 0}, {float(i), 0, -10}, 1.0);
+    EXPECT_EQ(effects.all().size(), VisualEffects::Capacity);
+    EXPECT_EQ(effects.all().back().end.x, 999.0f);
 }
 
 TEST(VisualEffects, ProgressRunsFromStartToEnd) {
