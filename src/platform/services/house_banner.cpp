@@ -34,6 +34,12 @@ const LocalBannerAds::Advert* topBanner(const LocalBannerAds& ads) {
     return nullptr;
 }
 
+// A character whose UTF-8 starts with this byte or a higher one (U+1000 on: CJK, full-width
+// forms) is drawn wide; one below, narrow.
+constexpr unsigned char WideLead = 0xE1;
+constexpr float NarrowShare = 0.6f;
+constexpr float SeenAlpha = 0.05f;  // a picture fainter than this is not in the way
+
 bool under(const SceneObject& object, const SceneObject& root) {
     for (const SceneObject* o = &object; o; o = o->parent())
         if (o == &root) return true;
@@ -59,14 +65,17 @@ HouseBanner& HouseBanner::build(Engine& engine, const LocalBannerAds& ads) {
     plate.picture = theme::RoundedShape;
     banner.face = &plate.object();
     banner.rect = plate.object().get<RectTransform>();
-    Image& tag =
-        advert::block(plate.object(), "Tag", Place::spanning({0, 0}, {0.24f, 1}), theme::Gold);
+    // Both hold the plate's height; the tag keeps its width at the left, the line takes the
+    // rest of the plate's, which follows the line.
+    const Place tagPlace{{0, 0}, {0, 1}, {0, 0}, {TagWidth, 0}, {0, 0.5f}};
+    const Place linePlace{{0, 0}, {1, 1}, {LineFrom, 0}, {-LineFrom - LineMargin, 0}, {0, 0.5f}};
+    Image& tag = advert::block(plate.object(), "Tag", tagPlace, theme::Gold);
     tag.picture = theme::RoundedShape;
-    advert::label(tag.object(), "Text", Place::spanning({0, 0}, {1, 1}), "新玩法", 20,
+    advert::label(tag.object(), "Text", Place::spanning({0, 0}, {1, 1}), "新玩法", FontSize,
                   theme::InkOnGold)
         .bold = true;
-    Text& text = advert::label(plate.object(), "Line", Place::spanning({0.26f, 0}, {1, 1}),
-                               Lines[0], 20, theme::Text, Text::Alignment::MiddleLeft);
+    Text& text = advert::label(plate.object(), "Line", linePlace, Lines[0], FontSize, theme::Text,
+                               Text::Alignment::MiddleLeft);
     text.shrinkToFit = true;  // one line on the plate, however long its language tells it
     banner.line = &text;
     banner.face->setActive(false);
@@ -75,19 +84,29 @@ HouseBanner& HouseBanner::build(Engine& engine, const LocalBannerAds& ads) {
     return banner;
 }
 
+float HouseBanner::plateWidth(const std::vector<TextRun>& runs) {
+    float width = 0.0f;
+    for (const TextRun& run : runs)
+        for (const char c : run.text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if ((byte & 0xC0u) == 0x80u) continue;  // within a character
+            width += run.size * (byte >= WideLead ? 1.0f : NarrowShare);
+        }
+    return LineFrom + width + LineMargin;
+}
+
 void HouseBanner::onLateFrame() {
+    const auto index = static_cast<std::size_t>(engine().clock().realTime() / LineSeconds);
+    line->text = Lines[index % Lines.size()];
     const LocalBannerAds::Advert* advert = topBanner(*ads);
-    shownAt =
-        advert
-            ? freePlace(glm::vec2(advert->size.width, advert->size.height) * ReferencePixelsPerDp)
-            : std::nullopt;
+    shownAt = advert ? freePlace({plateWidth(line->runs(services().strings)),
+                                  static_cast<float>(advert->size.height) * ReferencePixelsPerDp})
+                     : std::nullopt;
     face->setActive(shownAt.has_value());
     if (!shownAt) return;
     rect->sizeDelta = shownAt->size();
     const UiBox canvas = UiLayout::canvasBox(screen());
     rect->anchoredPosition = {shownAt->center().x - canvas.center().x, -0.5f * shownAt->size().y};
-    const auto index = static_cast<std::size_t>(engine().clock().realTime() / LineSeconds);
-    line->text = Lines[index % Lines.size()];
 }
 
 glm::vec2 HouseBanner::screen() const {
@@ -111,16 +130,25 @@ std::optional<UiBox> HouseBanner::freePlace(glm::vec2 size) const {
     return std::nullopt;
 }
 
+std::optional<UiBox> HouseBanner::inTheWay(const Component& widget, const UiBox& box) const {
+    if (under(widget.object(), object())) return std::nullopt;
+    const auto placed = UiLayout::place(widget.object(), screen());
+    if (!placed || !overlaps(placed->reference, box)) return std::nullopt;
+    return placed->reference;
+}
+
 bool HouseBanner::covers(const UiBox& box) const {
-    const auto inTheWay = [&](const Component& widget) {
-        if (under(widget.object(), object())) return false;
-        const auto placed = UiLayout::place(widget.object(), screen());
-        return placed && overlaps(placed->reference, box);
-    };
     for (const Button* button : engine().findAll<Button>())
-        if (inTheWay(*button)) return true;
+        if (inTheWay(*button, box)) return true;
     for (const Text* text : engine().findAll<Text>())
-        if (!text->text.empty() && inTheWay(*text)) return true;
+        if (!text->text.empty() && text->color.a > SeenAlpha && inTheWay(*text, box)) return true;
+    const glm::vec2 canvas = UiLayout::canvasBox(screen()).size();
+    const float backdrop = BackdropShare * canvas.x * canvas.y;
+    for (const Image* image : engine().findAll<Image>()) {
+        if (image->color.a <= SeenAlpha) continue;
+        const auto met = inTheWay(*image, box);
+        if (met && met->size().x * met->size().y < backdrop) return true;
+    }
     return false;
 }
 

@@ -6,9 +6,12 @@
 #include "platform/input/input.hpp"
 #include "platform/services/advert_widgets.hpp"
 #include "platform/services/local_banner_ads.hpp"
+#include "platform/text/utf8.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
 
 namespace mg {
 namespace {
@@ -28,6 +31,8 @@ protected:
                 SceneObject& b = widgets::rect(canvas, "Button", spot);
                 b.add<Button>();
             }
+            for (const auto& [spot, alpha] : pictures)
+                widgets::rect(canvas, "Picture", spot).add<Image>().color = Color{1, 1, 1, alpha};
         });
         ads.presentOn(engine);
     }
@@ -47,6 +52,7 @@ protected:
     LocalBannerAds ads{true};
     Engine engine;
     std::vector<Place> buttons;
+    std::vector<std::pair<Place, float>> pictures;  // where, and how opaque
     HouseBanner* banner = nullptr;
 };
 
@@ -56,9 +62,41 @@ TEST_F(HouseBannerScreen, StandsAtTheTopCentreWhenNothingIsThere) {
     ASSERT_NE(banner, nullptr);
     const auto box = banner->standing();
     ASSERT_TRUE(box);
-    EXPECT_EQ(box->min, glm::vec2(960 - 160, 1080 - 50));
-    EXPECT_EQ(box->max, glm::vec2(960 + 160, 1080));
+    EXPECT_FLOAT_EQ(box->center().x, 960);
+    EXPECT_EQ(box->max.y, 1080);
+    EXPECT_EQ(box->size().y, 50);
     EXPECT_TRUE(engine.findPath("HouseBanner/Banner")->activeInScene());
+}
+
+// The plate is as wide as the line it shows, each of its Chinese characters a full 20 pixels,
+// after the tag and before its margin; every line fits inside.
+TEST_F(HouseBannerScreen, ItsPlateHoldsItsLine) {
+    start();
+    ASSERT_NE(banner, nullptr);
+    const Text& line = *engine.findPath("HouseBanner/Banner/Line")->get<Text>();
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < line.text.size(); ++characters) utf8::next(line.text, at);
+    const float width =
+        HouseBanner::LineFrom + HouseBanner::FontSize * float(characters) + HouseBanner::LineMargin;
+    ASSERT_TRUE(banner->standing());
+    EXPECT_FLOAT_EQ(banner->standing()->size().x, width);
+    EXPECT_TRUE(line.shrinkToFit) << "a face drawing it wider shrinks it, never past the plate";
+    EXPECT_FLOAT_EQ(HouseBanner::plateWidth({{"Sniper", 20.0f, {}, false}}),
+                    HouseBanner::LineFrom + 6 * 0.6f * 20.0f + HouseBanner::LineMargin);
+}
+
+// A picture at the top (the heart, a health bar, a ribbon's tail) is in the way as a button
+// is; a backdrop over most of the screen, or a picture faded out, is not.
+TEST_F(HouseBannerScreen, MovesAsideFromAPictureButNotFromABackdrop) {
+    pictures = {{Place::at({0.5f, 1}, {0, -40}, {300, 80}), 1.0f},
+                {Place::fill(), 1.0f},
+                {Place::at({0.3f, 1}, {0, -40}, {300, 80}), 0.0f}};
+    start();
+    ASSERT_NE(banner, nullptr);
+    const auto box = banner->standing();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->min.x >= 960 + 150 || box->max.x <= 960 - 150) << box->min.x;
+    EXPECT_LE(box->max.x, 1920);
 }
 
 TEST_F(HouseBannerScreen, MovesAsideFromAButtonAtTheTopAndHidesWhereThereIsNoRoom) {
