@@ -337,8 +337,11 @@ bool GameHost::stepAndCapture(double realSeconds, const std::filesystem::path& p
         recorder->beforeFrame(recordedGame(), ticks, [this] { return device->networkReachable(); });
     uiEvents.update(touchInput);
     const bool woken = std::exchange(screenWoken, false) || (window && window->takeRedrawWanted());
-    holdingFrame =
-        window && png.empty() && stillScreenShown() && touchInput.eventsThisFrame() == 0 && !woken;
+    // In the background nothing drawn is seen (the main loop does not even step there; a
+    // script's frames do).
+    holdingFrame = window && png.empty() &&
+                   (window->inBackground() ||
+                    (stillScreenShown() && touchInput.eventsThisFrame() == 0 && !woken));
     gameEngine.frame(static_cast<double>(ticks) / TicksPerSecond);
     videoAds->deliverPending();
     bannerAds->deliverPending();

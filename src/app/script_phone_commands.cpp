@@ -26,6 +26,14 @@ void ScriptRunner::registerPhoneCommands() {
             static_cast<float>(scriptReal(l[2], -MostGyroDegrees, MostGyroDegrees))};
         host.input().turnDevice(degrees);
     };
+    // The system sends the game to the background, or brings it back, through the window's
+    // own event queue.
+    commands["app"] = [this](const ScriptLine& l) {
+        needWords(l, 2, "app background|foreground");
+        WindowSession* window = host.frontend();
+        if (!window) throw ScriptError("app needs --window");
+        window->sendToBackground(onOff(l[1], "background", "foreground"));
+    };
 }
 
 bool ScriptRunner::phoneQuery(const ScriptLine& l) {

@@ -94,7 +94,8 @@ private:
     void registerKeyboardCommands();
     bool keyboardQuery(const ScriptLine& line);
     // The phone's own, kept in script_phone_commands.cpp: gyro X Y (the phone turned by
-    // those degrees, right and up, as its gyroscope reports it), and print vibrations |
+    // those degrees, right and up, as its gyroscope reports it), app background|foreground,
+    // and print vibrations |
     // expect vibrations N (the pulses asked of the device so far), print drawn | expect drawn
     // N (frames the window drew, since the last print), which phoneQuery answers.
     void registerPhoneCommands();

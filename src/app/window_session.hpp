@@ -49,6 +49,9 @@ public:
     virtual void setGyro(bool on) = 0;
     // Queues the key's press and release as the keyboard would (QA scripts).
     virtual void pressKey(WindowKey key) = 0;
+    // Queues what the system sends when the app goes to the background or comes back (QA
+    // scripts).
+    virtual void sendToBackground(bool away) = 0;
     // The same for a key that may be bound to a mission's action, by its name ("J", "Space").
     virtual void pressBindableKey(const std::string& name) = 0;
     // A pad the window library takes for a real one (QA scripts): plugged in or pulled

@@ -77,6 +77,11 @@ public:
     Haptics& haptics() override { return frontend.haptics(); }
     void setQuality(const std::string& name) override { frontend.setQuality(name); }
     void pressKey(WindowKey key) override { pushKey(key); }
+    void sendToBackground(bool away) override {
+        SDL_Event event{};
+        event.type = away ? SDL_APP_WILLENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND;
+        SDL_PushEvent(&event);
+    }
     void pressBindableKey(const std::string& name) override {
         pushKey(scancodeOfKey(name), KMOD_NONE);
     }
