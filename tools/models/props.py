@@ -18,10 +18,11 @@ def sandbag():
     sack = PAINT(1.0, "sack")
     tie = PAINT(0.7, "tie")
     b = kit.Builder("sandbag")
-    b.pillow((0, 0, 0), (0.78, 0.56, 0.34), sack, fullness=0.55)
+    # Few faces: a wall holds hundreds of bags, and the smooth shading rounds them.
+    b.pillow((0, 0, 0), (0.78, 0.56, 0.34), sack, fullness=0.55, rings=4, segments=8)
     for end in (1, -1):
-        b.pillow((0, end * 0.28, 0.0), (0.44, 0.1, 0.2), tie, fullness=0.3, rings=4,
-                 segments=8)
+        b.pillow((0, end * 0.28, 0.0), (0.44, 0.1, 0.2), tie, fullness=0.3, rings=3,
+                 segments=6)
     b.finish()
 
 
