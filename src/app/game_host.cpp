@@ -375,8 +375,9 @@ void GameHost::followDesktopSettings() {
     appliedFrameCap = desktopSettings.frameCap;
     constexpr int UnknownDisplayRate = 60;
     const int displayRate = window->displayRate() > 0 ? window->displayRate() : UnknownDisplayRate;
-    window->setFrameCap(appliedFrameCap == DesktopSettings::DisplayRate ? displayRate
-                                                                        : appliedFrameCap);
+    const int cap = appliedFrameCap == DesktopSettings::DisplayRate ? displayRate : appliedFrameCap;
+    window->setFrameCap(cap);
+    pacer.setRate(cap);  // frames count in the cap's own
 }
 
 void GameHost::waitInBackground() {
@@ -423,7 +424,6 @@ int GameHost::play() {
         return 2;
     }
     bool captured = false;
-    FramePacer pacer(launch.maxFps);
     // With --autoplay the bot plays the mission; headless, the run ends with its result.
     std::optional<AutoplayReferee> referee;
     if (launch.autoplay) referee.emplace();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/frame_pacer.hpp"
 #include "app/launch_options.hpp"
 #include "app/replay/mission_recorder.hpp"
 #include "app/window_session.hpp"
@@ -130,7 +131,8 @@ private:
     std::unique_ptr<DataFolderLock> folderLock;
     DesktopSettings desktopSettings;
     int appliedFrameCap = -1;
-    std::string appliedQuality;  // the window's quality preset
+    FramePacer pacer{launch.maxFps};  // the window's frames, in the cap's
+    std::string appliedQuality;       // the window's quality preset
     std::unique_ptr<PreferenceStore> preferences;
     StringCatalogue strings;
     SqlitePreferenceStore* sqliteStore = nullptr;  // the same store as preferences

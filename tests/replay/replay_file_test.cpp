@@ -107,6 +107,49 @@ TEST(ReplayFile, ACutOffRecordingKeepsItsWholeSeconds) {
     }
 }
 
+// A window's frames, each a whole number of paced ones, read back as they were, and an
+// uneven minute of them costs about a quarter of a byte a frame.
+TEST(ReplayFile, FrameLengthsReadBackAsTheyWereAndUnevenOnesCostAQuarterByte) {
+    const std::vector<std::vector<std::uint32_t>> cases = {
+        {10000, 10000, 10000},                              // steady
+        {10000, 20000, 10000, 30000, 10000, 10000, 40000},  // a window falling behind
+        {20000, 10000, 10000, 20000},                       // half the first length
+        {10000, 20000, 50000, 12345, 24690, 10000},         // a stall, a frame off the pace
+    };
+    for (const auto& lengths : cases) {
+        ReplayEncoder encoder(sampleHeader());
+        for (std::size_t i = 0; i < lengths.size(); ++i) {
+            if (i == 2) encoder.input(Down);  // a record in the middle ends the run
+            encoder.frame(lengths[i]);
+        }
+        encoder.end(ReplayEnd::Left);
+        const Replay replay = readReplay(encoder.take());
+        std::vector<std::uint32_t> read;
+        for (const ReplayFrame& frame : replay.frames) read.push_back(frame.ticks);
+        EXPECT_EQ(read, lengths);
+        ASSERT_EQ(replay.frames.size(), lengths.size());
+        EXPECT_EQ(replay.frames[2].input, std::vector<InputEvent>{Down});
+    }
+
+    ReplayEncoder encoder(sampleHeader());
+    encoder.take();  // the header
+    constexpr int Minute = 60 * 40;
+    for (int i = 0; i < Minute; ++i)
+        encoder.frame(10000 * static_cast<std::uint32_t>(1 + i % 7 % 3));
+    encoder.end(ReplayEnd::Left);
+    EXPECT_LT(encoder.take().size(), Minute / 4 + 16u);
+}
+
+// A recording of the first version (before Multiples) reads as ever.
+TEST(ReplayFile, ReadsTheFirstVersion) {
+    std::string first = sampleRecording();
+    first[8] = 1;
+    const Replay replay = readReplay(first);
+    EXPECT_EQ(replay.header.version, 1);
+    EXPECT_EQ(replay.frames.size(), 4u);
+    EXPECT_EQ(replay.end, ReplayEnd::Won);
+}
+
 TEST(ReplayFile, RefusesWhatIsNoRecordingOfThisFormat) {
     const std::string good = sampleRecording();
     std::string otherVersion = good;

@@ -12,6 +12,14 @@ namespace mg {
 
 namespace {
 
+// A Multiples record's codes: two bits each, four to a byte, frames of 1 to 4 times the
+// current length.
+constexpr std::size_t CodeBits = 2;
+constexpr std::size_t CodesPerByte = 4;
+constexpr std::uint32_t MostMultiple = 4;
+// A run of frames in one record is never longer (over four days at 60 frames a second).
+constexpr std::uint64_t LongestRun = 1u << 24;
+
 // A text in a recording (a build name, a preference key or value) is never longer.
 constexpr std::uint64_t LongestText = std::uint64_t{64} * 1024;
 // No store holds more keys than this; a count above it is a damaged file.
@@ -176,9 +184,10 @@ ReplayHeader readHeader(ByteReader& in) {
         throw ReplayFormatError("not a recording of a mission");
     ReplayHeader h;
     h.version = in.littleEndian<std::uint16_t>();
-    if (h.version != ReplayFormatVersion)
+    if (h.version < OldestReplayFormatVersion || h.version > ReplayFormatVersion)
         throw ReplayFormatError("recording format " + std::to_string(h.version) +
-                                ", this game reads " + std::to_string(ReplayFormatVersion));
+                                ", this game reads " + std::to_string(OldestReplayFormatVersion) +
+                                " to " + std::to_string(ReplayFormatVersion));
     h.build = in.text("the build");
     h.seed = in.littleEndian<std::uint32_t>();
     const std::uint8_t flags = in.byte();
@@ -264,12 +273,41 @@ std::uint8_t flagByte(std::uint8_t value, const char* field) {
     return value;
 }
 
+// The frame length a Step record changes ticks to.
+std::uint32_t readStep(ByteReader& in, std::uint32_t ticks) {
+    const std::int64_t changed = ticks + in.signedVarint("a frame length");
+    if (changed <= 0 || changed > TicksPerSecond)
+        throw ReplayFormatError("a frame length out of range");
+    return static_cast<std::uint32_t>(changed);
+}
+
+// The lengths of a Multiples record's frames, each a multiple of ticks.
+std::vector<std::uint32_t> readMultiples(ByteReader& in, std::uint32_t ticks) {
+    const auto n = in.varint("a run of frames", LongestRun);
+    std::vector<std::uint32_t> lengths;
+    std::uint8_t packed = 0;
+    for (std::uint64_t i = 0; i < n; ++i) {
+        if (i % CodesPerByte == 0) packed = in.byte();
+        const auto code = (packed >> (CodeBits * (i % CodesPerByte))) & 3u;
+        const std::uint64_t length = std::uint64_t{ticks} * (code + 1);
+        if (ticks == 0 || length > TicksPerSecond)
+            throw ReplayFormatError("a frame length out of range");
+        lengths.push_back(static_cast<std::uint32_t>(length));
+    }
+    return lengths;
+}
+
 // Reads the records after the header into replay; a cut-off stream stops at its last
 // whole second.
 void readRecords(ByteReader& in, Replay& replay) {
     std::uint32_t ticks = 0;
     std::size_t keptFrames = 0;  // the frames up to the last second read
     ReplayFrame next;            // what waits for the next frame
+    auto push = [&](std::uint32_t length) {
+        next.ticks = length;
+        replay.frames.push_back(std::move(next));
+        next = {};
+    };
     auto last = [&]() -> ReplayFrame& {
         if (replay.frames.empty()) throw ReplayFormatError("a record after no frame");
         return replay.frames.back();
@@ -279,21 +317,16 @@ void readRecords(ByteReader& in, Replay& replay) {
             const std::uint8_t tag = in.byte();
             switch (static_cast<RecordTag>(tag)) {
                 case RecordTag::Frames: {
-                    const auto n = in.varint("a run of frames", 1u << 24);
-                    for (std::uint64_t i = 0; i < n; ++i) {
-                        next.ticks = ticks;
-                        replay.frames.push_back(std::move(next));
-                        next = {};
-                    }
+                    const auto n = in.varint("a run of frames", LongestRun);
+                    for (std::uint64_t i = 0; i < n; ++i) push(ticks);
                     break;
                 }
-                case RecordTag::Step: {
-                    const std::int64_t changed = ticks + in.signedVarint("a frame length");
-                    if (changed <= 0 || changed > TicksPerSecond)
-                        throw ReplayFormatError("a frame length out of range");
-                    ticks = static_cast<std::uint32_t>(changed);
+                case RecordTag::Multiples:
+                    for (const std::uint32_t length : readMultiples(in, ticks)) push(length);
                     break;
-                }
+                case RecordTag::Step:
+                    ticks = readStep(in, ticks);
+                    break;
                 case RecordTag::AdvertReady:
                     last().advertReady = flagByte(in.byte(), "the advert's readiness") == 1;
                     break;
@@ -363,9 +396,20 @@ ReplayEncoder::ReplayEncoder(const ReplayHeader& header) {
 }
 
 void ReplayEncoder::closeRun() {
-    if (run == 0) return;
-    putByte(bytes, static_cast<std::uint8_t>(RecordTag::Frames));
-    putVarint(bytes, run);
+    if (!multiples.empty()) {
+        putByte(bytes, static_cast<std::uint8_t>(RecordTag::Multiples));
+        putVarint(bytes, multiples.size());
+        for (std::size_t i = 0; i < multiples.size(); i += CodesPerByte) {
+            std::uint8_t packed = 0;
+            for (std::size_t j = 0; j < CodesPerByte && i + j < multiples.size(); ++j)
+                packed |= static_cast<std::uint8_t>(multiples[i + j] << (CodeBits * j));
+            putByte(bytes, packed);
+        }
+        multiples.clear();
+    } else if (run > 0) {
+        putByte(bytes, static_cast<std::uint8_t>(RecordTag::Frames));
+        putVarint(bytes, run);
+    }
     run = 0;
 }
 
@@ -435,12 +479,19 @@ void ReplayEncoder::network(bool reachable) {
 }
 
 void ReplayEncoder::frame(std::uint32_t ticks) {
-    if (ticks != currentTicks) {
+    const bool multiple = currentTicks > 0 && ticks >= currentTicks && ticks % currentTicks == 0 &&
+                          ticks / currentTicks <= MostMultiple;
+    if (!multiple) {
         closeRun();
         putByte(bytes, static_cast<std::uint8_t>(RecordTag::Step));
         putSigned(bytes, static_cast<std::int64_t>(ticks) - currentTicks);
         currentTicks = ticks;
+    } else if (ticks != currentTicks && multiples.empty()) {
+        // The run so far becomes the first codes of the multiples.
+        multiples.assign(run, 0);
     }
+    if (!multiples.empty() || ticks != currentTicks)
+        multiples.push_back(static_cast<std::uint8_t>(ticks / currentTicks - 1));
     ++run;
 }
 

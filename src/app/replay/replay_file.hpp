@@ -32,7 +32,9 @@ namespace mg {
 //   record  = tag (u8) and its fields (RecordTag); integers are LEB128 varints, signed
 //             ones zig-zag coded, floats little-endian IEEE, texts a varint length first.
 inline constexpr std::string_view ReplayMagic = "MGREPLAY";
-inline constexpr std::uint16_t ReplayFormatVersion = 1;
+// Version 2 added the Multiples record; a version 1 recording reads as ever.
+inline constexpr std::uint16_t ReplayFormatVersion = 2;
+inline constexpr std::uint16_t OldestReplayFormatVersion = 1;
 // Frame lengths are whole ticks: 1/30, 1/60 and 1/120 s are exact, and the division back
 // to seconds gives the very double the frame had.
 inline constexpr std::uint32_t TicksPerSecond = 600000;
@@ -105,11 +107,16 @@ enum class RecordTag : std::uint8_t {
     AdvertResult = 5,  // u8 ShowResult
     Second = 6,        // varint second, u32 player, u32 enemies, u32 counters
     End = 7,           // u8 ReplayEnd
-    InputBase = 16,    // 16 + InputEvent::Kind, then the event's fields
+    // varint n, then n two-bit codes packed from the low bits up: each a frame of (code
+    // + 1) times the current length (a window's frames, each a whole number of paced ones)
+    Multiples = 8,
+    InputBase = 16,  // 16 + InputEvent::Kind, then the event's fields
 };
 
 // Builds the bytes of a recording frame by frame. Runs of frames of one length with
-// nothing else in them cost a counter; whatever comes between two frames ends a run.
+// nothing else in them cost a counter; once a frame of two to four times that length comes,
+// the run goes on as Multiples, a quarter of a byte a frame; whatever comes between two
+// frames ends a run.
 class ReplayEncoder {
 public:
     explicit ReplayEncoder(const ReplayHeader& header);
@@ -133,6 +140,7 @@ private:
     std::string bytes;
     std::uint32_t currentTicks = 0;
     std::uint32_t run = 0;
+    std::vector<std::uint8_t> multiples;  // the codes of the run, once it holds any but 1
 };
 
 // Reads a whole recording; a cut-off one (no end record, or its last record half
