@@ -31,6 +31,7 @@
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/toggle.hpp"
+#include "platform/ui/ui_layout.hpp"
 #include "presentation/scene_names.hpp"
 
 namespace mg {
@@ -463,6 +464,7 @@ void ScriptRunner::expectCommand(const ScriptLine& l) {
         {"shown", &ScriptRunner::expectShown},
         {"active", &ScriptRunner::expectActive},
         {"interactable", &ScriptRunner::expectInteractable},
+        {"place", &ScriptRunner::expectPlace},
         {"scene", &ScriptRunner::expectScene},
         {"event", &ScriptRunner::expectEvent},
         {"sound", &ScriptRunner::expectSound},
@@ -556,6 +558,24 @@ void ScriptRunner::expectInteractable(const ScriptLine& l) {
     if (!control) throw ScriptError("\"" + l[2] + "\" is not a control");
     if (control->interactable != onOff(l[3], "true", "false"))
         throw ExpectFailure(std::string("actual: ") + (control->interactable ? "true" : "false"));
+}
+
+// Where a widget stands: its centre and size in the canvas's reference pixels (1080 high,
+// from the bottom left), each within half a pixel.
+void ScriptRunner::expectPlace(const ScriptLine& l) {
+    needWords(l, 7, "expect place PATH X Y WIDTH HEIGHT");
+    const auto placed = UiLayout::place(object(l[2]));
+    if (!placed) throw ScriptError("\"" + l[2] + "\" is not placed on a canvas");
+    const glm::vec2 centre = placed->reference.center(), size = placed->reference.size();
+    const float wanted[] = {
+        static_cast<float>(scriptReal(l[3])), static_cast<float>(scriptReal(l[4])),
+        static_cast<float>(scriptReal(l[5])), static_cast<float>(scriptReal(l[6]))};
+    const float actual[] = {centre.x, centre.y, size.x, size.y};
+    constexpr float Within = 0.5f;
+    for (std::size_t i = 0; i < std::size(wanted); ++i)
+        if (std::abs(actual[i] - wanted[i]) > Within)
+            throw ExpectFailure("actual: " + shortest(centre.x) + " " + shortest(centre.y) + " " +
+                                shortest(size.x) + " " + shortest(size.y));
 }
 
 void ScriptRunner::expectScene(const ScriptLine& l) {

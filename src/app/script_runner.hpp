@@ -73,6 +73,7 @@ private:
     void expectEnglish();
     std::string shownText(const std::string& path);
     void expectActive(const ScriptLine& line);
+    void expectPlace(const ScriptLine& line);
     void expectInteractable(const ScriptLine& line);
     void expectScene(const ScriptLine& line);
     void expectEvent(const ScriptLine& line);

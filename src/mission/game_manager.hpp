@@ -47,6 +47,7 @@ public:
     // --- panels and screen objects
     SceneObject* fpsUICanvasPanel = nullptr;
     SceneObject* settingPanel = nullptr;
+    SceneObject* hudEditorPanel = nullptr;  // over the HUD; hidden with the other panels
     SceneObject* levelPausePanel = nullptr;
     SceneObject* levelFailPanel = nullptr;
     SceneObject* levelCompleteLabel = nullptr;

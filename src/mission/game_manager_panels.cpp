@@ -6,9 +6,9 @@
 namespace mg {
 
 void GameManager::ShowPanel(SceneObject* panelToShow) {
-    for (SceneObject* panel :
-         {fpsUICanvasPanel, settingPanel, levelPausePanel, levelFailPanel, levelCompleteLabel,
-          levelCompletePanel, levelUpPanel, rateUsPanel, rewardPanel, loadingPanel})
+    for (SceneObject* panel : {fpsUICanvasPanel, settingPanel, hudEditorPanel, levelPausePanel,
+                               levelFailPanel, levelCompleteLabel, levelCompletePanel, levelUpPanel,
+                               rateUsPanel, rewardPanel, loadingPanel})
         panel->setActive(false);
     panelToShow->setActive(true);
 }

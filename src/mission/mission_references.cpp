@@ -11,6 +11,7 @@ void GameManager::listReferences(ReferenceList& list) const {
     list("mainCamera", mainCamera);
     list("fpsUICanvasPanel", fpsUICanvasPanel);
     list("settingPanel", settingPanel);
+    list("hudEditorPanel", hudEditorPanel);
     list("levelPausePanel", levelPausePanel);
     list("levelFailPanel", levelFailPanel);
     list("levelCompleteLabel", levelCompleteLabel);

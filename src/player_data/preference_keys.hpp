@@ -52,6 +52,8 @@ inline constexpr std::string_view levelSelectionPlay = "LevelSelectionPlay";
 inline constexpr std::string_view resources = "Resources";  // the one-time copy has run
 // Text: the language the player chose for the texts, "zh" or "en"; absent until they choose.
 inline constexpr std::string_view language = "Language";
+// Text: the player's arrangement of the mission's buttons (content/hud/hud_arrangement.hpp)
+inline constexpr std::string_view hudLayout = "HudLayout";
 
 // --- save record
 inline constexpr std::string_view save = "save";  // text: the encrypted record as Base64

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/hud/hud_arranger.hpp"
 #include "content/hud/hud_layout.hpp"
 #include "frontend/display_insets.hpp"
 #include "frontend/models/model_library.hpp"
@@ -35,7 +36,7 @@ namespace {
 // for any weapon.
 struct TouchMission {
     explicit TouchMission(glm::vec2 screen, const ScreenInsets& hidden = {}, int weapon = 7,
-                          int autoShoot = 1) {
+                          int autoShoot = 1, bool leftHanded = false) {
         input.setScreenSize(glm::ivec2(screen));
         input.setScreenInsets(hidden);
         run.engine.services().input = &input;
@@ -45,6 +46,10 @@ struct TouchMission {
         run.storeRecord(record);
         run.selectWeapon(weapon);
         run.startGame();
+        if (leftHanded) {
+            auto* arranger = run.game().fpsUICanvasPanel->get<HudArranger>();
+            EXPECT_TRUE(arranger && arranger->apply(arranger->preset(true)));
+        }
         frames(2);
     }
     ~TouchMission() {
@@ -85,29 +90,33 @@ float gapBetween(const UiBox& a, const UiBox& b) {
     return std::max(apart.x, apart.y);  // negative when they overlap
 }
 
-// At 4:3, 16:9 and 21:9 every control is a full thumb's size, on the screen, apart from
-// every other by the gap, and out of the band round the horizon where enemies show.
+// In each preset (the right hand's and its mirror for the left), at 4:3, 16:9 and 21:9
+// every control is a full thumb's size, on the screen, apart from every other by the gap,
+// and out of the band round the horizon where enemies show.
 TEST(MissionHudLayout, ButtonsKeepTheirSizeGapsAndTheHorizonClearAtEveryAspect) {
     const glm::vec2 screens[] = {{1440, 1080}, {1920, 1080}, {2520, 1080}};
-    for (const glm::vec2 screen : screens) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + " x 1080");
-        TouchMission mission(screen);
-        const auto buttons = hudButtons(mission.run, screen);
-        ASSERT_GE(buttons.size(), 10u);
-        const UiBox canvas = UiLayout::canvasBox(screen);
-        for (const Placed& b : buttons) {
-            SCOPED_TRACE(b.name);
-            EXPECT_GE(b.box.size().x, hud::MinButton);
-            EXPECT_GE(b.box.size().y, hud::MinButton);
-            EXPECT_TRUE(canvas.contains(b.box.min) && canvas.contains(b.box.max));
-            EXPECT_TRUE(b.box.max.y <= hud::CentralBandLow || b.box.min.y >= hud::CentralBandHigh)
-                << "from " << b.box.min.y << " to " << b.box.max.y;
+    for (const bool leftHanded : {false, true})
+        for (const glm::vec2 screen : screens) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + " x 1080" +
+                         (leftHanded ? ", left-handed" : ""));
+            TouchMission mission(screen, {}, 7, 1, leftHanded);
+            const auto buttons = hudButtons(mission.run, screen);
+            ASSERT_GE(buttons.size(), 10u);
+            const UiBox canvas = UiLayout::canvasBox(screen);
+            for (const Placed& b : buttons) {
+                SCOPED_TRACE(b.name);
+                EXPECT_GE(b.box.size().x, hud::MinButton);
+                EXPECT_GE(b.box.size().y, hud::MinButton);
+                EXPECT_TRUE(canvas.contains(b.box.min) && canvas.contains(b.box.max));
+                EXPECT_TRUE(b.box.max.y <= hud::CentralBandLow ||
+                            b.box.min.y >= hud::CentralBandHigh)
+                    << "from " << b.box.min.y << " to " << b.box.max.y;
+            }
+            for (std::size_t i = 0; i < buttons.size(); ++i)
+                for (std::size_t j = i + 1; j < buttons.size(); ++j)
+                    EXPECT_GE(gapBetween(buttons[i].box, buttons[j].box), hud::MinGap)
+                        << buttons[i].name << " and " << buttons[j].name;
         }
-        for (std::size_t i = 0; i < buttons.size(); ++i)
-            for (std::size_t j = i + 1; j < buttons.size(); ++j)
-                EXPECT_GE(gapBetween(buttons[i].box, buttons[j].box), hud::MinGap)
-                    << buttons[i].name << " and " << buttons[j].name;
-    }
 }
 
 // Whether a screen-pixel box keeps out of what the display hides: the whole edge beside a
@@ -142,36 +151,38 @@ std::vector<Placed> placedWidgets(const MissionRun& run, glm::vec2 screen) {
 }
 
 // With a notch on either edge and rounded corners, every button and readout keeps out of
-// them at 4:3, 16:9 and 21:9, and the buttons still keep their size, their gaps and the
-// horizon clear.
+// them at 4:3, 16:9 and 21:9 in either hand's preset, and the buttons still keep their size, their
+// gaps and the horizon clear.
 TEST(MissionHudLayout, ButtonsAndReadoutsKeepOutOfTheNotchAndTheRoundedCorners) {
     const glm::vec2 screens[] = {{1440, 1080}, {1920, 1080}, {2520, 1080}};
-    for (const glm::vec2 screen : screens) {
-        for (const auto notch : {DisplayInsets::Notch::Left, DisplayInsets::Notch::Right}) {
-            SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + " x 1080, notch " +
-                         (notch == DisplayInsets::Notch::Left ? "left" : "right"));
-            const ScreenInsets hidden = DisplayInsets(notch).insets(screen);
-            TouchMission mission(screen, hidden);
-            for (const Placed& w : placedWidgets(mission.run, screen)) {
-                const UiBox pixels = UiLayout::referenceToScreen(w.box, screen);
-                EXPECT_TRUE(clearOfHidden(pixels, hidden, screen))
-                    << w.name << " " << pixels.min.x << "," << pixels.min.y << " to "
-                    << pixels.max.x << "," << pixels.max.y;
+    for (const bool leftHanded : {false, true})
+        for (const glm::vec2 screen : screens) {
+            for (const auto notch : {DisplayInsets::Notch::Left, DisplayInsets::Notch::Right}) {
+                SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + " x 1080, notch " +
+                             (notch == DisplayInsets::Notch::Left ? "left" : "right") +
+                             (leftHanded ? ", left-handed" : ""));
+                const ScreenInsets hidden = DisplayInsets(notch).insets(screen);
+                TouchMission mission(screen, hidden, 7, 1, leftHanded);
+                for (const Placed& w : placedWidgets(mission.run, screen)) {
+                    const UiBox pixels = UiLayout::referenceToScreen(w.box, screen);
+                    EXPECT_TRUE(clearOfHidden(pixels, hidden, screen))
+                        << w.name << " " << pixels.min.x << "," << pixels.min.y << " to "
+                        << pixels.max.x << "," << pixels.max.y;
+                }
+                const auto buttons = hudButtons(mission.run, screen);
+                ASSERT_GE(buttons.size(), 10u);
+                for (const Placed& b : buttons) {
+                    SCOPED_TRACE(b.name);
+                    EXPECT_GE(b.box.size().x, hud::MinButton);
+                    EXPECT_TRUE(b.box.max.y <= hud::CentralBandLow ||
+                                b.box.min.y >= hud::CentralBandHigh);
+                }
+                for (std::size_t i = 0; i < buttons.size(); ++i)
+                    for (std::size_t j = i + 1; j < buttons.size(); ++j)
+                        EXPECT_GE(gapBetween(buttons[i].box, buttons[j].box), hud::MinGap)
+                            << buttons[i].name << " and " << buttons[j].name;
             }
-            const auto buttons = hudButtons(mission.run, screen);
-            ASSERT_GE(buttons.size(), 10u);
-            for (const Placed& b : buttons) {
-                SCOPED_TRACE(b.name);
-                EXPECT_GE(b.box.size().x, hud::MinButton);
-                EXPECT_TRUE(b.box.max.y <= hud::CentralBandLow ||
-                            b.box.min.y >= hud::CentralBandHigh);
-            }
-            for (std::size_t i = 0; i < buttons.size(); ++i)
-                for (std::size_t j = i + 1; j < buttons.size(); ++j)
-                    EXPECT_GE(gapBetween(buttons[i].box, buttons[j].box), hud::MinGap)
-                        << buttons[i].name << " and " << buttons[j].name;
         }
-    }
 }
 
 // The part of the screen a triangle in the hand's clip space covers, in reference pixels:
@@ -263,24 +274,27 @@ HeldCover heldWeaponCover(const MissionRun& run, glm::vec2 screen, const ModelLi
 
 // The weapon in hand, held at the hip, swaying, firing, reloading or switching, never passes
 // under a button: for each of the ten weapons at 4:3, 16:9 and 21:9, with auto-shoot on (no
-// fire button by the right thumb) and off.
+// fire button by the right thumb) and off, in either hand's preset.
 TEST(MissionHudLayout, TheWeaponInHandMeetsNoButtonAtEveryAspect) {
     const ModelLibrary models(std::string(MG_SOURCE_DIR) + "/assets/models");
     const glm::vec2 screens[] = {{1440, 1080}, {1920, 1080}, {2520, 1080}};
-    for (const glm::vec2 screen : screens)
-        for (int weapon = 0; weapon < WeaponInventory::WeaponCount; ++weapon)
-            for (const int autoShoot : {1, 0}) {
-                SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + " x 1080, weapon " +
-                             std::to_string(weapon) + ", auto-shoot " + std::to_string(autoShoot));
-                TouchMission mission(screen, {}, weapon, autoShoot);
-                mission.frames(30);  // brought up and settled at the hip
-                const HeldCover held =
-                    heldWeaponCover(mission.run, screen, models, hudButtons(mission.run, screen));
-                EXPECT_LT(held.bounds.min.x, held.bounds.max.x) << "the weapon shows";
-                EXPECT_GT(held.bounds.max.y, hud::CentralBandLow - 100.0f)
-                    << "up toward the sights";
-                for (const std::string& name : held.buttonsMet) ADD_FAILURE() << "under " << name;
-            }
+    for (const bool leftHanded : {false, true})
+        for (const glm::vec2 screen : screens)
+            for (int weapon = 0; weapon < WeaponInventory::WeaponCount; ++weapon)
+                for (const int autoShoot : {1, 0}) {
+                    SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + " x 1080, weapon " +
+                                 std::to_string(weapon) + ", auto-shoot " +
+                                 std::to_string(autoShoot) + (leftHanded ? ", left-handed" : ""));
+                    TouchMission mission(screen, {}, weapon, autoShoot, leftHanded);
+                    mission.frames(30);  // brought up and settled at the hip
+                    const HeldCover held = heldWeaponCover(mission.run, screen, models,
+                                                           hudButtons(mission.run, screen));
+                    EXPECT_LT(held.bounds.min.x, held.bounds.max.x) << "the weapon shows";
+                    EXPECT_GT(held.bounds.max.y, hud::CentralBandLow - 100.0f)
+                        << "up toward the sights";
+                    for (const std::string& name : held.buttonsMet)
+                        ADD_FAILURE() << "under " << name;
+                }
 }
 
 // The left thumb lands for the stick in the left half's middle; no button takes it there,

@@ -5,15 +5,23 @@
 
 namespace mg {
 
+void ThumbCluster::follow(bool on, bool fromLeftEdge) {
+    following = on;
+    fromLeft = fromLeftEdge;
+    placedFor = -1;
+}
+
 void ThumbCluster::onLateFrame() {
-    if (!fireButton) return;
+    if (!fireButton || !following) return;
     const int fire = fireButton->activeSelf() ? 1 : 0;
     if (fire == placedFor) return;
     placedFor = fire;
-    // Pinned to the right edge: the pivot's place is that far in, to the left.
+    // Pinned to an edge: the pivot's place is that far in from it.
+    const float inward = fromLeft ? 1.0f : -1.0f;
     for (const Column& column : columns)
         if (column.button)
-            column.button->anchoredPosition.x = -(fire ? column.besideFire : column.inCorner);
+            column.button->anchoredPosition.x =
+                inward * (fire ? column.besideFire : column.inCorner);
 }
 
 }  // namespace mg

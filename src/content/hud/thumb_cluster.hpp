@@ -22,11 +22,17 @@ public:
     SceneObject* fireButton = nullptr;
     std::vector<Column> columns;
 
+    // Whether it moves the columns at all (not while the player has placed them), and from
+    // which edge they are measured: the left one when the HUD is mirrored for the left hand.
+    void follow(bool on, bool fromLeftEdge);
+
 protected:
     void onLateFrame() override;
 
 private:
     int placedFor = -1;  // 1 when placed beside the fire button, 0 without, -1 not yet
+    bool following = true;
+    bool fromLeft = false;
 };
 
 }  // namespace mg

@@ -4,6 +4,7 @@
 #include "content/hud/button_hints.hpp"
 #include "content/hud/cross_hair_arms.hpp"
 #include "content/hud/gadget_button_look.hpp"
+#include "content/hud/hud_arranger.hpp"
 #include "content/hud/hud_feedback.hpp"
 #include "content/hud/hud_layout.hpp"
 #include "content/hud/scoped_hud.hpp"
@@ -209,6 +210,26 @@ void buildStatus(SceneObject& hud, GameManager& game) {
     game.alertText = &alert;
 }
 
+// The buttons go where the player arranged them; the status, the ammo readouts by the fire
+// buttons and the mini-map change sides with them for the left hand.
+void arrangeHud(SceneObject& hud, FirstPersonPlayer& player, ThumbCluster& thumb) {
+    auto& arranger = hud.add<HudArranger>();
+    arranger.touch = player.object().get<TouchControls>();
+    arranger.thumb = &thumb;
+    const auto rectOf = [](SceneObject* object) {
+        return object ? object->get<RectTransform>() : nullptr;
+    };
+    SceneObject* feedback = hud.child("CombatFeedback");
+    arranger.followers = {rectOf(hud.child("HealthIcon")), rectOf(hud.child("HealthBar")),
+                          rectOf(hud.child("playerHealthText"))};
+    for (const char* name : {"rightAmmoText", "leftAmmoText"})
+        arranger.followers.push_back(rectOf(feedback ? feedback->child(name) : nullptr));
+    if (SceneObject* canvas = hud.parent())
+        arranger.followers.push_back(rectOf(canvas->child("MiniMapFrame")));
+    arranger.takeDefaults();
+    arranger.apply(arranger.stored());
+}
+
 // Every text over the world gets a dark ring about its glyphs, so that it reads on the
 // brightest sand as on the darkest shade.
 void outlineTexts(SceneObject& root) {
@@ -291,6 +312,7 @@ void buildMissionHud(SceneObject& canvas, GameManager& game, FirstPersonPlayer& 
     buildCombatFeedback(hud, game, player);
     buildTouchControls(hud, game, player);
     addButtonHints(hud);
+    arrangeHud(hud, player, thumb);
     outlineTexts(hud);
     outlineTexts(*game.scopeImage_1);
     outlineTexts(*game.scopeImage_2);

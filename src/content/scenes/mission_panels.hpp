@@ -17,6 +17,8 @@ void buildRewardPanel(SceneObject& canvas, GameManager& game);
 void buildLevelUpPanel(SceneObject& canvas, GameManager& game);
 void buildPausePanel(SceneObject& canvas, GameManager& game);
 void buildSettingPanel(SceneObject& canvas, GameManager& game);
+// The editor of the HUD's buttons, opened from the mission's graphics-and-controls panel.
+void buildHudEditorPanel(SceneObject& canvas, GameManager& game, SceneObject& settings);
 void buildLoadingPanel(SceneObject& canvas, GameManager& game);
 
 // The rating panel, inactive, for the mission controller to show at its levels.

@@ -55,7 +55,9 @@ void buildSettingPanel(SceneObject& canvas, GameManager& game) {
 
     button(p, "CloseSettingButton", Place::at({0.5f, 0.5f}, {-240, -350}, {440, ButtonHeight}),
            "返回", "icon_play", theme::Green, [&game] { game._CloseSettingButton(); });
-    settingRows::deviceSettingPanel(canvas, p, {240, -350}).add<StillScreen>();
+    SceneObject& device = settingRows::deviceSettingPanel(canvas, p, {240, -350});
+    device.add<StillScreen>();
+    buildHudEditorPanel(canvas, game, device);
 }
 
 }  // namespace mg

@@ -12,6 +12,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/model_view.hpp"
+#include "platform/ui/opacity.hpp"
 #include "platform/ui/scroll_view.hpp"
 #include "platform/ui/selectable.hpp"
 #include "platform/ui/text.hpp"
@@ -83,6 +84,8 @@ void UiRenderer::drawTree(const SceneObject& object, const UiBox& reference,
     if (viewports.contains(&object)) clip = clip ? clip->intersect(rect) : rect;
     if (clip && clip->empty()) return;
     batch.setClip(clip);
+    const float outerAlpha = subtreeAlpha;
+    if (const auto* fade = object.get<Opacity>()) subtreeAlpha *= fade->alpha;
     for (const auto& component : object.components()) {
         if (const auto* model = dynamic_cast<const ModelView*>(component.get())) {
             if (model->isActiveAndEnabled()) drawModel(*model, rect, clip);
@@ -100,6 +103,7 @@ void UiRenderer::drawTree(const SceneObject& object, const UiBox& reference,
             drawTree(*child, UiLayout::placeInParent(*child, reference), clip);
     if (const auto* control = object.get<Selectable>(); control && control->hasKeyboardFocus())
         drawFocusRing(rect);
+    subtreeAlpha = outerAlpha;
 }
 
 // A bright frame just outside the control, over whatever it holds, so that the player can
@@ -124,7 +128,8 @@ void UiRenderer::drawModel(const ModelView& view, const UiBox& rect,
 
 Color UiRenderer::tintOf(const Graphic& graphic) const {
     const auto it = tints.find(&graphic);
-    return it == tints.end() ? Color{} : it->second;
+    const Color tint = it == tints.end() ? Color{} : it->second;
+    return tint.withAlpha(tint.a * subtreeAlpha);
 }
 
 void UiRenderer::drawImage(const Image& image, const UiBox& rect, Color tint) {

@@ -57,6 +57,7 @@ private:
     const StringCatalogue* strings = nullptr;  // the language the texts are drawn in
     std::unordered_map<const Graphic*, Color> tints;
     std::unordered_set<const SceneObject*> viewports;
+    float subtreeAlpha = 1.0f;  // the product of the Opacity components above what is drawn
 };
 
 }  // namespace mg

@@ -38,7 +38,8 @@ TouchControls::Role TouchControls::roleFor(int touchId, glm::vec2 at, glm::vec2 
                 if (&held->object() == button) return Role::Fire;
         if (ui->pointerOverUi(touchId)) return Role::Widget;
     }
-    return at.x < 0.5f * screenSize.x && !stick ? Role::Move : Role::Look;
+    const bool stickSide = stickOnRight ? at.x >= 0.5f * screenSize.x : at.x < 0.5f * screenSize.x;
+    return stickSide && !stick ? Role::Move : Role::Look;
 }
 
 glm::vec2 TouchControls::lookStep(Finger& finger, glm::vec2 at) const {

@@ -16,7 +16,8 @@ class SceneObject;
 // down and keeps it until it lifts:
 // - on a fire button it holds the trigger, and its drag aims like the look pad;
 // - on any other widget it belongs to the widget and steers nothing;
-// - on the left half of the screen it is the floating move stick: the stick centres where
+// - on the left half of the screen (the right half for a left-handed player) it is the
+//   floating move stick: the stick centres where
 //   the thumb lands, the deflection sets the walking speed, and pushed past the rim it
 //   sprints (one stick at a time; a second finger there looks instead);
 // - anywhere else it is the look pad: a drag turns the view.
@@ -43,6 +44,8 @@ public:
     enum class Role { Move, Look, Fire, Widget };
 
     std::vector<const SceneObject*> fireButtons;
+    // The move stick lands under the right thumb: the left-handed HUD.
+    bool stickOnRight = false;
     // Optional pictures of the stick, moved to the thumb; shown only while the stick is held.
     // Placed in a parent that fills the screen.
     RectTransform* stickRing = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/closes_on_back.hpp"
+#include "platform/ui/drag_handle.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/safe_area.hpp"
@@ -31,6 +32,7 @@ struct UiEventSystem::Finger {
     ScrollView* scroll = nullptr;
     std::weak_ptr<const bool> scrollAlive;
     bool scrolling = false;
+    bool dragging = false;  // the held control is a drag handle
 
     UiControl* control() const { return heldAlive.expired() ? nullptr : held; }
     void hold(UiControl* control) {
@@ -39,8 +41,11 @@ struct UiEventSystem::Finger {
     }
     void letGo() {
         if (auto* pressed = dynamic_cast<Selectable*>(control())) pressed->pressed = false;
+        if (auto* handle = dragging ? dynamic_cast<DragHandle*>(control()) : nullptr)
+            handle->onRelease.invoke();
         hold(nullptr);
         scrolling = false;
+        dragging = false;
     }
 };
 
@@ -223,6 +228,11 @@ void UiEventSystem::begin(Finger& finger, glm::vec2 screenSize) {
         finger.scrolling = true;
         return;
     }
+    if (auto* handle = dynamic_cast<DragHandle*>(hit.control)) {
+        finger.dragging = true;
+        handle->onPress.invoke();
+        return;
+    }
     if (auto* pressed = dynamic_cast<Selectable*>(hit.control)) pressed->pressed = true;
     if (hit.scroll) {
         finger.scroll = hit.scroll;
@@ -245,9 +255,12 @@ void UiEventSystem::move(Finger& finger, glm::vec2 pixel, glm::vec2 screenSize) 
             slider->userSetValue(slider->valueAt(point, track->reference));
         return;
     }
-    if (finger.scrolling) {
+    if (finger.scrolling || finger.dragging) {
         const glm::vec2 from = UiLayout::screenToReference(last, screenSize);
-        static_cast<ScrollView*>(control)->dragBy(point - from);
+        if (finger.dragging)
+            static_cast<DragHandle*>(control)->onDrag.invoke(point - from);
+        else
+            static_cast<ScrollView*>(control)->dragBy(point - from);
         return;
     }
     const glm::vec2 down = UiLayout::screenToReference(finger.downPixel, screenSize);
@@ -264,7 +277,7 @@ void UiEventSystem::move(Finger& finger, glm::vec2 pixel, glm::vec2 screenSize) 
 void UiEventSystem::end(Finger& finger, glm::vec2 pixel, glm::vec2 screenSize, bool canceled) {
     if (pixel != finger.lastPixel) move(finger, pixel, screenSize);
     finger.finished = true;
-    UiControl* control = finger.scrolling ? nullptr : finger.control();
+    UiControl* control = finger.scrolling || finger.dragging ? nullptr : finger.control();
     finger.letGo();
     if (canceled || !control) return;
     // A click needs the finger to lift over the control it went down on.
