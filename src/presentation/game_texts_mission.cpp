@@ -4,7 +4,8 @@ namespace mg {
 
 namespace {
 
-// The mission: its HUD calls, pause, failure, results, rewards and the free-gadget offers.
+// The mission: its HUD calls, pause, failure, results, rewards, the free-gadget offers and
+// the HUD's editor.
 constexpr Translation Mission[] = {
     {"加载中...", "Loading..."},
     {"提示:爆头可以获得额外奖励", "Tip: headshots pay extra"},
@@ -69,6 +70,20 @@ constexpr Translation Mission[] = {
     {"领取成功", "Claimed!"},
     {"观看一段视频，即可免费领取", "Watch a short video to get it free"},
     {"视频加载中，请稍候…", "Loading the video, please wait..."},
+    // The editor of the HUD's buttons
+    {"按键布局", "Button Layout"},
+    {"拖动按键调整位置", "Drag a button to move it"},
+    {"大小", "Size"},
+    {"透明度", "Opacity"},
+    {"左手", "Left-Handed"},
+    {"重置", "Reset"},
+    {"完成", "Done"},
+    {"右开火键", "Right Fire"},
+    {"左开火键", "Left Fire"},
+    {"瞄准", "Aim"},
+    {"换弹", "Reload"},
+    {"跳跃", "Jump"},
+    {"切换武器", "Switch Weapon"},
 };
 
 }  // namespace

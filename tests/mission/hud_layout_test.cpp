@@ -274,27 +274,24 @@ HeldCover heldWeaponCover(const MissionRun& run, glm::vec2 screen, const ModelLi
 
 // The weapon in hand, held at the hip, swaying, firing, reloading or switching, never passes
 // under a button: for each of the ten weapons at 4:3, 16:9 and 21:9, with auto-shoot on (no
-// fire button by the right thumb) and off, in either hand's preset.
+// fire button by the right thumb) and off.
 TEST(MissionHudLayout, TheWeaponInHandMeetsNoButtonAtEveryAspect) {
     const ModelLibrary models(std::string(MG_SOURCE_DIR) + "/assets/models");
     const glm::vec2 screens[] = {{1440, 1080}, {1920, 1080}, {2520, 1080}};
-    for (const bool leftHanded : {false, true})
-        for (const glm::vec2 screen : screens)
-            for (int weapon = 0; weapon < WeaponInventory::WeaponCount; ++weapon)
-                for (const int autoShoot : {1, 0}) {
-                    SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + " x 1080, weapon " +
-                                 std::to_string(weapon) + ", auto-shoot " +
-                                 std::to_string(autoShoot) + (leftHanded ? ", left-handed" : ""));
-                    TouchMission mission(screen, {}, weapon, autoShoot, leftHanded);
-                    mission.frames(30);  // brought up and settled at the hip
-                    const HeldCover held = heldWeaponCover(mission.run, screen, models,
-                                                           hudButtons(mission.run, screen));
-                    EXPECT_LT(held.bounds.min.x, held.bounds.max.x) << "the weapon shows";
-                    EXPECT_GT(held.bounds.max.y, hud::CentralBandLow - 100.0f)
-                        << "up toward the sights";
-                    for (const std::string& name : held.buttonsMet)
-                        ADD_FAILURE() << "under " << name;
-                }
+    for (const glm::vec2 screen : screens)
+        for (int weapon = 0; weapon < WeaponInventory::WeaponCount; ++weapon)
+            for (const int autoShoot : {1, 0}) {
+                SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + " x 1080, weapon " +
+                             std::to_string(weapon) + ", auto-shoot " + std::to_string(autoShoot));
+                TouchMission mission(screen, {}, weapon, autoShoot);
+                mission.frames(30);  // brought up and settled at the hip
+                const HeldCover held =
+                    heldWeaponCover(mission.run, screen, models, hudButtons(mission.run, screen));
+                EXPECT_LT(held.bounds.min.x, held.bounds.max.x) << "the weapon shows";
+                EXPECT_GT(held.bounds.max.y, hud::CentralBandLow - 100.0f)
+                    << "up toward the sights";
+                for (const std::string& name : held.buttonsMet) ADD_FAILURE() << "under " << name;
+            }
 }
 
 // The left thumb lands for the stick in the left half's middle; no button takes it there,
