@@ -81,9 +81,6 @@ constexpr Translation Mission[] = {
     {"右开火键", "Right Fire"},
     {"左开火键", "Left Fire"},
     {"瞄准", "Aim"},
-    {"换弹", "Reload"},
-    {"跳跃", "Jump"},
-    {"切换武器", "Switch Weapon"},
 };
 
 }  // namespace

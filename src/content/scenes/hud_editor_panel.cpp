@@ -92,11 +92,21 @@ void buildHudEditorPanel(SceneObject& canvas, GameManager& game, SceneObject& se
     button(p, "SaveLayoutButton", at(345), "完成", "icon_play", theme::Green,
            [&editor] { editor._SaveButton(); });
 
-    // The way in, beside the way back on the mission's graphics-and-controls panel.
-    if (SceneObject* back = settings.child("CloseDeviceSettingButton"))
-        back->get<RectTransform>()->anchoredPosition.x = -240;
-    button(settings, "HudLayoutButton", Place::at({0.5f, 0.5f}, {240, -300}, {440, ButtonHeight}),
-           "按键布局", "icon_settings", theme::Blue, [&editor] { editor._OpenButton(); });
+    // The way in: in the mission the graphics-and-controls panel's bottom row takes three
+    // buttons, the way back, the keys' page and this one.
+    constexpr float RowY = -300, Width = 360, Step = 390;
+    const auto narrow = [&settings](const char* name, float x) {
+        if (SceneObject* row = settings.child(name)) {
+            auto* rect = row->get<RectTransform>();
+            rect->anchoredPosition.x = x;
+            rect->sizeDelta.x = Width;
+        }
+    };
+    narrow("CloseDeviceSettingButton", -Step);
+    narrow("KeyBindingButton", 0);
+    button(settings, "HudLayoutButton",
+           Place::at({0.5f, 0.5f}, {Step, RowY}, {Width, ButtonHeight}), "按键布局",
+           "icon_settings", theme::Blue, [&editor] { editor._OpenButton(); });
 }
 
 }  // namespace mg
