@@ -291,7 +291,7 @@ void GameHost::openViewer() {
 void GameHost::startViewer() {
     viewer = std::make_unique<ReplayViewer>(
         *watched, ReplayViewer::Shared{gameSettings, desktopSettings, window.get(),
-                                       window && gameSettings.houseBanner});
+                                       window && gameSettings.houseBanner, &strings});
 }
 
 void GameHost::closeViewer() {

@@ -18,6 +18,9 @@ std::span<const Translation> noticeTexts();  // adverts, sharing, links, the sav
 // The context of a word among exclusive choices in a settings row, where "关闭" is Off.
 inline constexpr std::string_view ChoiceContext = "choice";
 
+// The context of a word on a button that names what the button does, where "暂停" is Pause.
+inline constexpr std::string_view ActionContext = "action";
+
 // All of the tables above.
 void addGameTexts(StringCatalogue& catalogue);
 

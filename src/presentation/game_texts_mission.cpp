@@ -38,6 +38,7 @@ constexpr Translation Mission[] = {
     {"回放", "Replay"},
     {"回放结束", "Replay Over"},
     {"播放", "Play"},
+    {"暂停", "Pause", ActionContext},
     {"重新播放", "Play Again"},
     {"自由视角", "Free Camera"},
     {"跟随视角", "Player View"},

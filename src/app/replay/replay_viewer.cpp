@@ -55,6 +55,7 @@ ReplayViewer::ReplayViewer(const Replay& watched, const Shared& shared)
     services.device = &device;
     services.settings = &shared.settings;
     services.desktop = &shared.desktop;
+    services.strings = shared.strings;
     registerScenes(game);
 
     recorded.setScreenSize(replay.header.screen);

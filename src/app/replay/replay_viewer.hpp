@@ -22,6 +22,7 @@
 namespace mg {
 
 class DesktopSettings;
+class StringCatalogue;
 class WindowSession;
 struct Settings;
 
@@ -40,6 +41,8 @@ public:
         DesktopSettings& desktop;
         WindowSession* window;  // none headless
         bool houseBanner;       // the running game shows the house banner
+        // The running game's texts: the mission played back reads in the player's language.
+        StringCatalogue* strings;
     };
 
     ReplayViewer(const Replay& replay, const Shared& shared);

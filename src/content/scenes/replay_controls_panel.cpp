@@ -9,6 +9,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/theme.hpp"
+#include "presentation/game_texts.hpp"
 
 namespace mg {
 
@@ -41,6 +42,8 @@ void buildBar(SceneObject& root, ReplayControls& controls, const ReplayControlHa
     };
     controls.playPause = &button(bar, "ReplayPlayPauseButton", at(-740, 300), "暂停", "icon_pause",
                                  theme::Green, handlers.playPause);
+    // 暂停 here is what the button does (Pause), not the state a title tells (Paused).
+    labelOf(*controls.playPause).context = std::string(ActionContext);
     for (std::size_t i = 0; i < ReplaySpeeds.size(); ++i) {
         const int index = static_cast<int>(i);
         controls.speeds[i] =
