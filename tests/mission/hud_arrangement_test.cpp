@@ -27,7 +27,7 @@ TEST(HudArrangement, WrittenAndReadBackIsTheSameInEitherHand) {
 
 TEST(HudArrangement, TextThatIsNoArrangementIsRefused) {
     const std::string fire = "; Fire 1 0 1 0 -130 100 240 1";
-    for (const std::string text :
+    for (const std::string& text :
          {std::string(), std::string("hud 2 right") + fire, std::string("hud 1 both") + fire,
           std::string("hud 1 right extra") + fire,
           std::string("hud 1 right; Fire 1 0 1 0 -130 100 240"),
