@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <system_error>
+
 #include "app/game_host.hpp"
 #include "app/script_errors.hpp"
 #include "app/script_runner.hpp"
@@ -35,11 +38,20 @@ void ScriptRunner::registerDeviceCommands() {
         needWords(l, 2, "opener on|off");
         scriptedDevice(host).setOpenerPresent(onOff(l[1], "on", "off"));
     };
-    // A disk that fills and frees on cue: while full, the store refuses every write.
+    // A disk that fills and frees on cue: while full, the store refuses every write. The
+    // store's folder deleted under the running game, as a cleaner app or the player does.
     commands["store"] = [this](const ScriptLine& l) {
-        needWords(l, 3, "store full on|off");
-        if (l[1] != "full") throw ScriptError("the store's only switch is full");
-        host.diskStore().refuseWrites(onOff(l[2], "on", "off"));
+        needWords(l, 3, "store full on|off | store folder delete");
+        SqlitePreferenceStore& store = host.diskStore();
+        if (l[1] == "full") {
+            store.refuseWrites(onOff(l[2], "on", "off"));
+        } else if (l[1] == "folder" && l[2] == "delete") {
+            std::error_code failed;
+            std::filesystem::remove_all(store.path().parent_path(), failed);
+            if (failed) throw ScriptError("cannot delete the store's folder: " + failed.message());
+        } else {
+            throw ScriptError("store full on|off | store folder delete");
+        }
     };
 }
 

@@ -64,6 +64,7 @@ public:
     // While on, every write is refused as on a full disk: for QA, which cannot fill and free
     // a disk on cue (MARROWGATE_STORE_FULL=1, the script's "store full on|off").
     void refuseWrites(bool on = true) { refusing = on; }
+    const std::filesystem::path& path() const { return file; }
 
 private:
     // Stored in the file's "type" column: never renumber.
