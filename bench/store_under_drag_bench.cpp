@@ -47,6 +47,9 @@ Timing timed(Call&& call) {
 // serialised and encrypted but not stored, timed right after each save.
 class WatchedSaves {
 public:
+    // The bar for a write: a frame must never wait longer on the store.
+    static constexpr double SlowWriteMicros = 1000.0;
+
     WatchedSaves() : store(file) {
         Prefs::bind(&store);
         Helper::hash = "store drag benchmark";
@@ -60,7 +63,10 @@ public:
         manager.state.sprintSpeed = 5.0f + static_cast<float>(step % 701) / 100.0f;
         const Timing saved = timed([&] { manager.Save(); });
         worstMicros = std::max(worstMicros, saved.micros);
-        if (!saved.preempted) worstKeptCoreMicros = std::max(worstKeptCoreMicros, saved.micros);
+        if (!saved.preempted) {
+            worstKeptCoreMicros = std::max(worstKeptCoreMicros, saved.micros);
+            if (saved.micros > SlowWriteMicros) ++slowKeptCore;
+        }
         const Timing unstoredSave = timed(
             [&] { benchmark::DoNotOptimize(unstored.encrypt(Helper::Serialize(manager.state))); });
         worstUnstoredMicros = std::max(worstUnstoredMicros, unstoredSave.micros);
@@ -74,6 +80,7 @@ public:
         state.counters["saves"] = static_cast<double>(saves);
         state.counters["worst_write_us"] = worstMicros;
         state.counters["worst_unpreempted_write_us"] = worstKeptCoreMicros;
+        state.counters["unpreempted_writes_over_1ms"] = static_cast<double>(slowKeptCore);
         state.counters["worst_unstored_us"] = worstUnstoredMicros;
         state.counters["largest_wal_MB"] = largestLog / (1024.0 * 1024.0);
     }
@@ -90,6 +97,7 @@ private:
     double worstUnstoredMicros = 0.0;
     double largestLog = 0.0;
     long saves = 0;
+    long slowKeptCore = 0;  // saves over the bar that kept their core
 };
 
 // A slider dragged for 10 seconds, reporting 120 changes a second, each one save, while
