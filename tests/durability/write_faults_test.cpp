@@ -156,6 +156,9 @@ struct Fault {
     int error;
 };
 
+// More failed writes than the session makes: the fault never clears.
+constexpr long UntilTheEnd = 1'000'000;
+
 // What one faulty run left: which snapshot the disk equals (-1: none, a broken trade).
 struct Outcome {
     Fault fault;
@@ -179,9 +182,10 @@ Outcome runWithFault(const fs::path& seed, const fs::path& dir, const std::vecto
 }
 
 // Every write the store's files take in a scripted session of trades fails in turn, once,
-// twice in a row, or from there on, as a full disk (ENOSPC) and a failing one (EIO). After
-// each run the store on disk holds the session's trades up to one of them, whole: no balance
-// charged without its goods, no copy marked done without its balances. A fault that clears
+// twice in a row, or from there on, as a full disk (ENOSPC), a failing one (EIO) and one
+// turned read-only (EROFS, from there on). After each run the store on disk holds the
+// session's trades up to one of them, whole: no balance charged without its goods, no copy
+// marked done without its balances. A fault that clears
 // before the session ends loses nothing at all, as the writes after it carry every unsaved
 // change; and the game plays the session to its end whatever fails.
 TEST(WriteFaults, EveryWritePointFailedKeepsEveryTradeWhole) {
@@ -207,9 +211,13 @@ TEST(WriteFaults, EveryWritePointFailedKeepsEveryTradeWhole) {
     RecordProperty("write_points", static_cast<int>(writes));
 
     std::vector<Fault> faults;
-    for (long first = 1; first <= writes; ++first)
-        for (const long count : {1L, 2L, 1'000'000L})
+    for (long first = 1; first <= writes; ++first) {
+        for (const long count : {1L, 2L, UntilTheEnd})
             for (const int error : {ENOSPC, EIO}) faults.push_back({first, count, error});
+        // A file system turned read-only under the game (remounted after disk errors): the
+        // files it holds open refuse every write from then on.
+        faults.push_back({first, UntilTheEnd, EROFS});
+    }
 
     std::vector<Outcome> outcomes(faults.size());
     std::atomic<std::size_t> taken{0};
@@ -231,7 +239,7 @@ TEST(WriteFaults, EveryWritePointFailedKeepsEveryTradeWhole) {
                      std::to_string(o.fault.error));
         EXPECT_EQ(o.exitCode, 0);
         EXPECT_GE(o.matched, 0) << "a broken trade on disk: " << describe(o.disk);
-        const bool clears = o.fault.count <= 2;
+        const bool clears = o.fault.count < UntilTheEnd;
         if (clears && o.matched != static_cast<int>(whole.size()) - 1) ++lostAfterClearing;
     }
     EXPECT_EQ(lostAfterClearing, 0);
