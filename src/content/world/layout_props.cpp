@@ -19,7 +19,6 @@ constexpr float BagDepth = 0.8f;
 constexpr float BagGap = 0.03f;
 constexpr float BagBulge = 0.04f;
 constexpr int BagCourses = 3;
-constexpr float CrateFrame = 0.09f;
 constexpr float DrumDiameter = 0.6f;
 constexpr float PostSpacing = 3.0f;
 constexpr float PostWidth = 0.12f;
